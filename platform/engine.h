@@ -52,6 +52,9 @@ class Engine {
   // Sends a request to the backend. Its answer is dropped if this scene has ended by then.
   void Send(Request request, Backend::OnAnswer on_answer = {});
 
+  // Until this scene ends, calls back for every tap on any widget.
+  void OnAnyTap(std::function<void()> call) { gestures_.on_any_tap = std::move(call); }
+
   const Host& host() const { return host_; }
   Store& store() { return save_.store(); }
   Random& random() { return random_; }

@@ -1,0 +1,42 @@
+// A sprite, as large as fits its frame without distortion. It has no size of its own: give it
+// Size, Aspect or Grow.
+#pragma once
+
+#include "platform/node.h"
+
+namespace happo {
+
+class Image : public Styled<Image, Node> {
+ public:
+  using Styled::Styled;
+
+  // "Atlas/name", or empty for nothing.
+  Image& SetSprite(std::string_view sprite);
+  Image& Tint(Color tint) { return Set(tint_, tint); }
+  Image& Mirror(bool mirrored) { return Set(mirrored_, mirrored); }
+  Image& Rotate(float degrees) { return Set(degrees_, degrees); }
+  // Shows only this fraction of the frame, from the left.
+  Image& SetFill(float fill) { return Set(fill_, std::clamp(fill, 0.f, 1.f)); }
+  // Covers the whole frame instead, and is cropped to it.
+  Image& Cover() { return Set(covers_, true); }
+
+  const std::string& sprite() const { return sprite_; }
+
+  void Paint(Brush& brush) const override;
+  void Describe(WidgetInfo& info) const override;
+
+ private:
+  template <class T>
+  Image& Set(T& field, T value) {
+    if (std::exchange(field, value) != value) NeedsPaint();
+    return *this;
+  }
+
+  std::string sprite_;
+  std::optional<Vec2> pixels_;
+  Color tint_ = White;
+  float degrees_ = 0, fill_ = 1;
+  bool mirrored_ = false, covers_ = false;
+};
+
+}  // namespace happo

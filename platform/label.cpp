@@ -1,0 +1,125 @@
+#include "platform/label.h"
+
+#include "platform/host.h"
+#include "platform/inspector.h"
+#include "platform/stage.h"
+#include "platform/strings.h"
+#include "platform/theme.h"
+
+namespace happo {
+namespace {
+
+// In ems.
+constexpr float LineHeight = 1.2f;
+constexpr float Leading = 0.25f;  // between lines
+constexpr float Unlimited = 1e6f;
+
+float HeightOf(std::size_t lines) { return lines * (LineHeight + Leading) - Leading; }
+
+float WidthOf(const std::vector<TextLine>& lines) {
+  return std::ranges::max(lines, {}, &TextLine::width).width;
+}
+
+}  // namespace
+
+Label& Label::Set(std::string_view text, Tags tags) {
+  Reveal(All);
+  auto glyphs = Shape(text, tags, stage().typeface());
+  if (glyphs == glyphs_) return *this;
+  glyphs_ = std::move(glyphs);
+  lines_ = BreakLines(glyphs_, lines_width_ = Unlimited);
+  longest_line_ = WidthOf(lines_);
+  NeedsLayout();
+  return *this;
+}
+
+Label& Label::SetStyle(const TextStyle& style) {
+  if (style.size != style_.size) NeedsLayout();
+  if (std::exchange(style_, style) != style) NeedsPaint();
+  return *this;
+}
+
+Label& Label::OneLine() {
+  wraps_ = false;
+  NeedsLayout();
+  return *this;
+}
+
+void Label::Reveal(std::size_t count) {
+  if (std::exchange(revealed_, count) != count) NeedsPaint();
+}
+
+std::string Label::text() const {
+  std::string text;
+  for (const Glyph& glyph : std::span{glyphs_}.first(std::min(revealed_, length()))) {
+    AppendCharacter(text, glyph.character);
+  }
+  return text;
+}
+
+const std::vector<TextLine>& Label::Lines(float width, float size) const {
+  const float ems = wraps_ && width / size < longest_line_ ? width / size : Unlimited;
+  if (std::exchange(lines_width_, ems) != ems) lines_ = BreakLines(glyphs_, ems);
+  return lines_;
+}
+
+float Label::ContentWidth() const { return longest_line_ * style_.size; }
+
+float Label::ContentHeight(float width) const {
+  return HeightOf(Lines(width, style_.size).size()) * style_.size;
+}
+
+bool Label::Fits(float size) const {
+  const Rect room = inner();
+  const auto& lines = Lines(room.width, size);
+  return glyphs_.empty() || (WidthOf(lines) * size <= room.width + 1 &&
+                             HeightOf(lines.size()) * size <= room.height + 1);
+}
+
+void Label::LaidOut(float) {
+  size_ = style_.size;
+  while (size_ > theme::SmallestText && !Fits(size_)) {
+    size_ = std::max(size_ - 2, theme::SmallestText);
+  }
+}
+
+void Label::Paint(Brush& brush) const {
+  const Rect room = inner();
+  const auto& lines = Lines(room.width, size_);
+  float y =
+      room.centre().y + (HeightOf(lines.size()) / 2 - LineHeight / 2 - BaselineBelowCentre) * size_;
+  for (const TextLine& line : lines) {
+    const float spare = room.width - line.width * size_;
+    const float lead = style_.align == Align::Centre ? spare / 2
+                       : style_.align == Align::End  ? spare
+                                                     : 0;
+    PaintLine(brush, line, {room.x + lead, y});
+    y -= (LineHeight + Leading) * size_;
+  }
+}
+
+void Label::PaintLine(Brush& brush, const TextLine& line, Vec2 pen) const {
+  const std::size_t end = std::min(line.end, revealed_);
+  for (std::size_t i = line.begin; i < end;) {
+    const Vec2 origin = pen;
+    const std::optional<Color> color = glyphs_[i].color;
+    std::string run;
+    for (; i < end && glyphs_[i].color == color; ++i) {
+      AppendCharacter(run, glyphs_[i].character);
+      pen.x += glyphs_[i].advance * size_;
+    }
+    brush.Text(origin, std::move(run), style_.Sized(size_).In(color.value_or(style_.color)));
+  }
+}
+
+void Label::Describe(WidgetInfo& info) const {
+  info.text = text();
+  info.font = size_;
+  if (!Fits(size_)) info.faults.push_back("clipped");
+  const bool missing = std::ranges::any_of(glyphs_, [this](const Glyph& glyph) {
+    return glyph.character != U'\n' && !stage().typeface().Has(glyph.character);
+  });
+  if (missing) info.faults.push_back("no-glyph");
+}
+
+}  // namespace happo

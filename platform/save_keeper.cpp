@@ -1,0 +1,53 @@
+#include "platform/save_keeper.h"
+
+#include "platform/widgets.h"
+
+namespace happo {
+namespace {
+
+constexpr double RetrySeconds = 2;
+
+}  // namespace
+
+SaveKeeper::SaveKeeper(Storage& storage, Node& layer)
+    : storage_(storage),
+      notice_(layer.Stack("SaveNotice").SafeArea().Pad(theme::Margin).Hide()),
+      retry_(layer.scheduler()) {
+  auto& banner = notice_.Row("", theme::Gap).Anchor(Align::Fill, Align::Start);
+  banner.Box(theme::Danger.box).Pad(theme::Margin).Block();
+  text_ = &banner.Label("Text", theme::Body).Grow();
+  banner.Button("Close", "とじる", theme::Secondary, [this] { notice_.Hide(); }).Centre();
+
+  Storage::Contents contents = storage.Load();
+  store_ = Store{std::move(contents.values)};
+  if (contents.set_aside) {
+    Tell(
+        "セーブデータを読み込めなかったため、最初から始めます。元のデータは別の名前で残してあります"
+        "。");
+  }
+}
+
+void SaveKeeper::EndFrame() {
+  if (store_.flushed()) Commit();
+}
+
+void SaveKeeper::Commit() {
+  const bool was_failing = std::exchange(failing_, !store_.Commit(storage_));
+  retry_.StopAll();
+  if (failing_) retry_.After(RetrySeconds, [this] { store_.Flush(); });
+
+  if (failing_ && !was_failing) {
+    Tell(
+        "セーブできませんでした。端末の空き容量を確認してください。保存できるまで自動でやり直します"
+        "。");
+  } else if (!failing_ && was_failing) {
+    notice_.Hide();
+  }
+}
+
+void SaveKeeper::Tell(std::string_view text) {
+  text_->SetText(text);
+  notice_.Show();
+}
+
+}  // namespace happo

@@ -1,0 +1,30 @@
+// Looks after the store: loads it, commits it when it has been flushed, tries a failed write again,
+// and tells the player when the save is in trouble.
+#pragma once
+
+#include "platform/node.h"
+#include "platform/store.h"
+
+namespace happo {
+
+class SaveKeeper {
+ public:
+  // Notices appear on `layer`.
+  SaveKeeper(Storage& storage, Node& layer);
+
+  Store& store() { return store_; }
+  void EndFrame();
+  void Commit();
+
+ private:
+  void Tell(std::string_view text);
+
+  Storage& storage_;
+  Store store_;
+  Node& notice_;
+  Label* text_;
+  Routines retry_;
+  bool failing_ = false;
+};
+
+}  // namespace happo

@@ -1,0 +1,93 @@
+#include "platform/text_layout.h"
+
+#include <charconv>
+
+#include "platform/host.h"
+#include "platform/strings.h"
+
+namespace happo {
+namespace {
+
+constexpr std::u32string_view NeverFirst =
+    U"。、，．！？」』）】］〉》ー〜～・：；…々％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.!?)]"
+    U"%: ";
+constexpr std::u32string_view NeverLast = U"「『（【［〈《([";
+
+bool InWord(char32_t character) { return U'!' <= character && character <= U'~'; }
+
+bool CanBreakBetween(char32_t before, char32_t after) {
+  return NeverFirst.find(after) == NeverFirst.npos && NeverLast.find(before) == NeverLast.npos &&
+         !(InWord(before) && InWord(after));
+}
+
+bool TakePrefix(std::string_view& text, std::string_view prefix) {
+  if (!text.starts_with(prefix)) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
+std::optional<Color> TakeOpeningTag(std::string_view& text) {
+  constexpr std::size_t Digits = 6;
+  std::string_view rest = text;
+  if (!TakePrefix(rest, "<color=#") || rest.size() <= Digits || rest[Digits] != '>') return {};
+  std::uint32_t rgb = 0;
+  const char* end = rest.data() + Digits;
+  if (std::from_chars(rest.data(), end, rgb, 16).ptr != end) return {};
+  text = rest.substr(Digits + 1);
+  return Rgb(rgb);
+}
+
+// Where the line that starts at `begin` ends.
+std::size_t LineEnd(std::span<const Glyph> glyphs, std::size_t begin, float width) {
+  float used = 0;
+  for (std::size_t i = begin; i < glyphs.size(); ++i) {
+    if (glyphs[i].character == U'\n') return i;
+    used += glyphs[i].advance;
+    if (used <= width || i == begin || glyphs[i].character == U' ') continue;
+    for (std::size_t end = i; end > begin; --end) {
+      if (CanBreakBetween(glyphs[end - 1].character, glyphs[end].character)) return end;
+    }
+    return i;
+  }
+  return glyphs.size();
+}
+
+}  // namespace
+
+std::vector<Glyph> Shape(std::string_view text, Tags tags, const Typeface& typeface) {
+  std::vector<Glyph> glyphs;
+  std::vector<Color> open;
+  while (!text.empty()) {
+    if (tags == Tags::Read) {
+      if (const auto color = TakeOpeningTag(text)) {
+        open.push_back(*color);
+        continue;
+      }
+      if (TakePrefix(text, "</color>")) {
+        if (!open.empty()) open.pop_back();
+        continue;
+      }
+    }
+    const char32_t character = TakeCharacter(text);
+    if (character < U' ' && character != U'\n') continue;
+    glyphs.push_back({character, character == U'\n' ? 0 : typeface.Advance(character),
+                      open.empty() ? std::nullopt : std::optional{open.back()}});
+  }
+  return glyphs;
+}
+
+std::vector<TextLine> BreakLines(std::span<const Glyph> glyphs, float width) {
+  constexpr float Slack = 0.01f;  // a text given exactly its own width must not wrap
+  std::vector<TextLine> lines;
+  for (std::size_t begin = 0;;) {
+    const std::size_t end = LineEnd(glyphs, begin, width + Slack);
+    const bool wrapped = end < glyphs.size() && glyphs[end].character != U'\n';
+    TextLine& line = lines.emplace_back(TextLine{begin, end, 0});
+    while (wrapped && line.end > begin && glyphs[line.end - 1].character == U' ') --line.end;
+    for (std::size_t i = begin; i < line.end; ++i) line.width += glyphs[i].advance;
+    if (end == glyphs.size()) return lines;
+    begin = wrapped ? end : end + 1;
+  }
+}
+
+}  // namespace happo
