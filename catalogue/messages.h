@@ -1,0 +1,71 @@
+// The numbered lines that pop-ups and the battle's hint line show. Their texts are in
+// DB::MassageLine.
+#pragma once
+
+#include "catalogue/codes.h"
+
+namespace happo {
+
+enum class Message {
+  ChooseAction = 0,
+  ChooseEnemy = 1,
+  ChooseAlly = 2,
+  ChooseOtherAlly = 3,
+  ConfirmSetSkill = 4,
+  PassiveSkill = 5,
+  ConfirmUseSkill = 6,
+  ChooseActor = 9,
+  PressBattle = 10,
+  Rested = 11,
+  FullyHealed = 12,
+  NoPotion = 13,
+  NotEnoughDia = 14,
+  PartyFull = 15,
+  PartyIncomplete = 16,
+  ConfirmTakeItem = 17,
+  ItemTaken = 18,
+  LevelRaised = 19,
+  MonsterDiscarded = 20,
+  NoItem = 21,
+  RosterFull = 22,
+  NoLevelSeed = 23,
+  NotEnoughDiaToUnlock = 24,
+  OperatorUnlocked = 25,
+  ItemUnlocked = 26,
+  InBattle = 27,
+  MonsterInherited = 28,
+  ThreeOrFewerMonsters = 29,
+  ClosedDuringTutorial = 30,
+  VideoWatched = 31,
+  FinishBattleFirst = 32,
+  TakeItemFirst = 33,
+  NoMeat = 34,
+  StaminaRestored = 35,
+  TutorialCleared = 36,
+  VideoFailed = 37,
+  KeepSlotAdded = 38,
+  ElixirUsed = 39,
+  RankAtMaximum = 40,
+  RankRaised = 41,
+  KeepMonsterAdded = 42,
+  MissionRewardTaken = 43,
+  CrystalsFull = 44,
+  TwoMonstersNeeded = 45,
+  FourOrFewerMonsters = 46,
+  TacticUnlocked = 47,
+  Offline = 48,
+  MailSent = 49,
+  CheckInput = 50,
+  LoggedIn = 51,
+  AgreeToTerms = 52,
+  InvalidCharacters = 53,
+  NickNameRegistered = 54,
+  NameTooLong = 55,
+  DeckSaved = 56,
+  IconSet = 57,
+  UpdateRequired = 58,
+  Purchased = 59,
+  None = EmptyMarker,  // hides the pop-up; has no text
+};
+
+}  // namespace happo
