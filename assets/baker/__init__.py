@@ -1,0 +1,1 @@
+"""Bakes the picture manifests into PNG pages and an index of their sprites."""

@@ -1,0 +1,110 @@
+"""Reads the palettes and the picture manifests. README.md describes their format."""
+
+import re
+from dataclasses import dataclass
+from pathlib import Path
+from typing import Iterator, NamedTuple
+
+from .errors import BakeError
+
+HEADING = re.compile(r"\[(\w+) +(glyph|tile|scene) +(\d+)(?:x(\d+))?( +padded)?\]")
+SWITCHES = {"flip", "grand"}
+SETTINGS = {"badge", "behind", "face"}
+
+
+class Palette(NamedTuple):
+    light: str
+    main: str
+    dark: str
+
+
+class Atlas(NamedTuple):
+    name: str
+    style: str
+    width: int
+    height: int
+    padded: bool
+
+
+@dataclass(frozen=True)
+class Sprite:
+    atlas: Atlas
+    name: str
+    glyph: str
+    palette: Palette
+    origin: str = ""  # "file:line", for messages
+    flip: bool = False
+    grand: bool = False
+    badge: str = ""
+    behind: str = ""
+    face: str = ""  # "x,y" within the glyph
+
+    @property
+    def path(self) -> str:
+        return f"{self.atlas.name}/{self.name}"
+
+
+def read_palettes(file: Path) -> dict[str, Palette]:
+    palettes = {}
+    for origin, line in _lines(file):
+        name, *colours = line.split()
+        if len(colours) != len(Palette._fields):
+            raise BakeError(f"{origin}: expected 'name light main dark'")
+        palettes[name] = Palette(*colours)
+    return palettes
+
+
+def read_sprites(folder: Path, palettes: dict[str, Palette]) -> list[Sprite]:
+    sprites: dict[str, Sprite] = {}
+    for file in sorted(folder.glob("*.txt")):
+        for sprite in _read_manifest(file, palettes):
+            first = sprites.setdefault(sprite.path, sprite)
+            if first is not sprite:
+                raise BakeError(f"{sprite.origin}: {sprite.path} is already at {first.origin}")
+    return list(sprites.values())
+
+
+def _lines(file: Path) -> Iterator[tuple[str, str]]:
+    for number, line in enumerate(file.read_text(encoding="utf-8").splitlines(), start=1):
+        if line := re.sub(r"(^|\s)#(\s.*|$)", "", line).strip():
+            yield f"{file}:{number}", line
+
+
+def _read_manifest(file: Path, palettes: dict[str, Palette]) -> Iterator[Sprite]:
+    atlases: list[Atlas] = []
+    after_heading = False
+    for origin, line in _lines(file):
+        is_heading = line.startswith("[")
+        if is_heading:
+            atlases = (atlases if after_heading else []) + [_atlas(origin, line)]
+        elif not atlases:
+            raise BakeError(f"{origin}: a picture needs an [Atlas style size] heading above it")
+        else:
+            yield from (_sprite(origin, line, atlas, palettes) for atlas in atlases)
+        after_heading = is_heading
+
+
+def _atlas(origin: str, line: str) -> Atlas:
+    match = HEADING.fullmatch(line)
+    if not match:
+        raise BakeError(f"{origin}: expected '[Atlas glyph|tile|scene size [padded]]'")
+    name, style, width, height, padded = match.groups()
+    return Atlas(name, style, int(width), int(height or width), bool(padded))
+
+
+def _sprite(origin: str, line: str, atlas: Atlas, palettes: dict[str, Palette]) -> Sprite:
+    words = line.split()
+    if len(words) < 3:
+        raise BakeError(f"{origin}: expected 'name glyph palette [options]'")
+    name, glyph, palette = words[:3]
+    if palette not in palettes:
+        raise BakeError(f"{origin}: there is no palette '{palette}'")
+
+    options = {}
+    for word in words[3:]:
+        key, _, value = word.partition("=")
+        if key not in (SETTINGS if value else SWITCHES):
+            raise BakeError(f"{origin}: there is no option '{word}'")
+        options[key] = value or True
+    name = name.zfill(3) if atlas.padded else name
+    return Sprite(atlas, name, glyph, palettes[palette], origin, **options)

@@ -1,0 +1,144 @@
+"""Draws one sprite as SVG, in the style of its atlas."""
+
+import re
+from pathlib import Path
+from string import Template
+
+from .errors import BakeError
+from .glyphs import SIZE, Glyphs
+from .manifest import Palette, Sprite
+
+CENTRE = SIZE // 2
+GOLD = "#ffc857"
+RAY_COUNT = 16
+
+
+class Painter:
+    def __init__(self, glyphs: Glyphs, scenes: Path):
+        self._glyphs = glyphs
+        self._scenes = scenes
+
+    def paint(self, sprite: Sprite) -> str:
+        """An <svg> element that fills the viewport it is put in."""
+        styles = {"glyph": self._glyph, "tile": self._tile, "scene": self._scene}
+        try:
+            svg = styles[sprite.atlas.style](sprite)
+        except BakeError as error:
+            raise BakeError(f"{sprite.origin}: {error}") from None
+        # Sprites share a page, so each needs ids of its own.
+        return re.sub(r'( id="|url\(#|href="#)', rf"\g<1>s{sprite.name}-", svg)
+
+    def _glyph(self, sprite: Sprite) -> str:
+        return _square(sprite.palette, self._figure(sprite, 1.0) + self._badge(sprite, 380, 0.5))
+
+    def _tile(self, sprite: Sprite) -> str:
+        ground = _plate('fill="url(#ground)"')
+        figure = self._figure(sprite, 0.8)
+        badge = self._badge(sprite, 396, 0.34)
+        if sprite.grand:
+            layers = ground + _rays(sprite.palette) + figure + _gilt_rim()
+        else:
+            layers = ground + figure + _plate(_stroke(sprite.palette.main, 8))
+        return _square(sprite.palette, layers + badge)
+
+    def _scene(self, sprite: Sprite) -> str:
+        file = self._scenes / f"{sprite.glyph}.svg"
+        if not file.exists():
+            raise BakeError(f"there is no scene {file}")
+        svg = Template(file.read_text(encoding="utf-8")).substitute(sprite.palette._asdict())
+        return re.sub(r'<glyph name="([\w-]+)"([^>]*)/>', self._inline_glyph, svg)
+
+    def _inline_glyph(self, tag: re.Match) -> str:
+        return f"<g{tag[2]}>{self._glyphs.outline(tag[1])}</g>"
+
+    def _figure(self, sprite: Sprite, scale: float) -> str:
+        figure = self._glyphs.outline(sprite.glyph) + _face(sprite)
+        if not sprite.behind:
+            return _place(figure, 'fill="url(#ink)"', CENTRE, scale, sprite.flip)
+        faint = f'fill="{sprite.palette.main}" opacity=".55"'
+        back = _place(self._glyphs.outline(sprite.behind), faint, CENTRE, min(1.0, scale * 1.14))
+        return back + _place(figure, _cut_out(sprite), CENTRE, scale * 0.8, sprite.flip)
+
+    def _badge(self, sprite: Sprite, centre: int, scale: float) -> str:
+        if not sprite.badge:
+            return ""
+        paint = _cut_out(sprite, sprite.palette.light)
+        return _place(self._glyphs.outline(sprite.badge), paint, centre, scale)
+
+
+def _place(drawing: str, paint: str, centre: int, scale: float, flip: bool = False) -> str:
+    transform = (
+        f"translate({centre} {centre}) scale({-scale if flip else scale:.3f} {scale:.3f}) "
+        f"translate({-CENTRE} {-CENTRE})"
+    )
+    return f'<g transform="{transform}" {paint}>{drawing}</g>'
+
+
+def _face(sprite: Sprite) -> str:
+    """Two eyes and a smile, which make a creature of a seed or a pot."""
+    if not sprite.face:
+        return ""
+    dark = sprite.palette.dark
+    eyes = "".join(
+        f'<ellipse cx="{x}" rx="17" ry="24" fill="{dark}"/>'
+        f'<circle cx="{x - 4}" cy="-9" r="7" fill="#fff"/>'
+        for x in (-42, 42)
+    )
+    smile = f'<path d="M-16 26q16 18 32 0" {_stroke(dark, 9)} stroke-linecap="round"/>'
+    return f'<g transform="translate({sprite.face})" stroke="none">{eyes}{smile}</g>'
+
+
+def _square(palette: Palette, body: str) -> str:
+    glow = _mix(palette.dark, palette.main, 0.42)
+    return (
+        f'<svg viewBox="0 0 {SIZE} {SIZE}">'
+        f'<linearGradient id="ink" x2="0" y2="1">{_stops(palette.light, palette.main)}'
+        f'</linearGradient><radialGradient id="ground" r=".6">{_stops(glow, palette.dark)}'
+        f"</radialGradient>{body}</svg>"
+    )
+
+
+def _stops(start: str, end: str) -> str:
+    return f'<stop stop-color="{start}"/><stop offset="1" stop-color="{end}"/>'
+
+
+def _mix(first: str, second: str, share: float) -> str:
+    channels = zip(bytes.fromhex(first[1:]), bytes.fromhex(second[1:]))
+    return "#" + bytes(round(a + (b - a) * share) for a, b in channels).hex()
+
+
+def _stroke(colour: str, width: int) -> str:
+    return f'fill="none" stroke="{colour}" stroke-width="{width}"'
+
+
+def _cut_out(sprite: Sprite, fill: str = "url(#ink)") -> str:
+    """Paint with a dark edge, which keeps a glyph apart from the one under it."""
+    return (
+        f'fill="{fill}" stroke="{sprite.palette.dark}" stroke-width="36" '
+        'stroke-linejoin="round" paint-order="stroke"'
+    )
+
+
+def _plate(paint: str, inset: int = 6) -> str:
+    side = SIZE - 2 * inset
+    return f'<rect x="{inset}" y="{inset}" width="{side}" height="{side}" rx="{62 - inset}" {paint}/>'
+
+
+def _rays(palette: Palette) -> str:
+    rays = "".join(
+        f'<path d="M{CENTRE} {CENTRE}l-36-380h72z" '
+        f'transform="rotate({ray * 360 / RAY_COUNT} {CENTRE} {CENTRE})"/>'
+        for ray in range(RAY_COUNT)
+    )
+    return (
+        f'<clipPath id="plate">{_plate("")}</clipPath>'
+        f'<g clip-path="url(#plate)" fill="{palette.main}" opacity=".2">{rays}</g>'
+    )
+
+
+def _gilt_rim() -> str:
+    studs = "".join(
+        f'<path d="M44 24l20 20-20 20-20-20z" transform="rotate({turn} {CENTRE} {CENTRE})"/>'
+        for turn in range(0, 360, 90)
+    )
+    return f'{_plate(_stroke(GOLD, 14), inset=8)}<g fill="{GOLD}">{studs}</g>'
