@@ -1,0 +1,48 @@
+#include "frame/furniture.h"
+
+namespace happo {
+
+Node& AddScreen(Node& parent, std::string name) {
+  return parent.Column(std::move(name), theme::Gap).SafeArea().Pad(theme::Margin);
+}
+
+Label& AddHeading(Node& column, std::string_view title, std::function<void()> on_back) {
+  auto& row = column.Row("", theme::Margin);
+  row.Button("Back", "", theme::Secondary, std::move(on_back)).SetIcon("Icon/back");
+  return row.Label("Title", theme::Title, title).OneLine().Grow();
+}
+
+Button& AddTile(Node& parent, std::string name, std::string_view icon, std::string_view text,
+                std::function<void()> on_tap) {
+  return parent.Button(std::move(name), text, theme::Secondary, std::move(on_tap))
+      .SetIcon(icon, 72)
+      .Stacked();
+}
+
+Label& AddDia(Node& parent, std::string name, const TextStyle& style) {
+  auto& row = parent.Row(std::move(name), theme::Tight).Justify(Align::Centre);
+  row.Image("Mark", "Icon/dia").Size(style.size * 1.25f).Tint(theme::Diamond);
+  return row.Label("Amount", style).OneLine();
+}
+
+Label& AddFigure(Node& column, std::string name, std::string_view caption) {
+  auto& row = column.Row(std::move(name), theme::Gap);
+  row.Label("Caption", theme::Body.In(theme::Dim), caption).OneLine();
+  return row.Label("Value", theme::Heading.Right()).OneLine().Grow();
+}
+
+Node& AddAttentionMark(Node& parent) {
+  constexpr float Size = 40;
+  auto& mark = parent.Stack("Attention").Float().Anchor(Align::End, Align::Start).Size(Size).Hide();
+  mark.Offset({6, 6}).Box(Flat(Rgb(0xf03e52), Size).Rimmed(theme::Night, 3));
+  mark.Label("", theme::Small.Centred(), "!");
+  return mark;
+}
+
+Node& AddLock(Node& parent, float size) {
+  auto& cover = parent.Stack("Lock").Float().Box(theme::Cover);
+  cover.Image("Mark", "Icon/lock").Size(size).Tint(theme::Dim);
+  return cover;
+}
+
+}  // namespace happo

@@ -1,0 +1,30 @@
+// The small pieces that many screens are furnished with, so that they look alike everywhere.
+#pragma once
+
+#include "platform/widgets.h"
+
+namespace happo {
+
+// A whole screen: a column inside the safe area and the margins.
+Node& AddScreen(Node& parent, std::string name);
+
+// A screen's heading, after a button named "Back". Returns the title.
+Label& AddHeading(Node& column, std::string_view title, std::function<void()> on_back);
+
+// A menu button: a glyph over a caption.
+Button& AddTile(Node& parent, std::string name, std::string_view icon, std::string_view text,
+                std::function<void()> on_tap);
+
+// The Dia mark, and the label beside it for the amount.
+Label& AddDia(Node& parent, std::string name, const TextStyle& style = theme::Heading);
+
+// A dim caption on the left, and the label for its value on the right.
+Label& AddFigure(Node& column, std::string name, std::string_view caption);
+
+// A red "!" on the parent's corner, hidden at first: something waits here.
+Node& AddAttentionMark(Node& parent);
+
+// A cover with a padlock over the whole parent. Taps pass through it.
+Node& AddLock(Node& parent, float size = 56);
+
+}  // namespace happo

@@ -1,0 +1,21 @@
+#include "scenes/game.h"
+
+#include "scenes/options_scene.h"
+
+namespace happo {
+
+template <class SceneClass>
+void Game::AddScene(std::string name) {
+  engine_.AddScene(std::move(name),
+                   [this](Node& root) { return std::make_unique<SceneClass>(*this, root); });
+}
+
+Game::Game(const Host& host, GameOptions options)
+    : engine_(host, options.seed),
+      userData_(db_, engine_.store(), engine_.random(), host.clock),
+      debug_(options.debug) {
+  AddScene<OptionsScene>("Options");
+  engine_.LoadScene("Options");
+}
+
+}  // namespace happo

@@ -1,0 +1,26 @@
+#include "scenes/game_scene.h"
+
+#include "scenes/game.h"
+
+namespace happo {
+
+GameScene::GameScene(Game& game, Node& root)
+    : screens_(root.Stack()),
+      se_(game.engine().host().audio, root.scheduler()),
+      bgm_(game.engine().host().audio, game.engine().scene_name()),
+      setting_(game.engine().store(), se_, bgm_),
+      services_{.engine = game.engine(),
+                .store = game.engine().store(),
+                .random = game.engine().random(),
+                .db = game.db(),
+                .userData = game.userData(),
+                .debug = game.debug(),
+                .se = se_,
+                .bgm = bgm_,
+                .setting = setting_,
+                .pop_ups = root.Stack(),
+                .front = root.Stack()} {
+  game.engine().OnAnyTap([this] { se_.CallTapSound(); });
+}
+
+}  // namespace happo

@@ -1,0 +1,28 @@
+// What every scene of the game starts with: three layers, sound, and the options.
+#pragma once
+
+#include "frame/services.h"
+#include "frame/setting.h"
+#include "frame/sound.h"
+#include "platform/engine.h"
+
+namespace happo {
+
+class Game;
+
+class GameScene : public Scene {
+ protected:
+  GameScene(Game& game, Node& root);
+
+  Node& screens() const { return screens_; }
+  const Services& services() const { return services_; }
+
+ private:
+  Node& screens_;
+  SE se_;
+  BGM bgm_;
+  Setting setting_;
+  Services services_;
+};
+
+}  // namespace happo

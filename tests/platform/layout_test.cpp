@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+
+#include "tests/platform/stage_fixture.h"
+
+namespace happo {
+namespace {
+
+using LayoutTest = StageTest;
+
+TEST_F(LayoutTest, AGrowingNodeAbsorbsTheCanvasHeightInsideTheSafeArea) {
+  auto& screen = root->Column("", 10).SafeArea().Pad(20);
+  auto& row = screen.Row("", 10);
+  auto& icon = row.Stack().Size(100, 50);
+  auto& text = row.Label("", theme::Body.Sized(100), "あいうえおかきく").Grow();
+  auto& middle = screen.Spacer();
+  screen.Stack().Height(500).Hide();
+  auto& grid = screen.Grid("", 3, 10);
+  for (int i = 0; i < 3; ++i) grid.Stack().Aspect(2);
+  auto& last = grid.Stack().Aspect(2);
+
+  engine.Resize({.height = 2000, .unsafe = {.top = 80}});
+  EXPECT_EQ(text.CanvasRect(), (Rect{-320, 635, 750, 265}));  // wrapped to two lines
+  EXPECT_EQ(icon.CanvasRect().centre(), (Vec2{-380, 767.5f}));
+  EXPECT_EQ(last.CanvasRect(), (Rect{-430, -980, 280, 140}));
+  EXPECT_EQ(middle.CanvasRect().height, 1305);
+  engine.Resize({.height = 1400});
+  EXPECT_EQ(middle.CanvasRect().height, 785);
+}
+
+TEST_F(LayoutTest, OverflowIsAFaultButSlidingAndScrollingAreNot) {
+  auto& list = root->ScrollList("List");
+  list.Stack().Height(5000);
+  list.Stack("Last").Height(100);
+  root->Stack("Slid").Size(200).Offset({400, 0});
+  root->Stack().Size(100).Stack("Spilt").Size(200);
+  root->Image("Wide", "Nowhere/1").Size(1000, 10).Float();
+  EXPECT_TRUE(Find("List/Last")->faults.empty());
+  EXPECT_TRUE(Find("Slid")->faults.empty());
+  EXPECT_THAT(Find("Spilt")->faults, testing::ElementsAre("clipped"));
+  EXPECT_THAT(Find("Wide")->faults, testing::ElementsAre("no-sprite", "off-screen"));
+}
+
+TEST(Viewport, PutsBarsAroundTheCanvasRatherThanStretchIt) {
+  const Viewport tablet = Viewport::Fit({1536, 2048});
+  EXPECT_FLOAT_EQ(tablet.canvas.height, Canvas::MinHeight);
+  EXPECT_NEAR(tablet.ToCanvas({768, 0}).y, 700, 0.01);
+  const Viewport tall = Viewport::Fit({450, 1100}, {.top = 80, .bottom = 20});
+  EXPECT_EQ(tall.canvas, (Canvas{2000, {.top = 60}}));
+}
+
+}  // namespace
+}  // namespace happo
