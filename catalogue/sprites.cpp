@@ -16,13 +16,13 @@ std::string ItemIcon(TableKey item) { return Cat("ItemIcon/", ZeroFilled(item.va
 std::string MonsterImage(int monster) { return Cat("MonsterImage/", monster); }
 std::string EXTRAItemIcon(TableKey item) { return Cat("EXTRAItemIcon/", item.value); }
 std::string ArenaIcon(int icon) { return Cat("ArenaIcon/", icon); }
-std::string OperatorIcon(TableKey who) { return Cat("OperatorIcon/", who.value); }
+std::string OperatorIcon(TableKey who) { return Cat("Operator/", who.value); }
 std::string RoomIcon(RoomKind room) { return Cat("RoomIcon/", Code(room)); }
 std::string MiniMapIcon(MiniMapCell cell) { return Cat("MiniMapIcon/", Code(cell)); }
 std::string ConditionIcon(Condition condition) { return Cat("ConditionIcon/", Code(condition)); }
-std::string ElementIcon(Element element) { return Cat("ElementIcon/", Code(element)); }
-std::string FamilyIcon(MonsterFamily family) { return Cat("FamilyIcon/", Code(family)); }
+std::string ElementIcon(Element element) { return Cat("Element/", Code(element)); }
+std::string FamilyIcon(MonsterFamily family) { return Cat("Family/", Code(family)); }
 
-std::string CrystalIcon(Element type) { return MonsterSortIcon(PlayerCrystalIcon + Code(type)); }
+std::string CrystalIcon(Element type) { return Cat("Crystal/", Code(type)); }
 
 }  // namespace happo::sprites

@@ -15,7 +15,8 @@ enum class MiniMapCell { Unvisited, Party, Wall, Done, Boss };
 inline constexpr int PlayerCrystalIcon = 10000;
 inline constexpr int EnemyCrystalIcon = 10006;
 
-// Skill icons for a refusal: by the arena's scout, by its mage, and while lowering stats is locked.
+// Skill icons for what the arena's operators do: the priest, the scout, the mage and the goddess.
+inline constexpr int OperatorHealIcon = 90001;
 inline constexpr int StunProtectionIcon = 90002;
 inline constexpr int WeaknessProtectionIcon = 90003;
 inline constexpr int StatLockIcon = 90006;
@@ -26,7 +27,7 @@ namespace sprites {
 
 // Named by the number padded to three digits: "SkillIcon/007".
 std::string MonsterSortIcon(int monster);  // also EmptyMarker and the crystal icons
-std::string SkillIcon(int skill);          // also the refusal icons
+std::string SkillIcon(int skill);          // also the operators' icons
 std::string ItemIcon(TableKey item);
 
 // Named by the plain number: "MonsterImage/7".
@@ -39,7 +40,6 @@ std::string MiniMapIcon(MiniMapCell cell);
 std::string ConditionIcon(Condition condition);
 std::string ElementIcon(Element element);
 std::string FamilyIcon(MonsterFamily family);
-
 std::string CrystalIcon(Element type);
 
 }  // namespace sprites
