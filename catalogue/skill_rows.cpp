@@ -77,7 +77,7 @@ constexpr SkillRow Rows[] = {
          "ランダムな敵に [ATK × 20 - 対象のPOW × 5] ダメージ"},
   {  16, "精神統一",         Light, Aim::Ally,     5,         Kind::Buff,
          "味方1体のPOWを [対象のPOW] " RAISE},
-  {  17, "鼓舞の調べ",       Water, Aim::NoTarget, 5,         Kind::Buff,
+  {  17, "鼓舞の舞",         Water, Aim::NoTarget, 5,         Kind::Buff,
          "味方全体のATK・DEF・POW・SPDを [対象のPOW 25%] " RAISE},
   {  18, "捨て身斬り",       Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 20] ダメージ\n"
@@ -144,7 +144,7 @@ constexpr SkillRow Rows[] = {
   {  41, "呪縛の鎖",         Dark,  Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 2] ダメージ\n"
          "対象のDEF・SPDを [ATK 20% + POW 20%] " LOWER},
-  {  42, "夜の羽ばたき",     Dark,  Aim::NoTarget, 5,         Kind::All,
+  {  42, "骨つぶて",         Dark,  Aim::NoTarget, 5,         Kind::All,
          "敵全体に [ATK] ダメージを3回"},
   {  43, "乱れ撃ち",         Earth, Aim::NoTarget, 5,         Kind::Random,
          "ランダムな敵に [ATK × 2] ダメージを6回"},
@@ -154,10 +154,10 @@ constexpr SkillRow Rows[] = {
   {  45, "月夜の目覚め",     Dark,  Aim::NoTarget, 5,         Kind::Heal,
          "自身のHPを [POW] " HEAL "\n"
          "自身のATK・POW・SPDを [POW 20%] " RAISE},
-  {  46, "食らいつく",       Earth, Aim::Enemy,    5,         Kind::Single,
+  {  46, "石こん棒",         Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 9] ダメージ\n"
          "対象のSPDが自身より高いと、対象のSPDを [ATK 50%] " LOWER},
-  {  47, "引き波",           Water, Aim::Enemy,    5,         Kind::Single,
+  {  47, "鉤爪の足止め",     Water, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 4] ダメージ\n"
          "対象のSPDを [SPD 50%] " LOWER},
   {  48, "影走り",           Dark,  Aim::Enemy,    5,         Kind::Single,
@@ -168,7 +168,7 @@ constexpr SkillRow Rows[] = {
   {  50, "魔剣の代償",       Dark,  Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 20] ダメージ\n"
          "自身に [ATK × 2] ダメージ"},
-  {  51, "腐食の霧",         Dark,  Aim::NoTarget, 3,         Kind::All,
+  {  51, "嘆きの声",         Dark,  Aim::NoTarget, 3,         Kind::All,
          "敵全体に [ATK] ダメージ\n"
          "敵全体のDEFを [POW - 対象のPOW 50%] " LOWER},
   {  52, "凍える怨念",       Water, Aim::NoTarget, 3,         Kind::All,
@@ -195,24 +195,24 @@ constexpr SkillRow Rows[] = {
   {  59, "スミの幕",         Water, Aim::NoTarget, 5,         Kind::Debuff,
          "敵全体のDEFを [POW 10%] " LOWER "\n"
          "味方全体に [鉄壁【炎】] を与える"},
-  {  60, "まどろみの泡",     Water, Aim::Enemy,    5,         Kind::Debuff,
+  {  60, "しびれる触手",     Water, Aim::Enemy,    5,         Kind::Debuff,
          "敵1体のPOWを [POW] " LOWER},
-  {  61, "ささやく声",       Dark,  Aim::NoTarget, 5,         Kind::Debuff,
+  {  61, "魔眼",             Dark,  Aim::NoTarget, 5,         Kind::Debuff,
          "ランダムな敵のPOWを [POW 50%] " LOWER "\n"
          "これを3回行う"},
-  {  62, "毒の潮",           Water, Aim::NoTarget, 3,         Kind::All,
+  {  62, "締めつけ",         Water, Aim::NoTarget, 3,         Kind::All,
          "敵全体のHPを [ATK] " LOWER "\n"
          "※DEFや属性の影響を受けない"},
-  {  63, "気まぐれな恵み",   Dark,  Aim::NoTarget, 5,         Kind::Buff,
+  {  63, "吉夢",             Dark,  Aim::NoTarget, 5,         Kind::Buff,
          "ランダムな味方1体のATK・DEF・POW・SPDを [対象のPOW ÷ 3] " RAISE},
   {  64, "アクアジェット",   Water, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [(ATK + SPD) × 5] ダメージ"},
-  {  65, "貫く針",           Earth, Aim::Enemy,    5,         Kind::Single,
+  {  65, "猛毒の胞子",       Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体のHPを [ATK + POW] " LOWER "\n"
          "※DEFや属性の影響を受けない"},
   {  66, "殻にこもる",       Water, Aim::NoTarget, 5,         Kind::Buff,
          "自身のDEFを [POW] " RAISE},
-  {  67, "甲羅砕き",         Water, Aim::Enemy,    5,         Kind::Single,
+  {  67, "甲羅かじり",       Water, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 5] ダメージ\n"
          "対象のDEFを [対象のDEF 50%] " LOWER},
   {  68, "おすそわけ",       Earth, Aim::Ally,     5,         Kind::Heal,
@@ -221,7 +221,7 @@ constexpr SkillRow Rows[] = {
   {  69, "血の匂い",         Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK] ダメージ\n"
          "対象が倒れていれば、ランダムな敵に [ATK × 30] ダメージ"},
-  {  70, "三段跳び",         Earth, Aim::NoTarget, 5,         Kind::Random,
+  {  70, "三段鎌",           Earth, Aim::NoTarget, 5,         Kind::Random,
          "ランダムな敵に [ATK × 8] [ATK × 4] [ATK × 2] ダメージを順に与える"},
   {  71, "閃光突進",         Light, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 25] ダメージ\n"
@@ -238,13 +238,13 @@ constexpr SkillRow Rows[] = {
   {  75, "火だるま",         Fire,  Aim::Enemy,    5,         Kind::Buff,
          "敵1体と自身に [ATK × 2] ダメージ\n"
          "自身のATKを [POW] " RAISE},
-  {  76, "追い風の爪",       Earth, Aim::Enemy,    5,         Kind::Single,
+  {  76, "追い風キック",     Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 8] ダメージ\n"
          "自身のSPDを [POW 50%] " RAISE},
   {  77, "オーバーヒート",   Fire,  Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 20] ダメージ\n"
          "自身のATK・DEFを [ATK - POW 50%] " LOWER},
-  {  78, "酸の雨",           Water, Aim::NoTarget, 5,         Kind::Random,
+  {  78, "誘いの灯",         Water, Aim::NoTarget, 5,         Kind::Random,
          "ランダムな敵に [ATK × 5] ダメージ\n"
          "ランダムな敵のDEFを [ATK - 対象のPOW ÷ 3] " LOWER},
   {  79, "滋養のしずく",     Water, Aim::Ally,     5,         Kind::Heal,
@@ -258,10 +258,10 @@ constexpr SkillRow Rows[] = {
   {  83, "暴れ波",           Water, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 20] ダメージ\n"
          "ランダムな味方1体に [ATK × 10] ダメージ"},
-  {  84, "火消しの一撃",     Water, Aim::Enemy,    5,         Kind::Single,
+  {  84, "火消しの牙",       Water, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 9] ダメージ\n"
          "対象が炎属性なら、DEFを [ATK - 対象のATK 50%] " LOWER},
-  {  85, "遠吠え",           Dark,  Aim::NoTarget, 5,         Kind::Buff,
+  {  85, "夜明けの一声",     Dark,  Aim::NoTarget, 5,         Kind::Buff,
          "味方全体のATK・SPDを [対象のPOW ÷ 6] " RAISE},
   {  86, "不吉の前ぶれ",     Dark,  Aim::NoTarget, 5,         Kind::Random,
          "ランダムな敵に [ATK × 8] ダメージ\n"
@@ -270,7 +270,7 @@ constexpr SkillRow Rows[] = {
          "ランダムな敵に [ATK × 30] ダメージ\n"
          "対象のDEFを [ATK - POW 20%] " LOWER "\n"
          "自身に [行動不能] を与える"},
-  {  88, "水鉄砲の構え",     Water, Aim::NoTarget, 5,         Kind::Buff,
+  {  88, "甲羅の構え",       Water, Aim::NoTarget, 5,         Kind::Buff,
          "ランダムな敵に [ATK] ダメージ\n"
          "このROUNDの間、自身のDEFを [DEF] " RAISE},
   {  89, "硬化",             Earth, Aim::NoTarget, 2,         Kind::Buff,
@@ -280,7 +280,7 @@ constexpr SkillRow Rows[] = {
   {  91, "守りのハサミ",     Water, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 5] ダメージ\n"
          "自身のDEFを [POW 50%] " RAISE},
-  {  92, "攻めのハサミ",     Water, Aim::Enemy,    5,         Kind::Single,
+  {  92, "闘魂ビンタ",       Water, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 5] ダメージ\n"
          "自身のATKを [POW 50%] " RAISE},
   {  93, "闇の三つ牙",       Dark,  Aim::NoTarget, 5,         Kind::Random,
@@ -288,9 +288,9 @@ constexpr SkillRow Rows[] = {
   {  94, "凶兆の導き",       Dark,  Aim::NoTarget, 5,         Kind::All,
          "敵全体のHPを [対象のDEF] " LOWER "\n"
          "※DEFや属性の影響を受けない"},
-  {  95, "脱力の胞子",       Water, Aim::Passive,  Unlimited, Kind::Passive,
+  {  95, "脱力のトゲ",       Water, Aim::Passive,  Unlimited, Kind::Passive,
          PASSIVE "攻撃を受けた時、相手のATKを [POW ÷ 8] " LOWER},
-  {  96, "かすめ取り",       Earth, Aim::Enemy,    5,         Kind::Single,
+  {  96, "天駆ける蹄",       Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 4] ダメージ\n"
          "味方全体のSPDを [攻撃した敵のPOW 20%] " RAISE},
   {  97, "野火",             Fire,  Aim::NoTarget, 5,         Kind::All,
@@ -308,10 +308,10 @@ constexpr SkillRow Rows[] = {
   { 101, "水びたし",         Water, Aim::NoTarget, 5,         Kind::All,
          "敵全体に [ATK] ダメージ\n"
          "敵全体に [弱点【水】] を与える"},
-  { 102, "紅蓮の牙",         Fire,  Aim::Enemy,    5,         Kind::Single,
+  { 102, "紅蓮の蹴り",       Fire,  Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 15] ダメージ\n"
          "※炎属性の敵には [ATK] ダメージ"},
-  { 103, "蒼海の牙",         Water, Aim::Enemy,    5,         Kind::Single,
+  { 103, "蒼海の矢",         Water, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 15] ダメージ\n"
          "※水属性の敵には [ATK] ダメージ"},
   { 104, "粉砕",             Earth, Aim::Enemy,    5,         Kind::Single,
@@ -350,7 +350,7 @@ constexpr SkillRow Rows[] = {
   { 115, "鬼の勢い",         Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 8] ダメージ\n"
          "自身のATK・SPDを [POW 10%] " RAISE},
-  { 116, "魔王の鉄槌",       Dark,  Aim::Enemy,    5,         Kind::Single,
+  { 116, "黒鬼の鉄槌",       Dark,  Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 20] ダメージ\n"
          "自身のATK・SPDを [ATK 5%] " LOWER},
   { 117, "鬼神の金棒",       Fire,  Aim::Enemy,    5,         Kind::Single,
@@ -398,11 +398,11 @@ constexpr SkillRow Rows[] = {
   { 133, "マグマナックル",   Fire,  Aim::Enemy,    2,         Kind::Single,
          "敵1体に [ATK × 30] ダメージ\n"
          "※炎属性の敵には半分"},
-  { 134, "ねばつく体",       Earth, Aim::Passive,  Unlimited, Kind::Passive,
+  { 134, "からみつくトゲ",   Earth, Aim::Passive,  Unlimited, Kind::Passive,
          PASSIVE "攻撃を受けた時、相手のSPDを [POW ÷ 8] " LOWER},
   { 135, "惑わしの香り",     Dark,  Aim::Passive,  Unlimited, Kind::Passive,
          PASSIVE "攻撃を受けた時、相手のPOWを [POW ÷ 8] " LOWER},
-  { 136, "錆びの粉",         Earth, Aim::Passive,  Unlimited, Kind::Passive,
+  { 136, "消化液",           Earth, Aim::Passive,  Unlimited, Kind::Passive,
          PASSIVE "攻撃を受けた時、相手のDEFを [POW ÷ 8] " LOWER},
   { 137, "覚醒",             Light, Aim::NoTarget, 1,         Kind::Buff,
          "自身のATKを [POW × 2] " RAISE},
@@ -413,7 +413,7 @@ constexpr SkillRow Rows[] = {
          "光属性以外の敵全体のATK・SPDを [POW - 対象のPOW 10%] " LOWER},
   { 140, "死神の大鎌",       Dark,  Aim::NoTarget, 2,         Kind::Random,
          "ランダムな敵に [ATK × 25] 地属性ダメージ"},
-  { 141, "早瀬渡り",         Water, Aim::NoTarget, 5,         Kind::Buff,
+  { 141, "月夜の滑空",       Water, Aim::NoTarget, 5,         Kind::Buff,
          "味方全体のSPDを [対象のPOW] " RAISE},
   { 142, "三つの願い",       Light, Aim::NoTarget, 10,        Kind::Buff,
          "ランダムな味方1体のATK・DEF・POWのどれかを [POW 50%] " RAISE "\n"
@@ -441,18 +441,18 @@ constexpr SkillRow Rows[] = {
   { 150, "空飛ぶ盾",         Dark,  Aim::NoTarget, 5,         Kind::Buff,
          "自身のDEFを [POW 50%] " RAISE "\n"
          "自身に [守護] を与える"},
-  { 151, "交差法",           Earth, Aim::Enemy,    5,         Kind::Single,
+  { 151, "カウンター",       Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [(ATK + 対象のSPD) × 5] ダメージ"},
   { 152, "単機能特化",       Earth, Aim::Enemy,    2,         Kind::Single,
          "敵1体に [ATK × (40 - 所持スキル数 × 10)] ダメージ"},
-  { 153, "崩れる世界",       Earth, Aim::NoTarget, 5,         Kind::Debuff,
+  { 153, "錆びの雨",         Earth, Aim::NoTarget, 5,         Kind::Debuff,
          "敵全体のDEFを [POW - 対象のPOW 25%] " LOWER "\n"
          "味方全体のDEFを [POW - 対象のPOW 50%] " LOWER},
   { 154, "シールドバッシュ", Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [(ATK + DEF) × 5] ダメージ"},
   { 155, "鎧通し",           Earth, Aim::Enemy,    3,         Kind::Single,
          "敵1体に [対象のDEF × 20] ダメージ"},
-  { 156, "火薬玉",           Fire,  Aim::Enemy,    6,         Kind::Debuff,
+  { 156, "火種うつし",       Fire,  Aim::Enemy,    6,         Kind::Debuff,
          "敵1体に [ATK × 3] 地属性ダメージ\n"
          "対象に [弱点【炎】] を与える"},
   { 157, "地の素",           Earth, Aim::Party,    5,         Kind::Buff,
@@ -470,18 +470,18 @@ constexpr SkillRow Rows[] = {
   { 161, "水の素",           Water, Aim::Party,    5,         Kind::Buff,
          "味方全体に [強化【水】] を与える\n"
          "※水属性の与ダメージが2倍になる"},
-  { 162, "血の盃",           Water, Aim::Ally,     5,         Kind::Buff,
+  { 162, "命の水",           Water, Aim::Ally,     5,         Kind::Buff,
          "自身のHPを [現在HP 50%] " LOWER "\n"
          "このROUNDの間、味方1体のATKを [対象のATK] " RAISE},
-  { 163, "福まき",           Light, Aim::NoTarget, 3,         Kind::Buff,
+  { 163, "角の祝福",         Light, Aim::NoTarget, 3,         Kind::Buff,
          "ランダムな味方1体のATK・DEF・SPDを [対象のPOW 25%] " RAISE "\n"
          "これを3回行う"},
   { 164, "家内安全",         Light, Aim::NoTarget, 5,         Kind::Buff,
          "味方全体のDEFを [対象のPOW ÷ 3] " RAISE},
-  { 165, "燕返し",           Earth, Aim::Enemy,    5,         Kind::Single,
+  { 165, "返しの牙",         Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 6] ダメージ\n"
          "対象のSPDが自身より低いと、もう1回攻撃する"},
-  { 166, "輪廻斬り",         Dark,  Aim::Enemy,    5,         Kind::Single,
+  { 166, "蘇生ショック",     Dark,  Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 40] ダメージ\n"
          "対象が倒れていれば、HPを [対象のPOW × 10] " HEAL "して蘇らせる"},
   { 167, "狂乱の宴",         Light, Aim::NoTarget, 1,         Kind::Buff,
@@ -543,19 +543,19 @@ constexpr SkillRow Rows[] = {
   { 186, "見境なし",         Water, Aim::NoTarget, 5,         Kind::Random,
          "自身を含む敵・味方のどれか1体に [ATK × 30] ダメージ\n"
          "※倒れた相手が選ばれると不発"},
-  { 187, "巨人殺し",         Earth, Aim::Enemy,    5,         Kind::Single,
+  { 187, "命吸いの根",       Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [対象の現在HP × 3] ダメージ"},
   { 188, "光狩り",           Dark,  Aim::NoTarget, 5,         Kind::Random,
          "ランダムな敵に [ATK × 8] 地属性ダメージ\n"
          "※光属性の敵には2倍"},
-  { 189, "灯消しの群れ",     Dark,  Aim::NoTarget, 5,         Kind::Random,
+  { 189, "灯消しの手",       Dark,  Aim::NoTarget, 5,         Kind::Random,
          "ランダムな敵に [ATK × 2] 地属性ダメージを6回\n"
          "※光属性の敵には2倍"},
   { 190, "魂砕き",           Dark,  Aim::Enemy,    2,         Kind::Single,
          "敵1体に [ATK × 30 - 対象のPOW × 15] ダメージ"},
-  { 191, "断頭台",           Dark,  Aim::Enemy,    2,         Kind::Single,
+  { 191, "引きずり込む",     Dark,  Aim::Enemy,    2,         Kind::Single,
          "敵1体に [ATK × 30 - 対象のSPD × 15] ダメージ"},
-  { 192, "黒ミサ",           Dark,  Aim::NoTarget, 3,         Kind::Heal,
+  { 192, "死者の祭り",       Dark,  Aim::NoTarget, 3,         Kind::Heal,
          "闇属性の味方全体のHPを [対象のPOW × 2] " HEAL "\n"
          "さらにATKを [対象のPOW 20%] " RAISE},
   { 193, "百鬼夜行",         Dark,  Aim::NoTarget, 3,         Kind::Buff,
@@ -563,7 +563,7 @@ constexpr SkillRow Rows[] = {
   { 194, "夢喰い",           Dark,  Aim::Enemy,    2,         Kind::Single,
          "敵1体に [ATK × 4] ダメージ\n"
          "対象のPOWを [POW] " LOWER},
-  { 195, "呪いの釘",         Dark,  Aim::Enemy,    5,         Kind::Single,
+  { 195, "魂すすり",         Dark,  Aim::Enemy,    5,         Kind::Single,
          "敵1体のHPを [POW] " LOWER "\n"
          "※DEFや属性の影響を受けない"},
   { 196, "狂戦士の呪い",     Dark,  Aim::NoTarget, 5,         Kind::Random,
@@ -575,7 +575,7 @@ constexpr SkillRow Rows[] = {
   { 198, "暗黒爆発",         Dark,  Aim::NoTarget, 5,         Kind::All,
          "敵全体に [ATK × 15] ダメージ\n"
          "自身に [行動不能] を与える"},
-  { 199, "不朽の骨",         Earth, Aim::NoTarget, 1,         Kind::Buff,
+  { 199, "苔むす体",         Earth, Aim::NoTarget, 1,         Kind::Buff,
          "自身に [復活] を与える\n"
          "自身のDEFを [POW 25%] " RAISE},
   { 200, "消えぬ執念",       Fire,  Aim::NoTarget, 1,         Kind::Buff,
@@ -659,7 +659,7 @@ constexpr SkillRow Rows[] = {
          "味方全体に [強化【炎】] を与える"},
   { 229, "火山弾",           Fire,  Aim::NoTarget, 4,         Kind::Random,
          "ランダムな敵に [ATK × 20] ダメージ"},
-  { 230, "邪竜の眼光",       Fire,  Aim::Enemy,    5,         Kind::Debuff,
+  { 230, "邪蛇の眼光",       Fire,  Aim::Enemy,    5,         Kind::Debuff,
          "敵1体のATK・POWを [ATK 50%] " LOWER},
   { 231, "灼熱の爪",         Fire,  Aim::Enemy,    10,        Kind::Single,
          "敵1体に [ATK × 4] ダメージ\n"
@@ -681,7 +681,7 @@ constexpr SkillRow Rows[] = {
          "ランダムな味方1体に [ATK × 10] ダメージ"},
   { 238, "爪・牙・尾",       Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 5] [ATK × 4] [ATK × 3] ダメージを順に与える"},
-  { 239, "止まらぬ翼",       Water, Aim::Passive,  Unlimited, Kind::Passive,
+  { 239, "止まらぬ流れ",     Water, Aim::Passive,  Unlimited, Kind::Passive,
          PASSIVE "自身のSPDは" LOWER "しない"},
   { 240, "魂の炎",           Fire,  Aim::Enemy,    5,         Kind::Single,
          "敵1体に [POW × 10] ダメージ"},
@@ -712,12 +712,12 @@ constexpr SkillRow Rows[] = {
          PASSIVE "攻撃を受けた時、自身のSPDを [POW ÷ 3] " RAISE},
   { 251, "忘却の水",         Water, Aim::Enemy,    3,         Kind::Debuff,
          "敵1体の全スキルのSPを1減らす"},
-  { 252, "潮騒の歌",         Earth, Aim::NoTarget, 5,         Kind::Buff,
+  { 252, "木の実の宴",       Earth, Aim::NoTarget, 5,         Kind::Buff,
          "味方全体のPOWを [対象のPOW ÷ 3] " RAISE},
   { 253, "若葉の風",         Earth, Aim::NoTarget, 5,         Kind::Buff,
          "味方全体のSPDを [対象のPOW ÷ 3] " RAISE "\n"
          "地属性の味方のHPを [対象のPOW 10%] " HEAL},
-  { 254, "双炎の念",         Fire,  Aim::Enemy,    5,         Kind::Single,
+  { 254, "魂の鍛打",         Fire,  Aim::Enemy,    5,         Kind::Single,
          "敵1体に [POW × 6] ダメージを2回"},
   { 255, "番長の背中",       Water, Aim::NoTarget, 5,         Kind::Heal,
          "自身のHPを [POW × 2] " HEAL "\n"
@@ -730,7 +730,7 @@ constexpr SkillRow Rows[] = {
          "このROUNDの間、自身のDEFを [DEF × 2] " RAISE},
   { 259, "極光の舞",         Light, Aim::NoTarget, 5,         Kind::Buff,
          "炎・水・光属性の味方全体のATKを [対象のPOW 50%] " RAISE},
-  { 260, "突撃ラッパ",       Fire,  Aim::NoTarget, 5,         Kind::Buff,
+  { 260, "情熱のダンス",     Fire,  Aim::NoTarget, 5,         Kind::Buff,
          "このROUNDの間、味方全体のATKを [対象のPOW 50%] " RAISE},
   { 261, "投薬実験",         Dark,  Aim::NoTarget, 1,         Kind::Buff,
          "自身のATK・DEF・SPDを [POW 50%] " RAISE},
@@ -755,7 +755,7 @@ constexpr SkillRow Rows[] = {
   { 269, "天使殺し",         Dark,  Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 8] ダメージ\n"
          "対象が光属性なら、もう1回攻撃する"},
-  { 270, "漆黒の顎",         Dark,  Aim::Enemy,    5,         Kind::Single,
+  { 270, "漆黒のくちばし",   Dark,  Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 10] ダメージ\n"
          "※光属性の敵には2回、闇属性の敵にはダメージ0"},
   { 271, "値切り倒し",       Earth, Aim::Enemy,    2,         Kind::Debuff,
