@@ -1,0 +1,102 @@
+// The course of a round, with the real skills and passives in it.
+#include "battle/rounds.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/damage.h"
+#include "skills/skill_book.h"
+#include "tests/battle/fight.h"
+
+namespace happo {
+namespace {
+
+using testing::ElementsAre;
+
+class Rounds : public testing::Test, public Fight {
+ protected:
+  Rounds() : Fight(AllSkills) {}
+
+  Outcome PlayRound() {
+    OpenRound(state);
+    AutoBattleSet(battle);
+    StartRound(battle);
+    while (NextAction(battle)) {
+    }
+    return EndRound(battle);
+  }
+};
+
+TEST_F(Rounds, GoBySpeedThenSlotAndPassOverTheFallen) {
+  state.BM_SPD = {40, 40, 10, 40, 5, 60};
+  state.BM_HP[4] = 1;
+  PlayRound();
+  EXPECT_THAT(state.BM_ActionSort, ElementsAre(5, 0, 1, 3, 2, 4));
+  EXPECT_THAT(actors, ElementsAre(5, 0, 1, 3, 2));
+}
+
+TEST_F(Rounds, ARiftSwallowsTheNextLivingBattlersActionAndClosesWithTheRound) {
+  Teach(0, {173});
+  Teach(5, {173});
+  state.BM_HP[1] = 0;
+  PlayRound();
+  PlayRound();
+  EXPECT_THAT(actors, ElementsAre(0, 3, 4, 5, 0, 3, 4, 5));
+}
+
+TEST_F(Rounds, AStunCostsTheActionButNoUse) {
+  Teach(0, {0});
+  state.BM_Condition[0] = Condition::Stun;
+  PlayRound();
+  EXPECT_THAT(actors, ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_EQ(state.BM_Skill_Point[0][0], 5);
+  EXPECT_EQ(state.BM_Condition[0], Condition::None);
+}
+
+TEST_F(Rounds, ALastUseDrainedBeforeTheActionStillActsAndDoesNotBecomeUnlimited) {
+  Teach(0, {251});  // drains a use
+  Teach(3, {132});  // has one
+  PlayRound();
+  EXPECT_EQ(state.BM_Skill_Point[0][3], 0);
+  PlayRound();
+  EXPECT_EQ(std::ranges::count(log, 132, &LogEntry::skill), 1);
+}
+
+TEST_F(Rounds, ARoundEndPassiveCanDecideTheBattle) {
+  Teach(0, {279});
+  state.BM_HP = {1000, 1000, 1000, 0, 1, 0};
+  dice.Then(1, 3);
+  EXPECT_EQ(EndRound(battle), Outcome::Win);
+}
+
+TEST_F(Rounds, ADungeonBattleIsLostAfterThirtyRounds) {
+  state.BM_ATK = ForEveryone(1);
+  EXPECT_EQ(PlayOut(battle), Outcome::Loss);
+  EXPECT_EQ(actors.size(), 30u * BattlerCount);
+}
+
+TEST_F(Rounds, APassiveHeldTwiceFiresOnceAtEachOfItsMoments) {
+  Teach(3, {1009, 1009});
+  state.BM_HP = {1000, 0, 0, 1000, 0, 0};
+  PlayRound();
+  EXPECT_EQ(state.BM_ATK[3], 100 + 4 * 2);
+}
+
+TEST_F(Rounds, AHealOnBeingHitSavesAHolderBelowZeroButNotOneAtZero) {
+  Teach(3, {1025});
+  for (const auto& [before, after] : {std::pair{65, 5}, {70, 0}, {50, 0}}) {
+    state.BM_HP[3] = before;
+    SingleDamage_Run(battle, By(0), 3, 1000, Element::Earth);  // takes 70, and 10 come back
+    EXPECT_EQ(state.BM_HP[3], after) << before;
+  }
+}
+
+TEST_F(Rounds, ACounterIsNotCountered) {
+  Teach(0, {80});
+  Teach(3, {80});
+  SingleDamage_Run(battle, By(0), 3, 1000, Element::Earth);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[1], (LogEntry{3, 0, 80, DmageType::Damage, 7}));
+}
+
+}  // namespace
+}  // namespace happo
