@@ -57,9 +57,8 @@ class Baker:
     def _render(self, sprites: list[Sprite]) -> list[tuple[Page, Path]]:
         painter = Painter(self._glyphs, self._pictures / "scenes")
         pages = pack(sprites)
-        drawings = [page.svg(painter) for page in pages]
         with ThreadPoolExecutor(os.cpu_count()) as pool:
-            return list(zip(pages, pool.map(render, drawings)))
+            return list(zip(pages, pool.map(lambda page: render(page, painter), pages)))
 
 
 def parse_arguments() -> dict:

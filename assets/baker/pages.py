@@ -1,12 +1,13 @@
 """Packs sprites onto pages and renders a page to a small PNG."""
 
 import io
+import os
 from collections import defaultdict
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Iterator, NamedTuple
 
-from PIL import Image, features
+from PIL import Image
 
 from .cache import cached
 from .manifest import Sprite
@@ -16,6 +17,8 @@ from .tools import run
 PAGE_SIDE = 1024
 GUTTER = 2  # Keeps a scaled sprite from picking up its neighbour's edge.
 LARGE = 256  # A screen shows few pictures this wide, so each is loaded on its own.
+MOST_COLOURS = 256
+COLOURS_PER_PALETTE = 48  # Fewer show as bands.
 
 
 class Cell(NamedTuple):
@@ -34,6 +37,12 @@ class Page:
             f"{sprite.path} {self.file} {x} {y} {sprite.atlas.width} {sprite.atlas.height}\n"
             for sprite, x, y in self.cells
         )
+
+    def colours(self) -> int:
+        sprites = [cell.sprite for cell in self.cells]
+        if any(sprite.atlas.style == "scene" and sprite.atlas.width >= LARGE for sprite in sprites):
+            return MOST_COLOURS
+        return min(MOST_COLOURS, COLOURS_PER_PALETTE * len({sprite.palette for sprite in sprites}))
 
     def svg(self, painter: Painter) -> str:
         width = max(x + sprite.atlas.width for sprite, x, _ in self.cells)
@@ -61,16 +70,17 @@ def pack(sprites: list[Sprite]) -> list[Page]:
     return pages
 
 
-def render(svg: str) -> Path:
+def render(page: Page, painter: Painter) -> Path:
     """The cached PNG of a page. This file is part of the recipe, since it decides the encoding."""
+    svg = page.svg(painter)
     recipe = svg.encode() + Path(__file__).read_bytes()
-    return cached("pages", recipe, lambda file: _encode(svg, file))
+    return cached("pages", recipe, lambda file: _encode(svg, page.colours(), file))
 
 
 def _grids(sprites: list[Sprite], step_x: int, step_y: int) -> Iterator[list[Cell]]:
     columns = PAGE_SIDE // step_x
     capacity = columns * (PAGE_SIDE // step_y)
-    # A page has 256 colours, which go furthest among sprites of one palette.
+    # The few colours of a page go furthest among sprites of one palette.
     sprites = sorted(sprites, key=lambda sprite: sprite.palette)
     for start in range(0, len(sprites), capacity):
         yield [
@@ -79,18 +89,25 @@ def _grids(sprites: list[Sprite], step_x: int, step_y: int) -> Iterator[list[Cel
         ]
 
 
-def _encode(svg: str, file: Path) -> None:
-    image = Image.open(io.BytesIO(run("rsvg-convert", input=svg.encode()))).convert("RGBA")
-    method = Image.LIBIMAGEQUANT if features.check("libimagequant") else Image.FASTOCTREE
-    indexed = image.quantize(256, method)
-    _colour_the_clear(indexed)
-    indexed.save(file, "PNG", optimize=True)
+def _encode(svg: str, colours: int, file: Path) -> None:
+    drawn = run("rsvg-convert", input=svg.encode())
+    # Pages are already rendered side by side, so threads within one would only compete.
+    one_thread = os.environ | {"OMP_NUM_THREADS": "1"}
+    # Dithering would nearly double the size of these smooth gradients.
+    indexed = run("pngquant", "--nofs", str(colours), input=drawn, env=one_thread)
+    image = Image.open(io.BytesIO(indexed))
+    _colour_the_clear(image)
+    image.save(file, "PNG", optimize=True)
 
 
 def _colour_the_clear(image: Image.Image) -> None:
-    """Clear pixels take the colour of the faintest edge; black ones would fringe a scaled sprite."""
-    flat = image.getpalette("RGBA")
-    colours = [flat[at : at + 4] for at in range(0, len(flat), 4)]
-    edge = min((colour for colour in colours if colour[3]), key=lambda colour: colour[3])
-    mended = [colour if colour[3] else edge[:3] + [0] for colour in colours]
-    image.putpalette([channel for colour in mended for channel in colour], "RGBA")
+    """Gives clear pixels the colour of the faintest edge; any other would fringe a scaled sprite."""
+    alphas = image.info.get("transparency")
+    if not isinstance(alphas, bytes) or not any(alphas):
+        return
+    palette = image.getpalette()
+    edge = 3 * alphas.index(min(alpha for alpha in alphas if alpha))
+    for entry, alpha in enumerate(alphas):
+        if alpha == 0:
+            palette[3 * entry : 3 * entry + 3] = palette[edge : edge + 3]
+    image.putpalette(palette)
