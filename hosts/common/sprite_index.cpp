@@ -1,0 +1,28 @@
+#include "hosts/common/sprite_index.h"
+
+#include "platform/strings.h"
+
+namespace happo {
+
+SpriteIndex::SpriteIndex(std::string_view text) {
+  for (std::string_view line : Split(text, '\n')) {
+    const auto fields = Split(line, ' ');
+    if (fields.size() != 6) continue;
+    const auto number = [&](int field) { return ParseInt(fields[field]).value_or(0); };
+    places_.emplace(fields[0],
+                    Place{std::string(fields[1]), number(2), number(3), number(4), number(5)});
+  }
+}
+
+const SpriteIndex::Place* SpriteIndex::Find(std::string_view sprite) const {
+  const auto found = places_.find(sprite);
+  return found == places_.end() ? nullptr : &found->second;
+}
+
+std::optional<Vec2> SpriteIndex::SizeOf(std::string_view sprite) const {
+  const Place* place = Find(sprite);
+  if (!place) return std::nullopt;
+  return Vec2{static_cast<float>(place->width), static_cast<float>(place->height)};
+}
+
+}  // namespace happo

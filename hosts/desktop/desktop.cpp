@@ -1,0 +1,97 @@
+#include "hosts/desktop/desktop.h"
+
+#include <iostream>
+#include <utility>
+
+namespace happo {
+namespace {
+
+using Ticks = std::chrono::steady_clock;
+constexpr auto FrameLength = std::chrono::microseconds(1'000'000 / 60);
+constexpr float UnitsPerNotch = 120;
+
+}  // namespace
+
+Desktop::Desktop(const Path& save, std::string arena_url, GameOptions options)
+    : save_(save),
+      painter_(AssetFolder()),
+      mixer_(AssetFolder() / "audio"),
+      text_entry_(window_),
+      backend_(std::move(arena_url), save),
+      game_({save_, clock_, painter_.typeface(), painter_.pictures(), mixer_, text_entry_, backend_,
+             advertising_, *this},
+            options) {}
+
+void Desktop::Run() {
+  for (auto last = Ticks::now(); !quitting_;) {
+    const auto now = Ticks::now();
+    Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    std::this_thread::sleep_until(now + FrameLength);
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    if (window_.hidden()) {
+      SleepWhileHidden();
+      last = Ticks::now();
+    }
+  }
+  game_.engine().Suspend();
+  backend_.Finish();
+}
+
+void Desktop::OpenWebPage(std::string_view url) {
+  if (SDL_OpenURL(std::string(url).c_str()) != 0) std::cerr << "Please open " << url << '\n';
+}
+
+void Desktop::Log(std::string_view line) { std::cerr << line << '\n'; }
+
+void Desktop::Frame(double seconds) {
+  Engine& engine = game_.engine();
+  const Viewport viewport = window_.viewport();
+  engine.Resize(viewport.canvas);
+  engine.Frame(seconds);
+  const bool changed = engine.Draw();
+  if (std::exchange(exposed_, false) || changed) {
+    window_.Present(painter_.Paint(engine.drawing(), viewport));
+  }
+}
+
+void Desktop::SleepWhileHidden() {
+  game_.engine().Post(PointerCancel{});
+  game_.engine().Suspend();
+  mixer_.Pause();
+  for (SDL_Event event; window_.hidden() && !quitting_ && SDL_WaitEvent(&event);) Handle(event);
+  if (!quitting_) mixer_.Resume();
+  exposed_ = true;
+}
+
+void Desktop::Handle(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) {
+    quitting_ = true;
+  } else if (event.type == SDL_WINDOWEVENT) {
+    exposed_ |= event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+  } else if (auto input = ToInput(event)) {
+    game_.engine().Post(*std::move(input));
+  }
+}
+
+// SDL reports the first finger on a touch screen as the left button.
+std::optional<InputEvent> Desktop::ToInput(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      const Vec2 at = window_.ToCanvas(event.button.x, event.button.y);
+      if (event.type == SDL_MOUSEBUTTONDOWN) return PointerDown{at};
+      return PointerUp{at};
+    }
+    case SDL_MOUSEMOTION:
+      return PointerMove{window_.ToCanvas(event.motion.x, event.motion.y)};
+    case SDL_MOUSEWHEEL:
+      return Wheel{window_.ToCanvas(event.wheel.mouseX, event.wheel.mouseY),
+                   -event.wheel.preciseY * UnitsPerNotch};
+    default:
+      return text_entry_.Translate(event);
+  }
+}
+
+}  // namespace happo

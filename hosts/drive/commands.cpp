@@ -1,0 +1,80 @@
+#include "hosts/drive/commands.h"
+
+#include <charconv>
+
+#include "platform/strings.h"
+
+namespace happo {
+namespace {
+
+struct Command {
+  std::string_view name, arguments;
+  Json (*run)(Driver&, std::string_view);
+};
+
+// clang-format off
+constexpr Command Commands[] = {
+    {"dump",      "",           commands::Dump},
+    {"tap",       "PATH",       commands::Tap},
+    {"swipe",     "left|right", commands::Swipe},
+    {"type",      "PATH TEXT",  commands::Type},
+    {"wait",      "SECONDS",    commands::Wait},
+    {"clock",     "MINUTES",    commands::MoveClock},
+    {"shot",      "FILE",       commands::Shot},
+    {"get",       "KEY",        commands::Get},
+    {"set",       "KEY JSON",   commands::Set},
+    {"store",     "",           commands::WholeStore},
+    {"restart",   "",           commands::Restart},
+    {"monkey",    "N",          commands::Monkey},
+};
+// clang-format on
+
+const Command& Find(std::string_view name) {
+  std::string known;
+  for (const Command& command : Commands) {
+    if (command.name == name) return command;
+    known += Cat(' ', command.name);
+  }
+  throw CommandError(Cat("unknown command \"", name, "\"; the commands are", known));
+}
+
+Json Run(Driver& driver, std::string_view line) {
+  line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
+  const Command& command = Find(TakeWord(line));
+  if (line.empty() != command.arguments.empty()) {
+    throw CommandError(Cat("usage: ", command.name, ' ', command.arguments));
+  }
+  return command.run(driver, line);
+}
+
+}  // namespace
+
+Json RunCommand(Driver& driver, std::string_view line) {
+  try {
+    Json answer = Run(driver, line);
+    answer["ok"] = true;
+    return answer;
+  } catch (const CommandError& error) {
+    return {{"ok", false}, {"error", error.what()}};
+  } catch (const Json::exception& error) {
+    return {{"ok", false}, {"error", error.what()}};
+  }
+}
+
+std::string_view TakeWord(std::string_view& text) {
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  const std::string_view word = text.substr(0, text.find(' '));
+  text.remove_prefix(std::min(word.size() + 1, text.size()));
+  return word;
+}
+
+double ParseAmount(std::string_view text, double max) {
+  double amount = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), amount);
+  if (error != std::errc() || end != text.end() || !(0 <= amount && amount <= max)) {
+    throw CommandError(Cat('"', text, "\" is not a number from 0 to ", max));
+  }
+  return amount;
+}
+
+}  // namespace happo

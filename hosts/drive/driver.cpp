@@ -1,0 +1,101 @@
+#include "hosts/drive/driver.h"
+
+#include <cmath>
+
+#include "hosts/native/save_file.h"
+#include "platform/inspector.h"
+
+namespace happo {
+namespace {
+
+constexpr int FramesPerSecond = 60;
+constexpr auto FrameLength = std::chrono::microseconds(1'000'000 / FramesPerSecond);
+
+// How long the virtual clock stands still for an answer. After that it keeps pace with the real
+// one.
+constexpr auto Patience = std::chrono::seconds(5);
+
+std::unique_ptr<Storage> StorageAt(const Path& save) {
+  if (save.empty()) return std::make_unique<MemoryStorage>();
+  return std::make_unique<SaveFile>(save);
+}
+
+}  // namespace
+
+Driver::Driver(const DriverOptions& options)
+    : options_(options.game),
+      viewport_(Viewport::Fit(options.window)),
+      storage_(StorageAt(options.save)),
+      painter_(AssetFolder()),
+      backend_(options.arena_url, options.save),
+      whim_(~options.game.seed) {
+  Restart();
+}
+
+void Driver::Tap(std::string_view path) {
+  const Reach reach = ReachFor(engine().stage(), path);
+  if (!reach.point) throw CommandError(reach.error);
+  // Both in one frame, so that a moving widget cannot slip from under the finger.
+  engine().Post(PointerDown{*reach.point});
+  engine().Post(PointerUp{*reach.point});
+  Frame();
+}
+
+void Driver::Swipe(Direction direction) {
+  const Vec2 to{Canvas::Width / 3 * (direction == Direction::Left ? -1 : 1), 0};
+  for (const InputEvent& event :
+       std::initializer_list<InputEvent>{PointerDown{to * -1}, PointerMove{}, PointerUp{to}}) {
+    engine().Post(event);
+    Frame();
+  }
+}
+
+void Driver::Type(std::string text) {
+  engine().Post(TextEdited{std::move(text)});
+  engine().Post(TextFinished{});
+  Frame();
+}
+
+void Driver::Wait(double seconds) {
+  auto deadline = std::chrono::steady_clock::now() + Patience;
+  backend_.waiting = true;
+  for (auto frames = std::max(1L, std::lround(seconds * FramesPerSecond)); frames > 0; --frames) {
+    backend_.AwaitAnswers(deadline += FrameLength);
+    Frame();
+  }
+  backend_.waiting = false;
+}
+
+Bitmap& Driver::Paint() {
+  engine().Draw();
+  return painter_.Paint(engine().drawing(), viewport_);
+}
+
+void Driver::SetKey(const std::string& key, const StoredValue& value) {
+  if (!storage_->Commit({{key, value}})) throw CommandError("the save cannot be written");
+  engine().store().Set(key, value);
+}
+
+void Driver::Restart() {
+  game_.reset();
+  backend_.Abandon();
+  keyboard_.Close();
+  game_ = std::make_unique<Game>(Host{*storage_, clock_, painter_.typeface(), painter_.pictures(),
+                                      audio_, keyboard_, backend_, advertising_, system_},
+                                 options_);
+  engine().Resize(viewport_.canvas);
+  Frame();
+}
+
+void Driver::Quit() {
+  engine().Suspend();
+  backend_.Finish();
+}
+
+void Driver::Frame() {
+  constexpr double Seconds = 1.0 / FramesPerSecond;
+  clock_.Advance(Seconds);
+  engine().Frame(Seconds);
+}
+
+}  // namespace happo

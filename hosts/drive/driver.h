@@ -1,0 +1,74 @@
+// The whole game without a window, on a virtual clock, with a finger and a keyboard to script.
+#pragma once
+
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "frame/house_advertising.h"
+#include "hosts/drive/stand_ins.h"
+#include "hosts/paint/painter.h"
+#include "scenes/game.h"
+
+namespace happo {
+
+// A command that cannot be carried out. Its text is the answer's "error".
+struct CommandError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+  Path save;  // empty keeps the store in memory
+  std::string arena_url;
+  Vec2 window{Canvas::Width, Canvas::DesignHeight};
+  GameOptions game;
+};
+
+class Driver {
+ public:
+  enum class Direction { Left, Right };
+
+  explicit Driver(const DriverOptions& options);
+
+  Game& game() { return *game_; }
+  Engine& engine() { return game_->engine(); }
+  VirtualClock& clock() { return clock_; }
+  // For the script's own choices, which must leave the game's dice alone.
+  std::mt19937& whim() { return whim_; }
+  bool is_typing() const { return keyboard_.is_open; }
+
+  void Tap(std::string_view path);
+  void Swipe(Direction direction);
+  // Replaces the text of the field that was last tapped, and leaves it.
+  void Type(std::string text);
+  // Runs frames, letting pending network answers arrive.
+  void Wait(double seconds);
+  Bitmap& Paint();
+
+  // Commits this one key, and leaves the rest of what is uncommitted as it is.
+  void SetKey(const std::string& key, const StoredValue& value);
+  // Boots as after a kill, without what was not committed.
+  void Restart();
+  // Ends as a player's quitting would.
+  void Quit();
+
+ private:
+  void Frame();
+
+  GameOptions options_;
+  Viewport viewport_;
+  std::unique_ptr<Storage> storage_;
+  VirtualClock clock_;
+  Painter painter_;
+  Silence audio_;
+  ScriptedKeyboard keyboard_;
+  ScriptedBackend backend_;
+  HouseAdvertising advertising_;
+  LoggingSystem system_;
+  std::mt19937 whim_;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace happo

@@ -1,0 +1,35 @@
+#include "hosts/native/files.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace happo {
+
+Path AssetFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+std::string ReadFile(const Path& file) {
+  std::ostringstream contents;
+  contents << std::ifstream(file, std::ios::binary).rdbuf();
+  return std::move(contents).str();
+}
+
+bool WritePrivateFile(const Path& file, std::string_view contents) {
+  std::string draft = file.string() + ".XXXXXX";
+  const int descriptor = mkstemp(draft.data());  // made with mode 0600
+  if (descriptor < 0) return false;
+  const bool written =
+      write(descriptor, contents.data(), contents.size()) == std::ssize(contents) &&
+      fsync(descriptor) == 0;
+  close(descriptor);
+  if (written && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+  std::remove(draft.c_str());
+  return false;
+}
+
+}  // namespace happo

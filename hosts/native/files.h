@@ -1,0 +1,21 @@
+// The files of a host with a file system.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace happo {
+
+using Path = std::filesystem::path;
+
+// The baked assets, which lie beside the running program.
+Path AssetFolder();
+
+// The whole file, or nothing if it cannot be read.
+std::string ReadFile(const Path& file);
+
+// Replaces `file` whole or not at all, with one that only its owner can read.
+bool WritePrivateFile(const Path& file, std::string_view contents);
+
+}  // namespace happo

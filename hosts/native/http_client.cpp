@@ -1,0 +1,70 @@
+#include "hosts/native/http_client.h"
+
+#include "platform/strings.h"
+
+namespace happo {
+namespace {
+
+constexpr std::size_t MaxBodySize = 4 << 20;
+constexpr int PollMilliseconds = 1000;
+
+std::size_t Collect(char* bytes, std::size_t, std::size_t count, void* destination) {
+  auto& body = *static_cast<std::string*>(destination);
+  if (body.size() + count > MaxBodySize) return 0;
+  body.append(bytes, count);
+  return count;
+}
+
+Owned<curl_slist, curl_slist_free_all> HeadersOf(const HttpRequest& request) {
+  curl_slist* list = nullptr;
+  for (const auto& [name, value] : request.headers) {
+    list = curl_slist_append(list, Cat(name, ": ", value).c_str());
+  }
+  return Owned<curl_slist, curl_slist_free_all>(list);
+}
+
+}  // namespace
+
+HttpClient::HttpClient(std::chrono::milliseconds timeout) : timeout_(timeout) {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  connections_.reset(curl_multi_init());
+}
+
+// Certificates are verified and redirects are not followed: both are libcurl's defaults.
+Answer HttpClient::Perform(const HttpRequest& request, std::stop_token stop) {
+  const auto headers = HeadersOf(request);
+  const Owned<CURL, curl_easy_cleanup> owner(curl_easy_init());
+  CURL* transfer = owner.get();
+  std::string body;
+  curl_easy_setopt(transfer, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(transfer, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, headers.get());
+  if (!request.body.empty()) curl_easy_setopt(transfer, CURLOPT_POSTFIELDS, request.body.c_str());
+  curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_.count()));
+  curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, Collect);
+  curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &body);
+  if (!RunToEnd(transfer, stop)) return {};
+
+  long status = 0;
+  curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
+  return ToAnswer(static_cast<int>(status), body);
+}
+
+bool HttpClient::RunToEnd(CURL* transfer, std::stop_token stop) {
+  CURLM* multi = connections_.get();
+  const std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
+  curl_multi_add_handle(multi, transfer);
+  int running = 0;
+  while (curl_multi_perform(multi, &running) == CURLM_OK && running && !stop.stop_requested()) {
+    curl_multi_poll(multi, nullptr, 0, PollMilliseconds, nullptr);
+  }
+  int unread = 0;
+  const CURLMsg* end = curl_multi_info_read(multi, &unread);
+  const bool succeeded = end && end->data.result == CURLE_OK;
+  curl_multi_remove_handle(multi, transfer);
+  return succeeded;
+}
+
+}  // namespace happo

@@ -1,0 +1,136 @@
+#include "hosts/native/save_file.h"
+
+#include <algorithm>
+
+#include "platform/strings.h"
+
+namespace happo {
+namespace {
+
+// A full disk or a failing one says nothing against the file, so those are not among these.
+bool MeansUnreadable(int result) {
+  return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR ||
+         result == SQLITE_CANTOPEN;
+}
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+int Bind(sqlite3_stmt* statement, int place, int value) {
+  return sqlite3_bind_int(statement, place, value);
+}
+int Bind(sqlite3_stmt* statement, int place, float value) {
+  return sqlite3_bind_double(statement, place, value);
+}
+int Bind(sqlite3_stmt* statement, int place, const std::string& value) {
+  return sqlite3_bind_text64(statement, place, value.data(), value.size(), SQLITE_STATIC,
+                             SQLITE_UTF8);
+}
+
+}  // namespace
+
+Storage::Contents SaveFile::Load() {
+  Contents contents;
+  int result = Open();
+  if (result == SQLITE_OK) result = Read(contents.values);
+  if (MeansUnreadable(result) && is_regular_file(file_)) {
+    SetAside();
+    contents = {.set_aside = true};
+    result = Open();
+  }
+  if (result == SQLITE_BUSY) {
+    throw SaveInUse(Cat("another copy of the game is using ", file_.string()));
+  }
+  if (result != SQLITE_OK) {
+    throw std::runtime_error(Cat("cannot open ", file_.string(), ": ", sqlite3_errstr(result)));
+  }
+  PrepareToWrite();  // on a full disk, each commit tries this again
+  return contents;
+}
+
+bool SaveFile::Commit(const StoredValues& changes) {
+  if (!PrepareToWrite() || Execute("BEGIN") != SQLITE_OK) return false;
+  const auto write = [this](const auto& change) { return Write(change.first, change.second); };
+  if (std::ranges::all_of(changes, write) && Execute("COMMIT") == SQLITE_OK) return true;
+  Execute("ROLLBACK");
+  return false;
+}
+
+int SaveFile::Open() {
+  write_.reset();
+  db_.reset();
+  sqlite3* db = nullptr;
+  const int result = sqlite3_open(absolute(file_).c_str(), &db);
+  db_.reset(db);
+  if (result != SQLITE_OK) return result;
+  // In this mode the lock is never given back, which is what refuses a second copy of the game.
+  return Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; ROLLBACK");
+}
+
+int SaveFile::Read(StoredValues& values) {
+  Statement query;
+  int result = Prepare(
+      "SELECT (SELECT quick_check FROM pragma_quick_check), count(*) FROM sqlite_schema", query);
+  if (result != SQLITE_OK || (result = sqlite3_step(query.get())) != SQLITE_ROW) return result;
+  if (TextAt(query.get(), 0) != "ok") return SQLITE_CORRUPT;
+  if (sqlite3_column_int(query.get(), 1) == 0) return SQLITE_OK;  // a new file
+
+  if ((result = Prepare("SELECT key, value FROM store", query)) != SQLITE_OK) return result;
+  sqlite3_stmt* row = query.get();
+  while ((result = sqlite3_step(row)) == SQLITE_ROW) {
+    const int type = sqlite3_column_type(row, 1);
+    const std::string key = TextAt(row, 0);
+    if (type == SQLITE_INTEGER) values[key] = sqlite3_column_int(row, 1);
+    if (type == SQLITE_FLOAT) values[key] = static_cast<float>(sqlite3_column_double(row, 1));
+    if (type == SQLITE_TEXT) values[key] = TextAt(row, 1);
+  }
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+int SaveFile::Execute(const char* sql) {
+  return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+}
+
+int SaveFile::Prepare(const char* sql, Statement& statement) {
+  sqlite3_stmt* prepared = nullptr;
+  const int result = sqlite3_prepare_v2(db_.get(), sql, -1, &prepared, nullptr);
+  statement.reset(prepared);
+  return result;
+}
+
+void SaveFile::SetAside() {
+  // Closing would otherwise fold the log into the damaged file.
+  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  db_.reset();
+
+  const std::string name = file_.string();
+  std::string aside = Cat(name, ".unreadable");
+  for (int n = 2; exists(Path(aside)); ++n) aside = Cat(name, ".unreadable-", n);
+  if (const Path log = Cat(name, "-wal"); exists(log)) rename(log, Cat(aside, "-wal"));
+  rename(file_, aside);
+}
+
+bool SaveFile::PrepareToWrite() {
+  if (write_) return true;
+  // Small pages keep down what a commit of scattered keys has to write.
+  return Execute(R"(
+           PRAGMA page_size = 1024;
+           PRAGMA journal_mode = WAL;
+           PRAGMA synchronous = FULL;
+           CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID)") ==
+             SQLITE_OK &&
+         Prepare("REPLACE INTO store VALUES (?, ?)", write_) == SQLITE_OK;
+}
+
+bool SaveFile::Write(const std::string& key, const StoredValue& value) {
+  sqlite3_stmt* statement = write_.get();
+  Bind(statement, 1, key);
+  std::visit([statement](const auto& held) { Bind(statement, 2, held); }, value);
+  const bool done = sqlite3_step(statement) == SQLITE_DONE;
+  sqlite3_reset(statement);
+  return done;
+}
+
+}  // namespace happo

@@ -1,0 +1,45 @@
+// The save as an SQLite file: a row for each key, and a transaction for each commit.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "hosts/native/files.h"
+#include "hosts/native/owned.h"
+#include "platform/store.h"
+
+namespace happo {
+
+struct SaveInUse : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+class SaveFile : public Storage {
+ public:
+  explicit SaveFile(Path file) : file_(std::move(file)) {}
+
+  // Takes the file for as long as this object lives. Throws SaveInUse if another copy of the game
+  // has it, and std::runtime_error if it can be neither read nor set aside.
+  Contents Load() override;
+  bool Commit(const StoredValues& changes) override;
+
+ private:
+  using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
+
+  // These give SQLite's result codes.
+  int Open();
+  int Read(StoredValues& values);
+  int Execute(const char* sql);
+  int Prepare(const char* sql, Statement& statement);
+
+  void SetAside();
+  bool PrepareToWrite();
+  bool Write(const std::string& key, const StoredValue& value);
+
+  Path file_;
+  Owned<sqlite3, sqlite3_close_v2> db_;
+  Statement write_;
+};
+
+}  // namespace happo

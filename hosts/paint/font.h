@@ -1,0 +1,52 @@
+// The game's font: its measures, and its glyphs at any size and any fraction of a pixel.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "hosts/native/files.h"
+#include "hosts/native/owned.h"
+#include "hosts/paint/bitmap_cache.h"
+#include "platform/host.h"
+
+namespace happo {
+
+class Font : public Typeface {
+ public:
+  struct Glyph {
+    const Bitmap& bitmap;  // white; it lasts until the next call
+    int left, top;
+  };
+
+  // Throws std::runtime_error if `file` is no font.
+  explicit Font(Path file);
+
+  float Advance(char32_t character) const override;
+  bool Has(char32_t character) const override;
+
+  // A character with its pen at `pen`, thickened by `outline` all round. Everything is in pixels.
+  Glyph Render(char32_t character, Vec2 pen, float size, float outline);
+
+ private:
+  using Face = Owned<TTF_Font, TTF_CloseFont>;
+  // Glyphs are drawn large, at a few sizes only, and shrunk from there.
+  struct Master {
+    int size, outline;
+    auto operator<=>(const Master&) const = default;
+  };
+
+  Face Open(Master master) const;
+  TTF_Font* FaceOf(Master master);
+
+  Path file_;
+  Face measures_;
+  mutable std::unordered_map<char32_t, float> advances_;
+  std::map<Master, Face> faces_;
+  BitmapCache<std::tuple<char32_t, Master>> masters_;
+  BitmapCache<std::tuple<char32_t, Master, float, float>> glyphs_;
+};
+
+}  // namespace happo

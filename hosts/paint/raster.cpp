@@ -1,0 +1,75 @@
+#include "hosts/paint/raster.h"
+
+#include <cmath>
+
+namespace happo {
+namespace {
+
+void PaintSpan(Pixel* row, int begin, int end, Pixel pixel) {
+  if (pixel == 0 || begin >= end) return;
+  if (pixel >> 24 == 255) {
+    std::fill(row + begin, row + end, pixel);
+  } else {
+    for (int x = begin; x < end; ++x) row[x] = Over(pixel, row[x]);
+  }
+}
+
+// How far a pixel's centre lies inside the box's outline. Outside, it is negative.
+float Depth(const RoundedBox& box, int x, int y) {
+  const float across = std::min(x - box.rect.left, box.rect.right - 1 - x) + 0.5f;
+  const float down = std::min(y - box.rect.top, box.rect.bottom - 1 - y) + 0.5f;
+  const float dx = box.radius - across, dy = box.radius - down;
+  if (dx <= 0 || dy <= 0) return std::min(across, down);
+  return box.radius - std::sqrt(dx * dx + dy * dy);
+}
+
+std::uint32_t Coverage(float depth) { return std::clamp(depth + 0.5f, 0.f, 1.f) * 255 + 0.5f; }
+
+Pixel Multiply(Pixel pixel, Pixel tint) {
+  const auto channel = [=](int shift) {
+    return ((pixel >> shift & 255) * (tint >> shift & 255) + 255) >> 8 << shift;
+  };
+  return channel(0) | channel(8) | channel(16) | channel(24);
+}
+
+}  // namespace
+
+void PaintBox(Bitmap& target, PixelRect clip, const RoundedBox& box) {
+  const PixelRect rect = box.rect, area = rect.Intersection(clip);
+  if (area.empty()) return;
+  for (int y = area.top; y < area.bottom; ++y) {
+    const Pixel fill = ToPixel(Mix(box.top, box.bottom, (y - rect.top + 0.5f) / rect.height()));
+    const Pixel rim = Over(ToPixel(box.rim), fill);
+    const auto shade = [&](int x) {
+      const float depth = Depth(box, x, y);
+      const std::uint32_t inner = Coverage(depth - box.rim_width);
+      return Scale(fill, inner) + Scale(rim, Coverage(depth) - inner);
+    };
+
+    // Only the ends of a row vary; between them it is one colour.
+    const bool in_corner = std::min(y - rect.top, rect.bottom - 1 - y) < box.radius;
+    const int margin = std::ceil(std::max(in_corner ? box.radius : 0, box.rim_width));
+    const int begin = std::clamp(rect.left + margin, area.left, area.right);
+    const int end = std::clamp(rect.right - margin, begin, area.right);
+    Pixel* row = target.row(y);
+    for (int x = area.left; x < begin; ++x) row[x] = Over(shade(x), row[x]);
+    PaintSpan(row, begin, end, shade(begin));
+    for (int x = end; x < area.right; ++x) row[x] = Over(shade(x), row[x]);
+  }
+}
+
+void PaintBitmap(Bitmap& target, PixelRect clip, const Bitmap& source, int left, int top,
+                 Color tint) {
+  const PixelRect area =
+      clip.Intersection({left, top, left + source.width(), top + source.height()});
+  if (area.empty()) return;
+  const Pixel factor = ToPixel(tint);
+  const int width = area.width();
+  for (int y = area.top; y < area.bottom; ++y) {
+    const Pixel* from = source.row(y - top) + (area.left - left);
+    Pixel* to = target.row(y) + area.left;
+    for (int x = 0; x < width; ++x) to[x] = Over(Multiply(from[x], factor), to[x]);
+  }
+}
+
+}  // namespace happo

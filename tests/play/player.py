@@ -1,0 +1,225 @@
+"""Plays the game through happo-drive, as a player would.
+
+    class ShopTest(PlayTest):
+        def test_buying(self):
+            player = self.player({"Agreement": 1, "Dia": 5000})
+            player.tap("Start", "Shop", "Buy", "Yes")
+            self.assertEqual(player.text("Dia/Amount"), "4000")
+            player.audit()
+
+A widget is named by its path, or by any end of it that only one visible widget has.
+HAPPO_BUILD names the build folder. If HAPPO_SHOTS names a folder, every audit leaves a picture there.
+"""
+
+import json
+import os
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+BUILD = Path(os.environ.get("HAPPO_BUILD", Path(__file__).resolve().parents[2] / "build"))
+SIZES = ("900x1400", "900x1600", "900x2000")
+SMALLEST_TEXT = 26
+SMALLEST_TARGET = 96
+SETTLE_SECONDS = 0.5  # enough for a pop-up to open and a text to be typed out
+
+
+class Refused(AssertionError):
+    """The driver answered with an error."""
+
+
+class Screen:
+    """What was visible at one moment."""
+
+    def __init__(self, dump):
+        self.scene = dump["scene"]
+        self.widgets = dump["widgets"]
+
+    def all(self, name):
+        """The widgets whose path ends in `name`."""
+        return [w for w in self.widgets if f"/{w['path']}".endswith(f"/{name}")]
+
+    def find(self, name, tappable=False):
+        """The one widget called `name`. With `tappable`, covered namesakes do not count."""
+        found = self.all(name)
+        found = [w for w in found if w["path"] == name] or found
+        if tappable:
+            found = [w for w in found if w.get("tappable")] or found
+        if len(found) != 1:
+            paths = [w["path"] for w in found]
+            raise AssertionError(f"{name} should name one widget, but names {paths} in\n{self}")
+        return found[0]
+
+    def under(self, name):
+        """The widget called `name`, and all that are inside it."""
+        path = self.find(name)["path"]
+        return [w for w in self.widgets if f"{w['path']}/".startswith(f"{path}/")]
+
+    def texts(self, name=None):
+        return [w["text"] for w in (self.under(name) if name else self.widgets) if w.get("text")]
+
+    def tappable(self):
+        return [w["path"] for w in self.widgets if w.get("tappable")]
+
+    def flaws(self):
+        """Layout faults, text too small to read and targets too small to tap."""
+        flaws = []
+        for w in self.widgets:
+            flaws += [f"{w['path']}: {fault}" for fault in w.get("faults", [])]
+            if w.get("text") and w["font"] < SMALLEST_TEXT:
+                flaws.append(f"{w['path']}: text of {w['font']}")
+            if w.get("tappable") and min(w["rect"][2:]) < SMALLEST_TARGET:
+                flaws.append(f"{w['path']}: target of {w['rect'][2]} by {w['rect'][3]}")
+        return flaws
+
+    def __str__(self):
+        lines = [f"scene {self.scene} (* can be tapped)"]
+        for w in self.widgets:
+            if w.get("tappable") or w.get("text"):
+                mark = "*" if w.get("tappable") else " "
+                lines.append(f"{mark} {w['path']} {w.get('text', '')}".replace("\n", "\\n"))
+        return "\n".join(lines)
+
+
+class Player:
+    """One running game. `keys` are stored over a new player's save before it boots."""
+
+    def __init__(self, keys=None, *, seed=1, size=SIZES[1], save=None, arena=None, debug=False):
+        self.size = size
+        command = [BUILD / "happo-drive", "--seed", str(seed), "--size", size]
+        command += ["--save", save] if save else []
+        command += ["--arena", arena] if arena else []
+        command += ["--debug"] if debug else []
+        self.process = subprocess.Popen(
+            command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, encoding="utf-8")
+        if keys:
+            self.set(keys)
+            self.restart()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.quit()
+
+    def quit(self):
+        """Ends the game in good order. A crash or a sanitizer's report fails here."""
+        if self.process.returncode is None:
+            self.process.communicate()
+            assert self.process.returncode == 0, f"the driver ended with {self.process.returncode}"
+
+    def kill(self):
+        self.process.kill()
+        self.process.communicate()
+
+    def send(self, command):
+        print(command, file=self.process.stdin, flush=True)
+        line = self.process.stdout.readline()
+        assert line, f"the driver died at: {command}"
+        answer = json.loads(line)
+        if not answer["ok"]:
+            raise Refused(f"{command}: {answer['error']}")
+        return answer
+
+    # Looking
+
+    def screen(self):
+        return Screen(self.send("dump"))
+
+    @property
+    def scene(self):
+        return self.screen().scene
+
+    def sees(self, name):
+        return bool(self.screen().all(name))
+
+    def can_tap(self, name):
+        return any(w.get("tappable") for w in self.screen().all(name))
+
+    def text(self, name):
+        """The text of a label, or the texts inside any other widget, a line each."""
+        return "\n".join(self.screen().texts(name))
+
+    def reads(self, words):
+        """Whether `words` are part of any text on the screen."""
+        return any(words in text for text in self.screen().texts())
+
+    def sprite(self, name):
+        return self.screen().find(name).get("sprite")
+
+    def shot(self, file):
+        Path(file).parent.mkdir(parents=True, exist_ok=True)
+        self.send(f"shot {file}")
+
+    def audit(self, title=None):
+        """Fails if the screen has a flaw. `title` names its picture."""
+        screen = self.screen()
+        if folder := os.environ.get("HAPPO_SHOTS"):
+            self.shot(f"{folder}/{title or screen.scene}-{self.size}.png")
+        flaws = screen.flaws()
+        assert not flaws, "\n".join([f"{title or screen.scene} at {self.size}:", *flaws])
+
+    # Acting
+
+    def tap(self, *names, wait=SETTLE_SECONDS):
+        """Taps each widget in turn, waiting after each."""
+        for name in names:
+            self.send(f"tap {self.screen().find(name, tappable=True)['path']}")
+            self.wait(wait)
+
+    def swipe(self, direction, wait=SETTLE_SECONDS):
+        self.send(f"swipe {direction}")
+        self.wait(wait)
+
+    def type(self, name, text):
+        self.send(f"type {self.screen().find(name, tappable=True)['path']} {text}")
+
+    def wait(self, seconds):
+        if seconds:
+            self.send(f"wait {seconds}")
+
+    def wait_until(self, condition, seconds=60, step=0.25):
+        """Lets the game run until `condition()` holds, or until the widget it names is visible."""
+        holds = condition if callable(condition) else lambda: self.sees(condition)
+        for _ in range(round(seconds / step) + 1):
+            if holds():
+                return
+            self.wait(step)
+        raise AssertionError(f"waited {seconds} s in vain for {condition} in\n{self.screen()}")
+
+    def wait_for_scene(self, scene):
+        self.wait_until(lambda: self.scene == scene)
+        self.wait(SETTLE_SECONDS)
+
+    def clock(self, minutes):
+        self.send(f"clock {minutes}")
+
+    def monkey(self, steps):
+        self.send(f"monkey {steps}")
+
+    # The save
+
+    def get(self, key):
+        return self.send(f"get {key}")["value"]
+
+    def set(self, keys):
+        for key, value in keys.items():
+            self.send(f"set {key} {json.dumps(value)}")
+
+    def store(self):
+        return self.send("store")["keys"]
+
+    def restart(self):
+        """Boots again as after a kill, so that only what was committed is left."""
+        self.send("restart")
+
+
+class PlayTest(unittest.TestCase):
+    def player(self, keys=None, **options):
+        """A game that ends with the test."""
+        return self.enterContext(Player(keys, **options))
+
+    def folder(self):
+        """An empty folder that goes with the test."""
+        return Path(self.enterContext(tempfile.TemporaryDirectory()))
