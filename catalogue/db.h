@@ -58,7 +58,10 @@ class DB {
   static const Table<AutoTargetRule> AutoSetting_EnemyTarget, AutoSetting_ArryTarget;
   static const TextTable AutoSetting_TargetName, AutoSetting_SkillCategoryName;
 
+  // By Operator. The texts list one ability a line.
   static const Table<int> OperatorDungeonMAXStamina;
+  static const TextTable OperatorDungeonInfo, OperatorArenaInfo;
+
   static const TextTable DungeonInfo;  // by DungeonInfoKey()
   static const TextTable FloorInfo;    // by the floor's Element, and DeepFloorInfo
   static constexpr int DeepFloorInfo = 7;

@@ -1,5 +1,4 @@
-// The rooms of a floor, the operators' stamina, and the rules of each dungeon and floor as the
-// player reads them.
+// The rooms of a floor, and the rules of each dungeon and floor as the player reads them.
 #include "catalogue/db.h"
 
 namespace happo {
@@ -8,11 +7,6 @@ namespace {
 struct RoomRow {
   RoomKind id;
   int weight;
-};
-
-struct OperatorRow {
-  Operator id;
-  int stamina;
 };
 
 // clang-format off
@@ -30,16 +24,6 @@ constexpr RoomRow Rooms[] = {
   {RoomKind::Temple,    0},
   {RoomKind::Library,   2},
   {RoomKind::Alchemy,   0},
-};
-
-constexpr OperatorRow Operators[] = {
-  {Operator::Adventure, 17},
-  {Operator::Priest,    14},
-  {Operator::Scout,     16},
-  {Operator::Magic,     14},
-  {Operator::Leader,    15},
-  {Operator::Supporter, 16},
-  {Operator::Megami,    14},
 };
 
 constexpr std::string_view DungeonRules[] = {
@@ -99,8 +83,6 @@ constexpr std::string_view FloorRules[] = {
 
 }  // namespace
 
-constinit const Table<int> DB::OperatorDungeonMAXStamina =
-    Column<Operators, &OperatorRow::stamina>();
 constinit const TextTable DB::DungeonInfo = Numbered<DungeonRules>();
 constinit const TextTable DB::FloorInfo = Numbered<FloorRules>();
 

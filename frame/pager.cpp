@@ -19,7 +19,7 @@ Pager::Pager(Node& list, int pages, std::function<void(int step)> turn) {
   row.Button("Previous", "", theme::Secondary, [turn] { turn(-1); })
       .SetIcon("Icon/left")
       .Width(120);
-  auto& dots = row.Row("", 12).Grow().Justify(Align::Centre);
+  auto& dots = row.Row("Dots", 12).Grow().Justify(Align::Centre);
   for (int page = 0; page < pages; ++page) dots_.push_back(&dots.Stack());
   row.Button("Next", "", theme::Secondary, [turn] { turn(1); }).SetIcon("Icon/right").Width(120);
   Flick(list, std::move(turn));

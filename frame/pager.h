@@ -17,6 +17,8 @@ class Pager {
   Pager(Node& list, int pages, std::function<void(int step)> turn);
 
   void ShowPage(int page);
+  // The room between the arrows.
+  Node& dots() const { return *dots_.front()->parent(); }
 
  private:
   std::vector<Node*> dots_;

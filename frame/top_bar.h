@@ -10,6 +10,8 @@ class TopBar {
   TopBar(Node& screen, const Services& services);
 
   void SetTitle(std::string_view title) { title_.SetText(title); }
+  // Offers a way back before the title, or with no callback none.
+  void SetBack(std::function<void()> on_back);
   void ShowDia(int dia) { dia_.SetText(Cat(dia)); }
 
   Node& node() const { return bar_; }
@@ -17,9 +19,11 @@ class TopBar {
 
  private:
   Node& bar_;
+  Button& back_;
   Label& title_;
   Label& dia_;
   OptionsPanel options_;
+  std::function<void()> on_back_;
 };
 
 }  // namespace happo
