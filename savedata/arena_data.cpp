@@ -1,0 +1,57 @@
+#include "savedata/arena_data.h"
+
+#include "savedata/keys.h"
+
+namespace happo {
+namespace {
+
+constexpr Slots<bool, ArenaIconCount> FreeIcons{true, true, true};
+
+bool IsDeckText(std::string_view text) { return ParseDeck(text).has_value(); }
+
+}  // namespace
+
+void ArenaData::GetArenaDeckData(int Num) {
+  const ArenaDeck deck =
+      ParseDeck(ArenaUserDeck[Num]).value_or(ArenaDeck{.name = Cat("DECK ", Num)});
+  ArenaUserDeck[Num] = DeckText(deck);
+  ArenaDeckName = deck.name;
+  ArenaDeckOperator = deck.leader;
+  ArenaDeckMonster = deck.kept_slots;
+  ArenaDeckTactics = deck.tactics;
+}
+
+bool ArenaData::SetArenaDeckData(int Num, std::string_view name) {
+  if (!IsArenaName(name)) return false;
+  ArenaUserDeck[Num] =
+      DeckText({std::string(name), ArenaDeckOperator, ArenaDeckMonster, ArenaDeckTactics});
+  return true;
+}
+
+void ArenaData::ArenaKeys(Keys& keys) {
+  keys.Text("ArenaNickName", ArenaNickName, IsArenaName);
+  keys.Text("ArenauserName", ArenauserName);
+  keys.Number("ArenaRating", ArenaRating, allowed::Around(MaxRating));
+  keys.Number("ArenaIcon", ArenaIcon, allowed::Below(ArenaIconCount));
+  keys.List("UnlockArenaIcon_savedata", UnlockArenaIcon, allowed::Flag, FreeIcons);
+  keys.Number("ArenaFirstAwake", ArenaFirstAwake, allowed::Flag);
+
+  for (int deck = 0; deck < ArenaDeckCount; ++deck) {
+    keys.Text(Cat("ArenaUserDack_", deck), ArenaUserDeck[deck], IsDeckText);
+  }
+  keys.Number("ArenaSetDeck", ArenaSetDeck, allowed::Below(ArenaDeckCount));
+
+  for (int battle = 0; battle < ArenaBattleCount; ++battle) {
+    keys.Text(Cat("ArenaEnemyDeck_", battle), ArenaEnemyDeck[battle]);
+  }
+  keys.List("ArenaBattleResult_savedata", ArenaBattleResult, allowed::UpTo(ArenaOutcome::Draw), {});
+  keys.Number("ArenaBattleStep", ArenaBattleStep, allowed::UpTo(ArenaBattleCount));
+  keys.Number("ArenaRateChangeAmount", ArenaRateChangeAmount, allowed::Around(MaxRating));
+}
+
+void ArenaData::ExpansionKeys(Keys& keys) {
+  keys.Number("arenaadddeck1", arenaadddeck1, allowed::Flag);
+  keys.Number("arenaaddicon1", arenaaddicon1, allowed::Flag);
+}
+
+}  // namespace happo

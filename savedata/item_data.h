@@ -1,0 +1,30 @@
+// The items of the current run, and what the current room has on offer.
+#pragma once
+
+#include "catalogue/db.h"
+#include "savedata/slots.h"
+
+namespace happo {
+
+class Keys;
+
+inline constexpr int OffersPerRoom = 3;
+
+using ItemCounts = Slots<int, DB::DataArtifactCount>;  // by Item
+
+struct ItemData {
+  static constexpr int SummonCost = 1;  // in meat, paid even when there is none left
+
+  ItemCounts UserItem{};
+  Slots<Item, OffersPerRoom> ChestItem{};
+  Slots<EXTRAItem, OffersPerRoom> ChestEXTRAItem{};
+  Slots<int, OffersPerRoom> LibraryNote{};
+
+  bool Holds(Item item) const { return UserItem[item] > 0; }
+
+  void ItemKeys(Keys& keys);
+  void TempleKeys(Keys& keys);
+  void LibraryKeys(Keys& keys);
+};
+
+}  // namespace happo

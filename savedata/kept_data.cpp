@@ -1,0 +1,44 @@
+#include "savedata/kept_data.h"
+
+#include "savedata/columns.h"
+#include "savedata/monster_keys.h"
+
+namespace happo {
+namespace {
+
+void PairCells(auto& kept, int slot, auto& monster, auto pair) {
+  pair(kept.IM_ID[slot], monster.ID);
+  pair(kept.IM_LEVEL[slot], monster.LEVEL);
+  pair(kept.IM_SkillCount[slot], monster.SkillCount);
+  PairPlaces(kept.IM_SKILL, slot, monster.SKILL, pair);
+  PairPlaces(kept.IM_DNA, slot, monster.DNA, pair);
+  PairPlaces(kept.IM_BONUS, slot, monster.BONUS, pair);
+}
+
+}  // namespace
+
+Monster KeptData::KeptMonster(int slot) const {
+  Monster monster;
+  PairCells(*this, slot, monster, ReadCell);
+  return monster;
+}
+
+void KeptData::SetKeptMonster(int slot, const Monster& monster) {
+  PairCells(*this, slot, monster, WriteCell);
+}
+
+void KeptData::KeptKeys(Keys& keys) {
+  using enum MonsterKeys::Spelling;
+  keys.Number("IM_Unlock", IM_Unlock, allowed::Below(KeptSlots));
+  keys.Number("IM_Count", IM_Count, allowed::Tally);
+  keys.Number("IM_CanCountUnlock", IM_CanCountUnlock, allowed::UpTo(MaxExtraKeeps));
+  for (int slot = 0; slot < KeptSlots; ++slot) {
+    Monster monster = KeptMonster(slot);
+    MonsterKeys slot_keys(keys, "IM_", slot, slot == 0 ? Capitals : Numbered);
+    slot_keys.Nature(monster);
+    slot_keys.Bonuses(monster);
+    SetKeptMonster(slot, monster);
+  }
+}
+
+}  // namespace happo

@@ -1,0 +1,43 @@
+#include "savedata/player_state.h"
+
+#include "savedata/stat_formulas.h"
+
+namespace happo {
+namespace {
+
+constexpr int BaseCapacity = 15;
+constexpr int ExtraCapacity = 5;
+
+}  // namespace
+
+void PlayerState::Set_UM_MAXCOUNT() {
+  UM_MaxCount = BaseCapacity;
+  if (Holds(Item::Container)) UM_MaxCount += ExtraCapacity;
+  if (Holds(Item::Bag)) UM_MaxCount += ExtraCapacity;
+  if (UseOperatorNumber == Operator::Adventure) UM_MaxCount += ExtraCapacity;
+}
+
+void PlayerState::MonsterStatusMath(int MonsterNumber) {
+  Monster monster = RosterMonster(MonsterNumber);
+  monster.stats = RosterStats(monster, UserItem, UseOperatorNumber);
+  SetRosterMonster(MonsterNumber, monster);
+}
+
+void PlayerState::RateBattleMonsterStatusMath(int MonsterNumber, int ArenaMonsterNumber) {
+  const StatValues stats = ArenaStats(KeptMonster(MonsterNumber));
+  ArenaMonsterHP[ArenaMonsterNumber] = stats[Stat::HP];
+  ArenaMonsterATK[ArenaMonsterNumber] = stats[Stat::ATK];
+  ArenaMonsterDEF[ArenaMonsterNumber] = stats[Stat::DEF];
+  ArenaMonsterPOW[ArenaMonsterNumber] = stats[Stat::POW];
+  ArenaMonsterSPD[ArenaMonsterNumber] = stats[Stat::SPD];
+}
+
+bool PlayerState::Enlist(Monster monster) {
+  if (RosterIsFull()) return false;
+  monster.stats = RosterStats(monster, UserItem, UseOperatorNumber);
+  monster.HP = monster.stats[Stat::HP];
+  SetRosterMonster(UM_Count++, monster);
+  return true;
+}
+
+}  // namespace happo

@@ -1,0 +1,78 @@
+#include "savedata/run_check.h"
+
+#include <algorithm>
+
+#include "savedata/keys.h"
+
+namespace happo {
+namespace {
+
+bool DungeonRunCanGoOn(PlayerState& state, Keys& keys) {
+  state.ContentsKeys(keys);
+  state.ItemKeys(keys);
+  state.Set_UM_MAXCOUNT();
+  state.RosterKeys(keys);
+  state.FloorKeys(keys);
+  const DungeonKind kind = state.Dungeon_Type;
+  if (kind == DungeonKind::None || kind == DungeonKind::Arena) return false;
+  // SURVIVAL has an ending of its own for a roster that has grown too small.
+  if (state.UM_Count < (kind == DungeonKind::Survival ? 1 : PartySize)) return false;
+  return state.Dungeon_Floor >= 1 && LeadsToBoss(state.Dungeon_Map, state.Dungeon_Position);
+}
+
+bool ArenaRunCanGoOn(PlayerState& state, Keys& keys) {
+  state.ArenaKeys(keys);
+  return std::ranges::all_of(state.ArenaEnemyDeck, [](const std::string& text) {
+    return ParseOpponent(text).has_value();
+  });
+}
+
+// Whether the party's room has something to do that would set it free.
+bool RoomCanBeResolved(const RunData& run) {
+  switch (run.CurrentRoom()) {
+    case RoomKind::Boss:
+      return true;
+    case RoomKind::Battle:
+    case RoomKind::Chest:
+    case RoomKind::Temple:
+    case RoomKind::Library:
+      return run.Dungeon_RoomStatus[run.Dungeon_Position] == RoomStatus::Open;
+    default:
+      return false;
+  }
+}
+
+void MendParty(RosterData& roster) {
+  Slots<bool, RosterSlots> taken{};
+  for (int& slot : roster.SortieMonster) {
+    if (slot >= roster.UM_Count || taken[slot]) {
+      slot = EmptyMarker;
+    } else {
+      taken[slot] = true;
+    }
+  }
+}
+
+}  // namespace
+
+bool StoredRunCanGoOn(const Store& store) {
+  PlayerState state;
+  Keys keys = Keys::Loading(store);
+  state.RunKindKeys(keys);
+  return state.FirstDungeonFlag == RunKind::Arena ? ArenaRunCanGoOn(state, keys)
+                                                  : DungeonRunCanGoOn(state, keys);
+}
+
+void MendRun(PlayerState& state) {
+  WallBorder(state.Dungeon_Map);
+  if (state.Dungeon_CanMoveFlag == MoveState::Blocked && !RoomCanBeResolved(state)) {
+    state.Dungeon_CanMoveFlag = MoveState::Free;
+  }
+  for (int slot = 0; slot < state.UM_Count; ++slot) {
+    if (std::ranges::min(state.RosterMonster(slot).stats) < 1) state.MonsterStatusMath(slot);
+  }
+  MendParty(state);
+  if (state.SortieUAM >= state.UAM_Count) state.SortieUAM = EmptyMarker;
+}
+
+}  // namespace happo

@@ -1,0 +1,78 @@
+#include "savedata/stat_formulas.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/numbers.h"
+
+namespace happo {
+namespace {
+
+constexpr float MateriaFactor = 1.1f;
+constexpr float OperatorFactor = 1.2f;
+constexpr int PointsPerStat = 10;  // HP alone takes its points whole
+
+float BaseValue(Stat stat, int level, int rank, int dna_percent, float factor) {
+  const float multiplier = static_cast<float>(dna_percent) / 100 + 1;
+  const float points = factor * (multiplier * static_cast<float>(std::int64_t{2} * level * rank));
+  return stat == Stat::HP ? points : points / PointsPerStat + 1;
+}
+
+bool Strengthens(Operator who, Stat stat) {
+  switch (stat) {
+    case Stat::POW:
+      return who == Operator::Priest;
+    case Stat::SPD:
+      return who == Operator::Scout;
+    default:
+      return who == Operator::Leader;
+  }
+}
+
+StatValues ComputeStats(const Monster& monster, float factor, Operator who) {
+  const StatValues ranks = Ranks(monster);
+  const StatValues dna = DNATotals(monster.DNA);
+  StatValues stats;
+  for (Stat stat : Stats) {
+    const int bonus = monster.BONUS[stat] / (stat == Stat::HP ? 1 : PointsPerStat);
+    float value = BaseValue(stat, monster.LEVEL, ranks[stat], dna[stat], factor);
+    value += static_cast<float>(bonus);
+    if (Strengthens(who, stat)) value *= OperatorFactor;
+    stats[stat] = std::max(RoundToInt(value), 1);
+  }
+  return stats;
+}
+
+StatValues PlainStats(const Monster& monster, int level) {
+  return ComputeStats({.ID = monster.ID, .LEVEL = level, .DNA = monster.DNA}, 1, Operator::None);
+}
+
+}  // namespace
+
+StatValues DNATotals(const DNAList& dna) {
+  StatValues totals{};
+  for (int place = 0; place < ActiveDNAPlaces; ++place) {
+    for (Stat stat : Stats) totals[stat] += DB::DNAPercent(dna[place], stat);
+  }
+  return totals;
+}
+
+StatValues Ranks(const Monster& monster) {
+  StatValues ranks;
+  for (Stat stat : Stats) {
+    const int of_kind = DB::MonsterStatusRank[Code(stat)][monster.ID];
+    ranks[stat] = std::min(of_kind + monster.AddRank[stat], MaxRank);
+  }
+  return ranks;
+}
+
+StatValues RosterStats(const Monster& monster, const ItemCounts& items, Operator who) {
+  const bool has_materia = items[MateriaOf(DB::MonsterElement[monster.ID])] > 0;
+  return ComputeStats(monster, has_materia ? MateriaFactor : 1, who);
+}
+
+StatValues EnemyStats(const Monster& monster) { return PlainStats(monster, monster.LEVEL); }
+
+StatValues ArenaStats(const Monster& monster) { return PlainStats(monster, ArenaLevel); }
+
+}  // namespace happo

@@ -1,0 +1,16 @@
+#include "savedata/tutorial_progress.h"
+
+#include "catalogue/db.h"
+#include "savedata/keys.h"
+
+namespace happo {
+
+// Damage counts as finished: an old hand must not be sent through the tutorial again.
+void TutorialProgress::TutorialKeys(Keys& keys) {
+  const int last_step = Code(Lesson::Finished);
+  const int guide_lines = DB::Tutorial2_Line_1.size();
+  keys.Number("TutorialStep", TutorialStep, {.max = last_step, .fallback = last_step});
+  keys.Number("Tutorial_2Step", Tutorial_2Step, {.max = guide_lines, .fallback = guide_lines});
+}
+
+}  // namespace happo
