@@ -12,7 +12,7 @@ constexpr ButtonStyle Plain{{}, theme::Secondary.text};
 TopBar::TopBar(Node& screen, const Services& services)
     : bar_(screen.Row("TopBar", theme::Tight).Box(theme::Pane)),
       // Calls a copy, since going back usually sets another way back.
-      back_(bar_.Button("Back", "", Plain, [this] { std::function(on_back_)(); })),
+      back_(bar_.Button("Back", "", Plain, [this] { std::function{on_back_}(); })),
       title_(bar_.Label("Title", theme::Heading).OneLine().Grow()),
       dia_(AddDia(bar_, "Dia")),
       options_(services) {

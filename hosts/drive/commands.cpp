@@ -26,6 +26,7 @@ constexpr Command Commands[] = {
     {"store",     "",           commands::WholeStore},
     {"restart",   "",           commands::Restart},
     {"monkey",    "N",          commands::Monkey},
+    {"catalogue", "",           commands::Catalogue},
 };
 // clang-format on
 
