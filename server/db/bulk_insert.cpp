@@ -1,0 +1,35 @@
+#include "server/db/bulk_insert.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace happo {
+namespace {
+
+constexpr std::size_t MostRows = 256;
+
+std::string Placeholders(std::size_t rows, std::size_t columns) {
+  std::string sql;
+  for (std::size_t i = 0; i < rows * columns; ++i) {
+    sql += i == 0 ? "($" : i % columns == 0 ? "),($" : ",$";
+    sql += std::to_string(i + 1);
+  }
+  return sql + ")";
+}
+
+}  // namespace
+
+void BulkInsert(Connection& db, std::string_view table, std::size_t columns,
+                std::span<const SqlValue> values, std::string_view on_conflict) {
+  while (!values.empty()) {
+    // Powers of two keep the number of prepared statements small.
+    const std::size_t rows = std::bit_floor(std::min(values.size() / columns, MostRows));
+    const auto batch = values.first(rows * columns);
+    db.Execute("INSERT INTO " + std::string(table) + " VALUES " + Placeholders(rows, columns) +
+                   std::string(on_conflict),
+               {batch.begin(), batch.end()});
+    values = values.subspan(batch.size());
+  }
+}
+
+}  // namespace happo

@@ -1,0 +1,92 @@
+#include "server/db/schema.h"
+
+#include <iterator>
+
+namespace happo {
+namespace {
+
+// Add to the end; never edit one that has been released. CLUSTERED marks a table stored in the
+// order of its key.
+constexpr std::string_view Migrations[] = {
+    R"(
+      CREATE TABLE accounts (
+        user_name     TEXT PRIMARY KEY,
+        mail          TEXT NOT NULL UNIQUE,
+        password_hash TEXT NOT NULL,
+        nickname      TEXT
+      ) CLUSTERED;
+
+      CREATE TABLE links (
+        token_digest TEXT PRIMARY KEY,
+        mail         TEXT NOT NULL,
+        expires_at   BIGINT NOT NULL
+      ) CLUSTERED;
+      CREATE INDEX links_by_mail ON links (mail);
+      CREATE INDEX links_by_expiry ON links (expires_at);
+
+      CREATE TABLE logins (
+        token_digest TEXT PRIMARY KEY,
+        user_name    TEXT NOT NULL,
+        expires_at   BIGINT NOT NULL
+      ) CLUSTERED;
+      CREATE INDEX logins_by_user ON logins (user_name);
+      CREATE INDEX logins_by_expiry ON logins (expires_at);
+
+      CREATE TABLE attempts (
+        subject_digest TEXT PRIMARY KEY,
+        made           BIGINT NOT NULL,
+        expires_at     BIGINT NOT NULL
+      ) CLUSTERED;
+      CREATE INDEX attempts_by_expiry ON attempts (expires_at);
+
+      CREATE TABLE gates (
+        id               TEXT PRIMARY KEY,
+        maintenance      BIGINT NOT NULL,
+        maintenance_text TEXT NOT NULL,
+        version          TEXT NOT NULL
+      ) CLUSTERED;
+
+      CREATE TABLE records (
+        position  BIGINT PRIMARY KEY,
+        user_name TEXT NOT NULL UNIQUE,
+        nickname  TEXT NOT NULL,
+        deck      TEXT NOT NULL
+      ) CLUSTERED;
+
+      CREATE TABLE record_serial (issued BIGINT NOT NULL);
+      INSERT INTO record_serial VALUES (0);
+
+      CREATE TABLE rank_counts (
+        shift   BIGINT NOT NULL,
+        prefix  BIGINT NOT NULL,
+        records BIGINT NOT NULL,
+        PRIMARY KEY (shift, prefix)
+      ) CLUSTERED;
+    )",
+};
+
+std::string InDialect(std::string_view migration, Dialect dialect) {
+  constexpr std::string_view Clustered = "CLUSTERED";
+  std::string sql(migration);
+  for (std::size_t at = 0; (at = sql.find(Clustered, at)) != std::string::npos;) {
+    sql.replace(at, Clustered.size(), dialect == Dialect::Sqlite ? "WITHOUT ROWID" : "");
+  }
+  return sql;
+}
+
+}  // namespace
+
+void Migrate(Connection& db, Dialect dialect) {
+  Transaction transaction(db, Access::Write);
+  db.Script("CREATE TABLE IF NOT EXISTS migrations (version BIGINT PRIMARY KEY)");
+  std::int64_t version = db.QueryInt("SELECT MAX(version) FROM migrations").value();
+  if (version > std::ssize(Migrations))
+    throw std::runtime_error("the database belongs to a newer happo-arena");
+  for (; version < std::ssize(Migrations); ++version) {
+    db.Script(InDialect(Migrations[version], dialect));
+    db.Execute("INSERT INTO migrations VALUES ($1)", {version + 1});
+  }
+  transaction.Commit();
+}
+
+}  // namespace happo

@@ -1,0 +1,100 @@
+#include "server/model/accounts.h"
+
+#include "server/support/secrets.h"
+#include "server/support/unix_time.h"
+
+namespace happo {
+namespace {
+
+constexpr std::chrono::days LoginLifetime{365};
+constexpr std::size_t UserNameBytes = 10;
+
+std::optional<std::string> MailOfLink(Connection& db, std::string_view token) {
+  return db.QueryText("SELECT mail FROM links WHERE token_digest = $1 AND expires_at > $2",
+                      {Digest(token), UnixTime()});
+}
+
+}  // namespace
+
+std::string NewUserName() { return RandomHex(UserNameBytes); }
+
+std::string IssueLink(Connection& db, std::string_view mail) {
+  std::string token = NewToken();
+  Transaction transaction(db, Access::Write);
+  db.Execute("DELETE FROM links WHERE expires_at <= $1", {UnixTime()});
+  db.Execute("INSERT INTO links VALUES ($1, $2, $3)",
+             {Digest(token), mail, UnixTime(LinkLifetime)});
+  transaction.Commit();
+  return token;
+}
+
+bool LinkIsValid(Connection& db, std::string_view token) {
+  return MailOfLink(db, token).has_value();
+}
+
+bool SetPassword(Connection& db, std::string_view link_token, std::string_view password_hash) {
+  Transaction transaction(db, Access::Write);
+  const std::optional<std::string> mail = MailOfLink(db, link_token);
+  if (!mail) return false;
+  db.Execute("DELETE FROM links WHERE mail = $1", {*mail});
+  const std::optional<std::string> user_name = db.QueryText(
+      "INSERT INTO accounts (user_name, mail, password_hash) VALUES ($1, $2, $3)"
+      " ON CONFLICT (mail) DO UPDATE SET password_hash = excluded.password_hash RETURNING "
+      "user_name",
+      {NewUserName(), *mail, password_hash});
+  db.Execute("DELETE FROM logins WHERE user_name = $1", {user_name.value()});
+  transaction.Commit();
+  return true;
+}
+
+std::optional<Account> FindAccount(Connection& db, std::string_view mail) {
+  std::optional<Account> account;
+  db.Query(
+      "SELECT user_name, password_hash, nickname FROM accounts WHERE mail = $1", {mail},
+      [&](const SqlRow& row) {
+        account = {std::string(row.Text(0)), std::string(row.Text(1)), std::string(row.Text(2))};
+      });
+  return account;
+}
+
+std::optional<std::string> BeginLogin(Connection& db, const Account& account) {
+  Transaction transaction(db, Access::Write);
+  if (db.QueryText("SELECT password_hash FROM accounts WHERE user_name = $1",
+                   {account.user_name}) != account.password_hash) {
+    return std::nullopt;
+  }
+  std::string token = NewToken();
+  db.Execute("DELETE FROM logins WHERE expires_at <= $1", {UnixTime()});
+  db.Execute("INSERT INTO logins VALUES ($1, $2, $3)",
+             {Digest(token), account.user_name, UnixTime(LoginLifetime)});
+  transaction.Commit();
+  return token;
+}
+
+std::optional<std::string> LoggedInUser(Connection& db, std::string_view token) {
+  return db.QueryText("SELECT user_name FROM logins WHERE token_digest = $1 AND expires_at > $2",
+                      {Digest(token), UnixTime()});
+}
+
+void EndLogin(Connection& db, std::string_view token) {
+  Transaction transaction(db, Access::Write);
+  db.Execute("DELETE FROM logins WHERE token_digest = $1", {Digest(token)});
+  transaction.Commit();
+}
+
+std::string NickNameOf(Connection& db, std::string_view user_name) {
+  return db.QueryText("SELECT nickname FROM accounts WHERE user_name = $1", {user_name})
+      .value_or("");
+}
+
+std::string RegisterNickName(Connection& db, std::string_view user_name,
+                             std::string_view nickname) {
+  Transaction transaction(db, Access::Write);
+  db.Execute("UPDATE accounts SET nickname = $1 WHERE user_name = $2 AND nickname IS NULL",
+             {nickname, user_name});
+  std::string registered = NickNameOf(db, user_name);
+  transaction.Commit();
+  return registered;
+}
+
+}  // namespace happo

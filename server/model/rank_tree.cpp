@@ -1,0 +1,82 @@
+#include "server/model/rank_tree.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "arena/record_rules.h"
+#include "server/db/bulk_insert.h"
+
+namespace happo {
+namespace {
+
+// The levels, as the bits that each drops from a position. They are part of the stored format.
+constexpr int BandShift = 37;    // 32 ratings together.
+constexpr int RatingShift = 32;  // One rating.
+constexpr int Shifts[] = {BandShift, RatingShift, 14, 8};
+
+}  // namespace
+
+Position PositionOf(int rating, std::int64_t serial) {
+  return (Position{RatingLimit - rating} << RatingShift) | serial;
+}
+
+int RatingAt(Position position) { return RatingLimit - static_cast<int>(position >> RatingShift); }
+
+std::int64_t SerialAt(Position position) { return position - PositionOf(RatingAt(position), 0); }
+
+void RankChanges::Change(Position position, int by) {
+  for (const int shift : Shifts) by_shift_and_prefix_[{shift, position >> shift}] += by;
+}
+
+void RankChanges::Save(Connection& db) const {
+  SqlValues rows;
+  for (const auto& [node, change] : by_shift_and_prefix_) {
+    if (change != 0) rows.insert(rows.end(), {node.first, node.second, change});
+  }
+  BulkInsert(db, "rank_counts", 3, rows,
+             " ON CONFLICT (shift, prefix) DO UPDATE SET records = rank_counts.records + "
+             "excluded.records");
+  for (const auto& [node, change] : by_shift_and_prefix_) {
+    if (change >= 0) continue;
+    db.Execute("DELETE FROM rank_counts WHERE shift = $1 AND prefix = $2 AND records = 0",
+               {node.first, node.second});
+  }
+}
+
+std::int64_t CountAbove(Connection& db, std::int64_t rating) {
+  const Position first = PositionOf(
+      static_cast<int>(std::clamp<std::int64_t>(rating, -RatingLimit - 1, RatingLimit)), 0);
+  const std::int64_t band = first >> BandShift;
+  const auto count = db.QueryInt(
+      "SELECT (SELECT COALESCE(SUM(records), 0) FROM rank_counts WHERE shift = $1 AND prefix < $2)"
+      " + (SELECT COALESCE(SUM(records), 0) FROM rank_counts WHERE shift = $3 AND prefix >= $4 AND "
+      "prefix < $5)",
+      {BandShift, band, RatingShift, band << (BandShift - RatingShift), first >> RatingShift});
+  return count.value();
+}
+
+std::optional<Seek> SeekPast(Connection& db, std::int64_t records) {
+  Seek seek{.from = 0, .skip = records};
+  Position last = std::numeric_limits<Position>::max();
+  for (const int shift : Shifts) {
+    if (seek.skip == 0) break;
+    std::optional<std::int64_t> child;
+    db.Query(
+        "SELECT prefix, records FROM rank_counts WHERE shift = $1 AND prefix BETWEEN $2 AND $3 "
+        "ORDER BY prefix",
+        {shift, seek.from >> shift, last >> shift}, [&](const SqlRow& row) {
+          if (child) return;
+          if (seek.skip < row.Int(1)) {
+            child = row.Int(0);
+          } else {
+            seek.skip -= row.Int(1);
+          }
+        });
+    if (!child) return std::nullopt;
+    seek.from = *child << shift;
+    last = ((*child + 1) << shift) - 1;
+  }
+  return seek;
+}
+
+}  // namespace happo

@@ -1,0 +1,48 @@
+// Ranks without walking the records.
+//
+// A record's position is one number that sorts as the ranking does: its distance from the highest
+// possible rating, then its serial. `rank_counts` holds how many positions share each prefix, for a
+// few lengths of prefix: a shallow tree. Counting and skipping read some tens of its rows, however
+// many records there are and however many of them are tied.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "server/db/connection.h"
+
+namespace happo {
+
+using Position = std::int64_t;
+
+Position PositionOf(int rating, std::int64_t serial);
+int RatingAt(Position position);
+std::int64_t SerialAt(Position position);
+
+// What a transaction does to the tree.
+class RankChanges {
+ public:
+  void Add(Position position) { Change(position, +1); }
+  void Remove(Position position) { Change(position, -1); }
+  void Save(Connection& db) const;
+
+ private:
+  void Change(Position position, int by);
+
+  std::map<std::pair<int, std::int64_t>, std::int64_t> by_shift_and_prefix_;
+};
+
+std::int64_t CountAbove(Connection& db, std::int64_t rating);
+
+// Where the ranking goes on after some records: `skip` more, and never many, from `from`.
+struct Seek {
+  Position from;
+  std::int64_t skip;
+};
+
+// None past the last record. Needs a transaction.
+std::optional<Seek> SeekPast(Connection& db, std::int64_t records);
+
+}  // namespace happo

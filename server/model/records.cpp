@@ -1,0 +1,97 @@
+#include "server/model/records.h"
+
+#include "server/db/bulk_insert.h"
+#include "server/model/rank_tree.h"
+
+namespace happo {
+namespace {
+
+StoredRecord ReadRecord(const SqlRow& row) {
+  return {RatingAt(row.Int(0)), std::string(row.Text(1)), std::string(row.Text(2)),
+          std::string(row.Text(3))};
+}
+
+void Insert(Connection& db, std::span<const StoredRecord> records) {
+  const std::int64_t count = std::ssize(records);
+  std::int64_t serial =
+      db.QueryInt("UPDATE record_serial SET issued = issued + $1 RETURNING issued", {count})
+          .value() -
+      count;
+  SqlValues rows;
+  RankChanges ranks;
+  for (const StoredRecord& record : records) {
+    const Position position = PositionOf(record.rating, serial++);
+    rows.insert(rows.end(), {position, record.user_name, record.nickname, record.deck});
+    ranks.Add(position);
+  }
+  BulkInsert(db, "records", 4, rows);
+  ranks.Save(db);
+}
+
+// False when there is no record to move.
+bool Move(Connection& db, std::string_view user_name, int rating) {
+  const std::optional<Position> from =
+      db.QueryInt("SELECT position FROM records WHERE user_name = $1", {user_name});
+  if (!from) return false;
+  const Position to = PositionOf(rating, SerialAt(*from));
+  db.Execute("UPDATE records SET position = $1 WHERE position = $2", {to, *from});
+  RankChanges ranks;
+  ranks.Remove(*from);
+  ranks.Add(to);
+  ranks.Save(db);
+  return true;
+}
+
+}  // namespace
+
+std::string DeckText(std::span<const int> values) {
+  std::string text;
+  for (const int value : values) text.append(text.empty() ? "" : ",").append(std::to_string(value));
+  return text;
+}
+
+void SaveRecord(Connection& db, const StoredRecord& record) {
+  Transaction transaction(db, Access::Write);
+  if (Move(db, record.user_name, record.rating)) {
+    db.Execute("UPDATE records SET deck = $1 WHERE user_name = $2",
+               {record.deck, record.user_name});
+  } else {
+    Insert(db, {&record, 1});
+  }
+  transaction.Commit();
+}
+
+bool SaveRating(Connection& db, std::string_view user_name, int rating) {
+  Transaction transaction(db, Access::Write);
+  if (!Move(db, user_name, rating)) return false;
+  transaction.Commit();
+  return true;
+}
+
+void AddRecords(Connection& db, std::span<const StoredRecord> records) {
+  Transaction transaction(db, Access::Write);
+  Insert(db, records);
+  transaction.Commit();
+}
+
+std::optional<StoredRecord> FindRecord(Connection& db, std::string_view user_name) {
+  std::optional<StoredRecord> record;
+  db.Query("SELECT position, user_name, nickname, deck FROM records WHERE user_name = $1",
+           {user_name}, [&](const SqlRow& row) { record = ReadRecord(row); });
+  return record;
+}
+
+std::vector<StoredRecord> Ranking(Connection& db, std::int64_t skip, std::int64_t limit) {
+  std::vector<StoredRecord> records;
+  const Transaction snapshot(db, Access::Read);
+  if (const std::optional<Seek> seek = SeekPast(db, skip)) {
+    db.Query(
+        "SELECT position, user_name, nickname, deck FROM records"
+        " WHERE position >= $1 ORDER BY position LIMIT $2 OFFSET $3",
+        {seek->from, limit, seek->skip},
+        [&](const SqlRow& row) { records.push_back(ReadRecord(row)); });
+  }
+  return records;
+}
+
+}  // namespace happo

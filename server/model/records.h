@@ -1,0 +1,33 @@
+// The "arenaData" records: one a player, in ranking order. Among equal ratings the older record
+// comes first.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "server/db/connection.h"
+
+namespace happo {
+
+struct StoredRecord {
+  int rating = 0;
+  std::string user_name;
+  std::string nickname;
+  std::string deck;  // The values of `DeckKeys`, joined by commas.
+};
+
+std::string DeckText(std::span<const int> values);
+
+// Makes or replaces the record of that user name.
+void SaveRecord(Connection& db, const StoredRecord& record);
+// False when there is no record.
+bool SaveRating(Connection& db, std::string_view user_name, int rating);
+// For user names that have no record yet.
+void AddRecords(Connection& db, std::span<const StoredRecord> records);
+
+std::optional<StoredRecord> FindRecord(Connection& db, std::string_view user_name);
+std::vector<StoredRecord> Ranking(Connection& db, std::int64_t skip, std::int64_t limit);
+
+}  // namespace happo

@@ -1,0 +1,42 @@
+// Why a request is refused, in words that the game shows to the player as they are.
+#pragma once
+
+#include "server/http/message.h"
+
+namespace happo {
+
+// Thrown by a route.
+struct Refusal {
+  HttpStatus status;
+  const char* message;
+};
+
+namespace refusal {
+
+using enum HttpStatus;
+
+// clang-format off
+inline constexpr Refusal Malformed       {BadRequest,       "リクエストの内容が正しくありません"};
+inline constexpr Refusal BadMail         {BadRequest,       "メールアドレスが正しくありません"};
+inline constexpr Refusal BadPassword     {BadRequest,       "パスワードは8文字以上、128文字以内で入力してください"};
+inline constexpr Refusal BadLink         {BadRequest,       "このリンクは使用済みか、有効期限が切れています。ゲームからもう一度メールを送信してください"};
+inline constexpr Refusal BadNickName     {BadRequest,       "ユーザー名は半角英数、ハイフン、アンダースコアの8文字以内で入力してください"};
+inline constexpr Refusal BadRecord       {BadRequest,       "デッキの内容が正しくありません"};
+inline constexpr Refusal WrongLogin      {Unauthorized,     "メールアドレスまたはパスワードが違います"};
+inline constexpr Refusal NotLoggedIn     {Unauthorized,     "もう一度ログインしてください"};
+inline constexpr Refusal WrongAppKey     {Forbidden,        "このアプリからは接続できません"};
+inline constexpr Refusal NoSuchThing     {NotFound,         "お探しのデータは見つかりませんでした"};
+inline constexpr Refusal NoRecord        {NotFound,         "デッキがまだ登録されていません"};
+inline constexpr Refusal WrongMethod     {MethodNotAllowed, "この操作には対応していません"};
+inline constexpr Refusal HasNickName     {Conflict,         "ユーザー名は登録済みのため、変更できません"};
+inline constexpr Refusal NoNickName      {Conflict,         "先にユーザー名を登録してください"};
+inline constexpr Refusal Oversized       {TooLarge,         "リクエストが大きすぎます"};
+inline constexpr Refusal Throttled       {TooManyRequests,  "試行回数が多すぎます。15分ほど待ってからお試しください"};
+inline constexpr Refusal Fault           {InternalError,    "サーバーでエラーが発生しました"};
+inline constexpr Refusal Busy            {Unavailable,      "サーバーが混み合っています。しばらくしてからお試しください"};
+inline constexpr Refusal DatabaseDown    {Unavailable,      "ただいまサーバーを利用できません。しばらくしてからお試しください"};
+inline constexpr Refusal MailDown        {Unavailable,      "メールを送信できませんでした。アドレスを確かめて、しばらくしてからお試しください"};
+// clang-format on
+
+}  // namespace refusal
+}  // namespace happo

@@ -1,0 +1,28 @@
+// Every route, with who may call it and what kind of work it is.
+#pragma once
+
+#include "server/routes/call.h"
+
+namespace happo {
+
+enum class Caller {
+  Anyone,
+  Game,    // Has the application key, where one is set.
+  Player,  // The same, and is logged in.
+};
+
+enum class Work { Read, Write, Hash, Mail };
+
+struct Route {
+  std::string_view method;
+  std::string_view path;  // A final `*` stands for any rest.
+  Caller caller;
+  Work work;
+  HttpResponse (*answer)(const Call&);
+};
+
+// Null when there is none. HEAD is answered as GET.
+const Route* FindRoute(const HttpRequest& request);
+bool IsRoutedPath(std::string_view path);
+
+}  // namespace happo

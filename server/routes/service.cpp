@@ -1,0 +1,117 @@
+#include "server/routes/service.h"
+
+#include "server/http/cross_origin.h"
+#include "server/http/web_folder.h"
+#include "server/model/accounts.h"
+#include "server/routes/json.h"
+#include "server/routes/refusal.h"
+#include "server/routes/route_table.h"
+#include "server/support/log.h"
+#include "server/support/secrets.h"
+#include "server/support/text.h"
+
+namespace happo {
+namespace {
+
+constexpr std::size_t LongQueue = 4096;
+constexpr std::size_t ShortQueue = 256;
+
+HttpResponse Refuse(const Refusal& refusal) {
+  HttpResponse response = JsonResponse({{"error", refusal.message}});
+  response.status = refusal.status;
+  return response;
+}
+
+void IdentifyPlayer(Call& call) {
+  call.token = call.request.headers["authorization"];
+  if (AsciiLower(TakeUntil(call.token, ' ')) != "bearer") throw refusal::NotLoggedIn;
+  std::optional<std::string> user_name = LoggedInUser(call.db, call.token);
+  if (!user_name) throw refusal::NotLoggedIn;
+  call.user_name = std::move(*user_name);
+}
+
+}  // namespace
+
+Service::Service(Database& database, Mailer mailer, ServiceSettings settings)
+    : database_(database),
+      mailer_(std::move(mailer)),
+      settings_(std::move(settings)),
+      readers_(/*threads=*/8, LongQueue),
+      writers_(/*threads=*/1, LongQueue),
+      hashers_(/*threads=*/2, ShortQueue),
+      mailers_(/*threads=*/4, ShortQueue) {}
+
+Workers* Service::WorkersFor(const HttpRequest& request) {
+  const Route* route = FindRoute(request);
+  if (!route || request.too_large) return nullptr;
+  switch (route->work) {
+    case Work::Read:
+      // A reader of SQLite waits for nobody, and is done sooner than it could be handed over.
+      return database_.dialect() == Dialect::Sqlite ? nullptr : &readers_;
+    case Work::Write:
+      return &writers_;
+    case Work::Hash:
+      return &hashers_;
+    case Work::Mail:
+      return &mailers_;
+  }
+  return nullptr;
+}
+
+HttpResponse Service::Answer(const HttpRequest& request) {
+  HttpResponse response = AnswerOrRefuse(request);
+  AllowOrigins(settings_.allowed_origins, request, response);
+  return response;
+}
+
+HttpResponse Service::TurnAway(const HttpRequest& request) {
+  HttpResponse response = Refuse(refusal::Busy);
+  AllowOrigins(settings_.allowed_origins, request, response);
+  return response;
+}
+
+HttpResponse Service::AnswerOrRefuse(const HttpRequest& request) {
+  try {
+    return Dispatch(request);
+  } catch (const Refusal& refusal) {
+    return Refuse(refusal);
+  } catch (const DatabaseError& error) {
+    Log(std::string("database: ") + error.what());
+    return Refuse(refusal::DatabaseDown);
+  } catch (const MailError& error) {
+    Log(std::string("mail: ") + error.what());
+    return Refuse(refusal::MailDown);
+  } catch (const std::exception& error) {
+    Log(std::string("fault: ") + error.what());
+    return Refuse(refusal::Fault);
+  }
+}
+
+HttpResponse Service::Dispatch(const HttpRequest& request) {
+  if (request.too_large) throw refusal::Oversized;
+  const Route* route = FindRoute(request);
+  if (!route) return AnswerWithoutRoute(request);
+  const bool needs_key = route->caller != Caller::Anyone && !settings_.app_key.empty();
+  if (needs_key && !SameSecret(request.headers["x-app-key"], settings_.app_key))
+    throw refusal::WrongAppKey;
+
+  const Database::Lease db = database_.Borrow();
+  Call call{request, *db, mailer_, settings_.public_url};
+  if (route->path.ends_with('*'))
+    call.rest = std::string_view(request.path).substr(route->path.size() - 1);
+  if (route->caller == Caller::Player) IdentifyPlayer(call);
+  return route->answer(call);
+}
+
+HttpResponse Service::AnswerWithoutRoute(const HttpRequest& request) const {
+  // A browser asks this before a call from another origin, and sends neither key nor token with it.
+  if (request.method == "OPTIONS") return {.status = HttpStatus::NoContent};
+  if (IsRoutedPath(request.path)) throw refusal::WrongMethod;
+  if (!settings_.web_folder.empty() && (request.method == "GET" || request.method == "HEAD")) {
+    if (std::optional<HttpResponse> file = ServeFile(settings_.web_folder, request))
+      return std::move(*file);
+  }
+  throw refusal::NoSuchThing;
+}
+
+}  // namespace happo

@@ -1,0 +1,46 @@
+// The service as HTTP sees it: finds a request's route, checks who is asking, and turns every
+// failure into an answer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "server/db/database.h"
+#include "server/http/http_server.h"
+#include "server/mail/mailer.h"
+
+namespace happo {
+
+// Empty means not set.
+struct ServiceSettings {
+  std::string public_url;
+  std::string app_key;
+  std::string web_folder;
+  std::vector<std::string> allowed_origins;
+};
+
+class Service final : public HttpHandler {
+ public:
+  Service(Database& database, Mailer mailer, ServiceSettings settings);
+
+  Workers* WorkersFor(const HttpRequest& request) override;
+  HttpResponse Answer(const HttpRequest& request) override;
+  HttpResponse TurnAway(const HttpRequest& request) override;
+
+ private:
+  HttpResponse AnswerOrRefuse(const HttpRequest& request);
+  HttpResponse Dispatch(const HttpRequest& request);
+  HttpResponse AnswerWithoutRoute(const HttpRequest& request) const;
+
+  Database& database_;
+  const Mailer mailer_;
+  const ServiceSettings settings_;
+
+  // Each kind of slow work queues apart, so that a flood of one starves none of the others.
+  Workers readers_;
+  Workers writers_;
+  Workers hashers_;
+  Workers mailers_;
+};
+
+}  // namespace happo
