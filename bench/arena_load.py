@@ -1,0 +1,146 @@
+#!/usr/bin/python3
+"""Measures the arena service with wrk on loopback, and prints the figures as Markdown.
+
+Build `happo-arena` first. Exits with 1 when a figure misses its target.
+"""
+
+import argparse
+import os
+import re
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+from contextlib import contextmanager
+from dataclasses import dataclass
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests"))
+
+from server.fixtures import Postgres, Service, wait_until
+
+FEW, MANY = 1_000, 1_000_000
+CONNECTIONS = 1_000
+COUNT = "/v1/arenaData/count?above=%d"
+WINDOW = "/v1/arenaData?skip=%d&limit=40"
+
+# Asks for a random number of a range each time, and reports on one line.
+WRK_SCRIPT = """
+function init(args)
+  requests = {}
+  local low, high = tonumber(args[2]), tonumber(args[3])
+  for i = 1, 5000 do requests[i] = wrk.format(nil, string.format(args[1], math.random(low, high))) end
+end
+function request() return requests[math.random(#requests)] end
+function done(summary, latency)
+  local e = summary.errors
+  print("figures", summary.requests / summary.duration * 1e6, latency:percentile(50),
+        e.connect + e.read + e.write + e.status + e.timeout)
+end
+"""
+
+NGINX_CONFIG = """
+daemon off; pid nginx.pid; worker_processes auto; worker_rlimit_nofile 8192;
+events { worker_connections 4096; }
+http {
+  access_log off; keepalive_requests 1000000000;
+  client_body_temp_path .; proxy_temp_path .; fastcgi_temp_path .; uwsgi_temp_path .; scgi_temp_path .;
+  server { listen 127.0.0.1:%d reuseport; location / { return 200 '{"count":123}'; } }
+}
+"""
+
+
+@dataclass
+class Figures:
+    per_second: float
+    median_microseconds: float
+    errors: float
+
+
+class Bench:
+    def __init__(self, folder, seconds):
+        self.folder, self.seconds, self.missed = folder, seconds, False
+        (folder / "wrk.lua").write_text(WRK_SCRIPT)
+
+    def wrk(self, url, token, path, numbers, connections=1):
+        command = ["wrk", f"-t{min(connections, 4)}", f"-c{connections}", f"-d{self.seconds}s",
+                   "--timeout=10s", "-H", f"Authorization: Bearer {token}", "-s", self.folder / "wrk.lua",
+                   url, "--", path, *map(str, numbers)]
+        output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+        return Figures(*map(float, re.search(r"figures(.*)", output)[1].split()))
+
+    def report(self, what, figure, target="", met=True):
+        self.missed |= not met
+        print(f"| {what} | {figure} | {target}{'' if met else ' (MISSED)'} | {os.getloadavg()[0]:.1f} |",
+              flush=True)
+
+    def scaling(self, name, small, large):
+        small.run("seed", FEW)
+        started = time.monotonic()
+        large.run("seed", MANY)
+        took = time.monotonic() - started
+        self.report(f"{name}: seeding {MANY:,}", f"{took:.1f} s", "under 60 s", took < 60)
+
+        tokens = {service: service.new_player().token for service in (small, large)}
+        for what, path, numbers in [
+                ("rank count, any rating", COUNT, lambda size: (800, 2000)),
+                ("rank count, last place", COUNT, lambda size: (800, 800)),
+                ("window, any rank", WINDOW, lambda size: (0, size - 40)),
+                ("window, first place", WINDOW, lambda size: (0, 0)),
+                ("window, last place", WINDOW, lambda size: (size - 40, size - 40))]:
+            few, many = (self.wrk(service.url, tokens[service], path, numbers(size))
+                         for service, size in ((small, FEW), (large, MANY)))
+            ratio = many.median_microseconds / few.median_microseconds
+            self.report(f"{name}: {what}, {FEW:,} → {MANY:,} records",
+                        f"{few.median_microseconds:.0f} → {many.median_microseconds:.0f} µs, {ratio:.2f}×",
+                        "at most 3×", ratio <= 3 and not few.errors and not many.errors)
+
+    def crowd(self, name, service, has_target):
+        token = service.new_player().token
+        with self.nginx() as url:
+            fixed = self.wrk(url, token, COUNT, (800, 2000), CONNECTIONS)
+        ours = self.wrk(service.url, token, COUNT, (800, 2000), CONNECTIONS)
+        share = ours.per_second / fixed.per_second
+        status = Path(f"/proc/{service.process.pid}/status").read_text()
+        megabytes = int(re.search(r"VmHWM:\s*(\d+)", status)[1]) / 1024
+
+        what = f"{name}: {CONNECTIONS:,} connections"
+        self.report(f"{what}, rank counts a second",
+                    f"{ours.per_second:,.0f}, {share:.0%} of nginx's {fixed.per_second:,.0f}",
+                    *(("20% or more", share >= 0.2) if has_target else ()))
+        self.report(f"{what}, errors", f"{ours.errors:.0f}", "none", not ours.errors)
+        self.report(f"{what}, peak resident", f"{megabytes:.0f} MB", "under 200 MB", megabytes < 200)
+
+    @contextmanager
+    def nginx(self):
+        with socket.create_server(("127.0.0.1", 0)) as probe:
+            port = probe.getsockname()[1]
+        (self.folder / "nginx.conf").write_text(NGINX_CONFIG % port)
+        process = subprocess.Popen(["/usr/sbin/nginx", "-p", self.folder, "-c", "nginx.conf", "-e", "stderr"])
+        try:
+            wait_until((self.folder / "nginx.pid").exists, "nginx to start")
+            yield f"http://127.0.0.1:{port}"
+        finally:
+            process.terminate()
+            process.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--seconds", type=int, default=3, help="of each run of wrk")
+    seconds = parser.parse_args().seconds
+
+    print("| What | Measured | Target | Load average |\n|---|---|---|---|")
+    with tempfile.TemporaryDirectory() as folder, Postgres() as postgres:
+        bench = Bench(Path(folder), seconds)
+        for name, new_database in (("SQLite", lambda: None), ("PostgreSQL", postgres.new_database)):
+            with Service(new_database()) as small, Service(new_database()) as large:
+                bench.scaling(name, small, large)
+                bench.crowd(name, large, has_target=name == "SQLite")
+    return int(bench.missed)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
