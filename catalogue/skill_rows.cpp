@@ -424,7 +424,8 @@ constexpr SkillRow Rows[] = {
          "※SPを増やすスキルのSPは増えない\n"
          "※戦術では使用されない"},
   { 144, "名状しがたい顔",   Dark,  Aim::Enemy,    1,         Kind::Debuff,
-         "敵1体のPOWを1にする"},
+         "敵1体のPOWを1にする\n"
+         "※ステータスの保護を無視する"},
   { 145, "侵食",             Dark,  Aim::Enemy,    5,         Kind::Debuff,
          "敵1体のDEFを [POW - 対象のPOW 50%] " LOWER "\n"
          "対象に [その値 × 5] ダメージ"},
