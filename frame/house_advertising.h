@@ -1,4 +1,5 @@
-// The game's own advertising service, which needs no network.
+// The game's own advertising service, for every host: a short film about its own monsters. It talks
+// to no advertising network.
 #pragma once
 
 #include "platform/advertising.h"
@@ -7,18 +8,15 @@ namespace happo {
 
 class HouseAdvertising : public Advertising {
  public:
-  void Initialise(std::string_view) override {}
-  std::unique_ptr<RewardedVideo> CreateVideo(std::string_view, Node&,
-                                             std::function<void(AdEvent)>) override {
-    return std::make_unique<NoVideo>();
-  }
+  void Initialise(std::string_view app_id) override { switched_on_ = !app_id.empty(); }
+
+  // A video fails to load when the build has no application or unit id, and fails to show unless it
+  // is loaded and has not been shown yet.
+  std::unique_ptr<RewardedVideo> CreateVideo(std::string_view unit_id, Node& screen,
+                                             std::function<void(AdEvent)> on_event) override;
 
  private:
-  struct NoVideo : RewardedVideo {
-    void Load(std::string_view) override {}
-    bool IsLoaded() const override { return false; }
-    void Show() override {}
-  };
+  bool switched_on_ = false;
 };
 
 }  // namespace happo

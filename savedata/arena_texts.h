@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/sprites.h"
 #include "savedata/monster.h"
 
 namespace happo {
 
-inline constexpr int ArenaIconCount = 15;
 inline constexpr int MaxRating = 1'000'000'000;  // either way; the difference of two fits an int
 
 // At most eight UTF-16 units, and no comma: the texts have no escaping.

@@ -5,8 +5,12 @@
 
 namespace happo {
 
+void TutorialProgress::Tutorial_LOAD() { TutorialKeys(Keys::Loading(store_)); }
+
+void TutorialProgress::Tutorial_SAVE() { TutorialKeys(Keys::Saving(store_)); }
+
 // Damage counts as finished: an old hand must not be sent through the tutorial again.
-void TutorialProgress::TutorialKeys(Keys& keys) {
+void TutorialProgress::TutorialKeys(Keys keys) {
   const int last_step = Code(Lesson::Finished);
   const int guide_lines = DB::Tutorial2_Line_1.size();
   keys.Number("TutorialStep", TutorialStep, {.max = last_step, .fallback = last_step});

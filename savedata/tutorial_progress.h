@@ -4,6 +4,7 @@
 namespace happo {
 
 class Keys;
+class Store;
 
 // The values of TutorialStep, each named for what its dialogue is about.
 enum class Lesson {
@@ -23,13 +24,22 @@ enum class Lesson {
   Finished
 };
 
-struct TutorialProgress {
-  Lesson TutorialStep{};
-  int Tutorial_2Step = 0;  // the guide's next line
+class TutorialProgress {
+ public:
+  explicit TutorialProgress(Store& store) : store_(store) { Tutorial_LOAD(); }
 
   bool InTutorial() const { return TutorialStep != Lesson::Finished; }
 
-  void TutorialKeys(Keys& keys);
+  void Tutorial_LOAD();
+  void Tutorial_SAVE();
+
+  Lesson TutorialStep{};
+  int Tutorial_2Step = 0;  // the guide's next line
+
+ private:
+  void TutorialKeys(Keys keys);
+
+  Store& store_;
 };
 
 }  // namespace happo

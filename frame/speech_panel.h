@@ -1,0 +1,45 @@
+// Someone speaking over the screen, a line at a time. A tap anywhere asks for the next line.
+#pragma once
+
+#include "frame/services.h"
+#include "frame/spotlight.h"
+#include "platform/widgets.h"
+
+namespace happo {
+
+struct Speaker {
+  std::string_view name, sprite;
+};
+
+class SpeechPanel {
+ public:
+  SpeechPanel(const Services& services, std::string name, std::function<void()> on_tap);
+
+  // `place` is where the speech stands from top to bottom while it points at nothing.
+  void Open(const Speaker& speaker, Align place = Align::End);
+  void Close() { root_.Hide(); }
+
+  // Both play the message sound.
+  void Type(std::string_view line);
+  void Say(std::string_view line);
+
+  // Lights what the rings are on, or nothing, and moves the speech out of its way.
+  void PointAt(const Rings* rings);
+
+  // The whole screen inside the margins, for whatever else belongs to the speech.
+  Node& stage() const { return stage_; }
+
+ private:
+  SE& se_;
+  Node& root_;
+  Spotlight& spotlight_;
+  Node& stage_;
+  Node& speech_;
+  Image* figure_;
+  Label* name_;
+  Label* line_;
+  Align usual_place_ = Align::End;
+  Routines typing_;
+};
+
+}  // namespace happo

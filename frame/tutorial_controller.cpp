@@ -1,0 +1,189 @@
+#include "frame/tutorial_controller.h"
+
+#include "frame/panel.h"
+#include "platform/engine.h"
+#include "savedata/user_data.h"
+
+namespace happo {
+namespace {
+
+constexpr Speaker Goddess{"女神", "Figure/goddess"};
+constexpr Speaker Soldier{"兵士", "Figure/soldier"};
+
+// The lines of the welcome on which something happens.
+constexpr int GateAppears = 5, GateGoes = 13, DungeonScreenOpens = 14, NormalIsChosen = 15;
+
+struct LessonCue {
+  Lesson lesson;
+  int line;
+  Highlight highlight;
+};
+
+// Each highlight lasts to the end of its lesson.
+constexpr LessonCue LessonCues[] = {
+    {Lesson::ChooseMonsters, 0, Highlight::MonsterList},
+    {Lesson::Chest, 2, Highlight::Stamina},
+    {Lesson::BackAtBase, 2, Highlight::DungeonButton},
+};
+
+struct GuideCue {
+  int line;
+  std::optional<Highlight> highlight;
+};
+
+constexpr GuideCue GuideCues[] = {
+    {4, Highlight::Map},
+    {8, Highlight::MiniMap},
+    {11, Highlight::OperatorAndFloor},
+    {13, Highlight::MonstersAndItems},
+    {14, std::nullopt},
+};
+
+constexpr Lesson After(Lesson lesson) { return Lesson{Code(lesson) + 1}; }
+
+// These end by asking for something, and the screen moves the tutorial on once it is done.
+constexpr bool WaitsForThePlayer(Lesson lesson) {
+  return lesson >= Lesson::ChooseOperator && lesson <= Lesson::FirstRoom;
+}
+
+// In a battle the speech stands between the two sides.
+constexpr Align PlaceOf(Lesson lesson) {
+  return lesson == Lesson::FirstBattle || lesson == Lesson::Boss ? Align::Centre : Align::End;
+}
+
+}  // namespace
+
+TutorialController::TutorialController(const Services& services, TutorialHooks hooks)
+    : TutorialProgress(services.store),
+      engine_(services.engine),
+      userData_(services.userData),
+      hooks_(std::move(hooks)),
+      O_Tutorial_Panel(services, "Tutorial", [this] { NextTutorial(); }),
+      O_Tutorial2Panel(services, "Guide", [this] { Tutorial2(); }),
+      gate_(O_Tutorial_Panel.stage().Stack("Gate").Pad({.bottom = 320}).Hide()),
+      O_SkipButton(O_Tutorial_Panel.stage().Button("Skip", "チュートリアルをスキップ",
+                                                   theme::Secondary, [this] { Tutorial_SKIP(); })) {
+  gate_.Image("Picture", "Event/0").Size(560);
+  O_SkipButton.Anchor(Align::End, Align::Start).caption().SetStyle(theme::Small);
+}
+
+void TutorialController::NextTutorial() {
+  if (InTutorial()) NextLessonLine();
+  if (!InTutorial()) NextTalkLine();
+}
+
+void TutorialController::BeginIfAt(Lesson lesson) {
+  if (TutorialStep != lesson) return;
+  TutorialFlag = 0;
+  NextTutorial();
+}
+
+void TutorialController::MoveOnFrom(Lesson lesson) {
+  if (TutorialStep != lesson) return;
+  TutorialStep = After(lesson);
+  BeginIfAt(TutorialStep);
+  Tutorial_SAVE();
+}
+
+void TutorialController::NextLessonLine() {
+  const TextTable& lines = DB::Tutorial_Line[Code(TutorialStep)];
+  if (TutorialFlag >= lines.size()) return EndLesson();
+  O_Tutorial_Panel.Open(Goddess, PlaceOf(TutorialStep));
+  O_Tutorial_Panel.Type(lines[TutorialFlag]);
+  ActOnLine(TutorialFlag++);
+}
+
+void TutorialController::ActOnLine(int line) {
+  if (line == 0) Light(O_Tutorial_Panel, std::nullopt);
+  for (const LessonCue& cue : LessonCues) {
+    if (cue.lesson == TutorialStep && cue.line == line) Light(O_Tutorial_Panel, cue.highlight);
+  }
+  if (TutorialStep != Lesson::Welcome) return;
+  if (line == GateAppears) EaseIn(gate_);
+  if (line == GateGoes) gate_.Hide();
+  if (line == DungeonScreenOpens) hooks_.OpneDungeonScreen();
+  if (line == NormalIsChosen) hooks_.OpneDungeon(DungeonKind::Normal);
+}
+
+void TutorialController::EndLesson() {
+  const Lesson lesson = TutorialStep;
+  TutorialFlag = 0;
+  if (lesson == Lesson::Welcome) {
+    hooks_.DungeonSet();  // and she speaks on, about the screen that this opens
+  } else {
+    O_Tutorial_Panel.Close();
+  }
+
+  // What the player is to tap next stays lit.
+  if (lesson == Lesson::FirstRoom) Light(O_Tutorial_Panel, Highlight::CurrentRoom);
+  if (WaitsForThePlayer(lesson)) return;
+  Light(O_Tutorial_Panel, std::nullopt);
+
+  if (lesson == Lesson::BackAtBase) {
+    hooks_.MassagePopUp(Message::TutorialCleared);
+    Graduate();
+    hooks_.MissionClearCheck();
+  } else {
+    TutorialStep = After(lesson);
+    Tutorial_SAVE();
+  }
+}
+
+void TutorialController::Graduate() {
+  TutorialStep = Lesson::Finished;
+  Tutorial_SAVE();
+  userData_.UserMission[TutorialMission] = MissionState::Achieved;
+  userData_.Mission_SAVE();
+}
+
+void TutorialController::Tutorial_SKIP() {
+  userData_.AbandonRun();
+  Graduate();
+  userData_.StartMenuSet();  // a run resumed from the title has not loaded what the base shows
+  engine_.LoadScene("Start");
+}
+
+void TutorialController::Tutorial2() {
+  if (Tutorial_2Step >= DB::Tutorial2_Line_1.size()) {
+    O_Tutorial2Panel.Close();
+    Tutorial_SAVE();
+    return;
+  }
+  O_Tutorial2Panel.Open(Goddess);
+  for (const GuideCue& cue : GuideCues) {
+    if (cue.line == Tutorial_2Step) Light(O_Tutorial2Panel, cue.highlight);
+  }
+  O_Tutorial2Panel.Say(DB::Tutorial2_Line_1[Tutorial_2Step++]);
+}
+
+void TutorialController::OpenTalk(const TextTable& talk) {
+  if (InTutorial()) return;
+  AutoSettingTutorialFlag = 0;
+  SayInTalk(talk[0]);
+}
+
+void TutorialController::NextTalkLine() {
+  TacticsStage& stage = userData_.UnlockTacticsFlag;
+  if (stage != TacticsStage::FirstTalkDue && stage != TacticsStage::SecondTalkDue) return;
+  const bool first = stage == TacticsStage::FirstTalkDue;
+  const TextTable& talk = first ? DB::AutoSetting_Tutorial_01 : DB::AutoSetting_Tutorial_02;
+  if (AutoSettingTutorialFlag < talk.size()) return SayInTalk(talk[AutoSettingTutorialFlag++]);
+  O_Tutorial_Panel.Close();
+  stage = first ? TacticsStage::SecondTalkDue : TacticsStage::Open;
+  userData_.UnlockTactincs_SAVE();
+}
+
+void TutorialController::SayInTalk(std::string_view line) {
+  O_SkipButton.Hide();
+  O_Tutorial_Panel.Open(Soldier);
+  O_Tutorial_Panel.Type(line);
+}
+
+void TutorialController::Light(SpeechPanel& panel, std::optional<Highlight> highlight) {
+  for (Rings& rings : rings_) rings.Show(false);
+  Rings* lit = highlight ? &rings_[*highlight] : nullptr;
+  if (lit) lit->Show(true);
+  panel.PointAt(lit);
+}
+
+}  // namespace happo
