@@ -29,7 +29,7 @@ enum class DmageType {
 // Shown in the log in place of a skill.
 enum class LogIcon {
   None = 9999,
-  PriestHeal = 90001,
+  PriestHeal = OperatorHealIcon,
   ScoutWard = StunProtectionIcon,
   MagicWard = WeaknessProtectionIcon,
   StatLock = StatLockIcon,

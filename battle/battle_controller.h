@@ -1,0 +1,69 @@
+// A battle as the player lives it: the rules of rounds.h, paced by banners and pauses and shown on the battle screen.
+#pragma once
+
+#include <functional>
+
+#include "battle/command_input.h"
+#include "battle/crystals.h"
+#include "battle/screen/battle_screen.h"
+#include "battle/setup.h"
+
+namespace happo {
+
+class TutorialController;
+
+struct BattleHooks {
+  // The battle is over and saved: hide its screen and go back to the map, or to the arena's menu.
+  std::function<void()> SwitchMenu;
+  std::function<void()> open_options;
+
+  // These three are called only in an arena run.
+  std::function<ArenaLineup()> ArenaFirstBattleSet;
+  // Presents the two players, and then calls `start`.
+  std::function<void(std::function<void()> start)> ArenaBattleStartEffect;
+  std::function<void(Outcome)> ArenaClearSetting;
+};
+
+class BattleController {
+ public:
+  // Showing and hiding `S_Battle` is the caller's business.
+  BattleController(Node& S_Battle, const Services& services, TutorialController& tutorial, const SkillBook& skills, BattleHooks hooks);
+
+  // The save data must hold the party and the enemies of the room.
+  void StartBattleController(const SupportEffects& enemy_crystal = {});
+
+ private:
+  void SetUpDungeonBattle();
+  Routine BattleStartEffectBar();
+  Routine ArenaStart();
+
+  void BattoleSet();
+  void BattleStart();
+  void AutoBattle();
+  void AutoBattleSwitch();
+  Routine MonsterSkillAction();
+
+  void CallIventEffect(Outcome outcome);
+  Routine OutcomeBanner(Outcome outcome);
+  void SwitchMenu();
+
+  bool TakesCommands() const { return !ClearFlag && !round_runs_; }
+  void Refresh();
+
+  Services services_;
+  TutorialController& tutorial_;
+  BattleHooks hooks_;
+  BattleState state_;
+  CommandInput input_{state_};
+  BattleScreen screen_;
+  Battle battle_;
+  Routines routines_;
+  SupportEffects enemy_crystal_;
+
+  bool ClearFlag = true;  // the battle is not in play: before the start banner ends, and from its outcome on
+  bool round_runs_ = false;
+  bool AutoFlag = false;
+  bool SwitchAutoBattleFlag = true;  // once switched off, the switch rests until the next round
+};
+
+}  // namespace happo

@@ -1,0 +1,116 @@
+#include "battle/screen/battle_monster_flame.h"
+
+#include <cmath>
+
+#include "battle/screen/battle_log.h"
+#include "battle/screen/log_texts.h"
+#include "catalogue/db.h"
+
+namespace happo {
+namespace {
+
+constexpr float OffScreen = 1200;
+constexpr float StepForward = 30;
+constexpr float MarkSize = 56;
+
+// Up the screen for the player's monsters, down it for the enemies.
+Vec2 Forward(BMNumber battler, float distance) { return {0, IsPlayer(battler) ? distance : -distance}; }
+
+Color HealthColor(float fraction) {
+  if (fraction > 0.5f) return theme::Health;
+  return fraction > 0.2f ? theme::Gold : theme::Alarm;
+}
+
+Routine Pulse(Node& card, Color color) {
+  for (float time = 0;; time += co_await NextFrame{}) {
+    card.Box(theme::Card.Rimmed(Mix(color, White, 0.35f + 0.35f * std::sin(time * 7)), 7));
+  }
+}
+
+}  // namespace
+
+BattleMonsterFlame::BattleMonsterFlame(Node& row, const BattleState& state, BMNumber battler, std::function<void()> on_tap)
+    : state_(state),
+      battler_(battler),
+      place_(row.Stack().Grow()),
+      slide_(place_, {.outPosition = Forward(battler, -OffScreen), .duration = 0.4f}),
+      card_(place_.Column(Cat("Battler", battler), 4).Box(theme::Pane).Pad(6, 12).OnTap(std::move(on_tap))),
+      portrait_(card_.Stack().Grow().Pad({0, 6, 4, 6})),
+      picture_(portrait_.Image("Picture").Mirror(!IsPlayer(battler))),
+      HPSlider(card_.Stack().Pad(8, 0).Bar("HPBar", theme::Health).Height(18)),
+      name_(card_.Label("Name", theme::Small.Centred()).Height(70)),
+      stats_(card_),
+      glow_(card_.Stack().Float().Hide()),
+      O_MonsterGuard(card_.Stack("Down").Float().Box(theme::Cover)),
+      floating_texts_(place_.Stack(Cat("Over", battler)).Pad({.bottom = 110}).Stack()),
+      stepping_(row.scheduler()),
+      glowing_(row.scheduler()),
+      pulsing_(row.scheduler()) {
+  O_MonsterGuard.Pad({.bottom = 110}).Image("", "Icon/skull").Size(96).Tint(theme::Dim);
+  AddMarks();
+}
+
+void BattleMonsterFlame::AddMarks() {
+  auto& badge = portrait_.Stack().Float().Anchor(Align::Start, Align::Start).Size(MarkSize).Offset({2, 4});
+  element_ = &badge.Box(Flat(theme::Night.Faded(0.85f), MarkSize)).Pad(8).Image("Element");
+  condition_ = &portrait_.Image("Condition").Float().Anchor(Align::End, Align::Start).Size(72).Offset({-2, 4});
+
+  O_ActionText = &portrait_.Row("Command", theme::Tight).Float().Anchor(Align::Centre, Align::End);
+  O_ActionText->Box(Flat(theme::Night.Faded(0.92f), theme::Gap).Rimmed(theme::Gold, 3)).Pad(12, 8);
+  O_ActionText->Image("", "Icon/check").Size(40).Tint(theme::Gold);
+  command_skill_ = &O_ActionText->Image("Skill").Size(MarkSize);
+  command_target_ = &O_ActionText->Image("Target").Size(MarkSize);
+}
+
+void BattleMonsterFlame::InstantMonsterData(bool with_stats) {
+  const int kind = state_.BM_ID[battler_];
+  picture_.SetSprite(sprites::MonsterImage(kind));
+  element_->SetSprite(sprites::ElementIcon(DB::MonsterElement[kind]));
+  name_.SetText(DB::MonsterName[kind]).Show(!with_stats);
+  stats_.Show(with_stats);
+  stats_.Begin(state_, battler_);
+  HPSlider.SetFill(0);
+  slide_.PlaceAt(Forward(battler_, -OffScreen));
+}
+
+void BattleMonsterFlame::UpdateStatus() {
+  const float health = static_cast<float>(state_.BM_HP[battler_]) / static_cast<float>(std::max(state_.BM_MAXHP[battler_], 1));
+  HPSlider.SetColor(HealthColor(health)).GlideTo(health);
+  stats_.Update(state_, battler_);
+  const Condition condition = state_.BM_Condition[battler_];
+  condition_->Show(condition != Condition::None);
+  if (condition != Condition::None) condition_->SetSprite(sprites::ConditionIcon(condition));
+  O_MonsterGuard.Show(state_.IsDown(battler_));
+}
+
+void BattleMonsterFlame::SetHighlight(Highlight highlight) {
+  if (std::exchange(highlight_, highlight) == highlight) return;
+  stepping_.Restart(MoveTo(card_, Forward(battler_, highlight == Highlight::Acting ? StepForward : 0), 0.1f));
+  pulsing_.StopAll();
+  card_.Box(highlight == Highlight::None ? theme::Pane : theme::Chosen);
+  if (highlight == Highlight::Target) pulsing_.Start(Pulse(card_, IsPlayer(battler_) ? theme::Health : theme::Alarm));
+}
+
+void BattleMonsterFlame::ShowCommand(bool shown) {
+  O_ActionText->Show(shown);
+  if (!shown) return;
+  const int skill = state_.UseSkill_ID[battler_];
+  const SkillType type = DB::SkillType[skill];
+  command_skill_->SetSprite(sprites::SkillIcon(skill));
+  command_target_->Show(type != SkillType::NoTarget && type != SkillType::Party);
+  ShowActor(*command_target_, state_, state_.Target_ID[battler_]);
+}
+
+void BattleMonsterFlame::Suffer(const LogEntry& entry) {
+  if (entry.type == DmageType::Damage) Shake(card_);
+  if (entry.type == DmageType::Miss) return;
+  const bool hurt = entry.type == DmageType::Damage || entry.type == DmageType::HPChanged;
+  Glow(hurt ? theme::Alarm : ColorOf(entry.type));
+}
+
+void BattleMonsterFlame::Glow(Color color) {
+  glow_.Box({color.Faded(0.55f), color.Faded(0.1f), theme::Corner, color, 5});
+  glowing_.Restart(Tween(0.45f, ease::InOut, [this](float t) { glow_.Opacity(1 - t).Show(t < 1); }));
+}
+
+}  // namespace happo

@@ -1,0 +1,56 @@
+// One battler's frame: its picture, element, condition, HP and stats, and all that happens to it.
+#pragma once
+
+#include "battle/screen/floating_texts.h"
+#include "battle/screen/stat_panel.h"
+#include "frame/panel.h"
+
+namespace happo {
+
+class BattleMonsterFlame {
+ public:
+  enum class Highlight { None, Commanded, Target, Acting };
+
+  BattleMonsterFlame(Node& row, const BattleState& state, BMNumber battler, std::function<void()> on_tap);
+
+  // Fills the frame for a new battle and puts it off the screen. Without its stats it shows the monster's name.
+  void InstantMonsterData(bool with_stats);
+  void SlideIn() { slide_.SlideIn(); }
+  void UpdateStatus();
+
+  void SetTappable(bool tappable) { card_.Inert(!tappable); }
+  void SetHighlight(Highlight highlight);
+  // The skill and target that the monster has been given.
+  void ShowCommand(bool shown);
+  // Shakes or glows.
+  void Suffer(const LogEntry& entry);
+
+  FloatingTexts& floating_texts() { return floating_texts_; }
+
+ private:
+  void AddMarks();
+  void Glow(Color color);
+
+  const BattleState& state_;
+  BMNumber battler_;
+  Node& place_;
+  Panel slide_;
+  Node& card_;
+  Node& portrait_;
+  Image& picture_;
+  Bar& HPSlider;
+  Label& name_;
+  StatPanel stats_;
+  Node& glow_;
+  Node& O_MonsterGuard;
+  FloatingTexts floating_texts_;
+  Image* element_;
+  Image* condition_;
+  Node* O_ActionText;
+  Image* command_skill_;
+  Image* command_target_;
+  Highlight highlight_ = Highlight::None;
+  Routines stepping_, glowing_, pulsing_;
+};
+
+}  // namespace happo

@@ -1,0 +1,137 @@
+#include "battle/screen/battle_screen.h"
+
+#include "battle/command_input.h"
+#include "catalogue/db.h"
+#include "frame/setting.h"
+#include "frame/sound.h"
+#include "platform/stage.h"
+
+namespace happo {
+namespace {
+
+using Highlight = BattleMonsterFlame::Highlight;
+
+constexpr float Gap = 12;
+
+// Three frames. They grow with the screen until their pictures fill their width; the log takes the rest.
+class FrameRow : public Node {
+ public:
+  FrameRow(Stage& stage, std::string name) : Node(stage, std::move(name)) {
+    layout_.flow = Flow::Row;
+    layout_.gap = theme::Tight;
+  }
+
+  float ContentHeight(float) const override {
+    const Canvas& canvas = stage().canvas();
+    return std::min((canvas.height - canvas.unsafe.top - canvas.unsafe.bottom - 500) * 0.365f, 416.f);
+  }
+};
+
+}  // namespace
+
+BattleScreen::BattleScreen(Node& parent, const BattleState& state, SE& se, const Setting& setting, const Taps& taps)
+    : state_(state),
+      se_(se),
+      setting_(setting),
+      root_(parent.Stack("Battle")),
+      Ancur(root_.Column("", Gap).SafeArea().Pad({theme::Tight, Gap, theme::Gap, Gap})),
+      round_bar_(Ancur, taps.options),
+      enemy_row_(Ancur.Add<FrameRow>("")),
+      middle_(Ancur.Stack().Grow().Box(theme::Pane.Filled(theme::Night.Faded(0.85f))).Pad(0, Gap)),
+      player_row_(Ancur.Add<FrameRow>("")),
+      log_(middle_),
+      skill_info_(middle_),
+      commands_(Ancur, taps.skill),
+      banner_(root_, Ancur, se),
+      clear_panel_(root_, se, taps.close_results),
+      lose_panel_(root_) {
+  for (BMNumber battler : Everyone) {
+    O_MonsterFlame.emplace_back(IsPlayer(battler) ? player_row_ : enemy_row_, state, battler, [battler, tap = taps.battler] { tap(battler); });
+  }
+  auto& buttons = Ancur.Row("", Gap).Height(108);
+  O_AutoButton = &buttons.Button("Auto", "AUTO", theme::Secondary, taps.automatic).SetIcon("Icon/auto").Grow();
+  BattleButton = &buttons.Button("Start", "Battle", theme::Primary, taps.battle).SetIcon("Icon/swords", 56).Grow(2);
+}
+
+void BattleScreen::BattleUiSetUp() {
+  clear_panel_.Hide();
+  lose_panel_.Hide();
+  DestroyLog();
+  for (BattleMonsterFlame& frame : O_MonsterFlame) frame.floating_texts().Clear();
+}
+
+void BattleScreen::FillFrames(bool with_enemy_stats) {
+  for (BMNumber battler : Everyone) O_MonsterFlame[battler].InstantMonsterData(IsPlayer(battler) || with_enemy_stats);
+  BattleButton->Show(!state_.arena);
+}
+
+Routine BattleScreen::SlideFramesIn() {
+  for (int place = 0; place < SideSize; ++place) {
+    if (place > 0) co_await Seconds{0.1};
+    O_MonsterFlame[PlayerSide[place]].SlideIn();
+    O_MonsterFlame[EnemySide[place]].SlideIn();
+  }
+}
+
+void BattleScreen::DestroyLog() {
+  log_.DestroyLog();
+  for (BattleMonsterFlame& frame : O_MonsterFlame) frame.floating_texts().NewRound();
+}
+
+void BattleScreen::BM_TextUpdate(std::optional<BMNumber> acting) {
+  round_bar_.Update(state_, acting);
+  skill_info_.Hide();
+  BattleButton->Enable(false);
+  for (BMNumber battler : Everyone) {
+    BattleMonsterFlame& frame = O_MonsterFlame[battler];
+    frame.UpdateStatus();
+    frame.SetTappable(false);
+    frame.SetHighlight(battler == acting ? Highlight::Acting : Highlight::None);
+    frame.ShowCommand(false);
+  }
+}
+
+void BattleScreen::ShowIdle(std::string_view hint) {
+  BM_TextUpdate(std::nullopt);
+  commands_.ShowHint(hint);
+}
+
+void BattleScreen::ShowInput(const CommandInput& input) {
+  const std::string_view hint = DB::MassageLine[input.hint()];
+  ShowIdle(hint);
+  BattleButton->Enable(input.IsComplete());
+  for (BMNumber battler : Everyone) {
+    BattleMonsterFlame& frame = O_MonsterFlame[battler];
+    const bool mine = IsPlayer(battler) && !state_.IsDown(battler);
+    frame.SetTappable(input.WantsTarget() ? input.CanTarget(battler) : mine);
+    frame.ShowCommand(mine && input.HasCommand(battler));
+    if (battler == input.commanded()) frame.SetHighlight(Highlight::Commanded);
+    if (input.CanTarget(battler)) frame.SetHighlight(Highlight::Target);
+  }
+  if (const std::optional<BMNumber> monster = input.commanded()) {
+    const std::optional<int> slot = input.explained_slot();
+    commands_.SkillIconSet(hint, state_, *monster, slot);
+    if (slot) skill_info_.SkillInfoActivate(state_, *monster, *slot);
+  }
+}
+
+void BattleScreen::ShowAction(BMNumber actor) {
+  BM_TextUpdate(actor);
+  const bool stunned = std::exchange(acted_, std::nullopt) != actor;
+  commands_.ShowAction(DB::MassageLine[Message::InBattle], state_, actor, stunned);
+}
+
+void BattleScreen::ShowAutoSwitch(bool on, bool enabled) {
+  O_AutoButton->SetStyle(on ? theme::Selected : theme::Secondary).SetText(on ? "AUTO ON" : "AUTO").Enable(enabled);
+}
+
+void BattleScreen::InstantLog(const LogEntry& entry) {
+  log_.Add(state_, entry);
+  BattleMonsterFlame& frame = O_MonsterFlame[entry.target];
+  frame.Suffer(entry);
+  if (setting_.LOGEffectFlag != 0) frame.floating_texts().InstantText(entry);
+}
+
+void BattleScreen::Sounded(Effect effect) { se_.CallEffectSound(effect.sound()); }
+
+}  // namespace happo

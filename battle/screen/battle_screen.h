@@ -1,0 +1,75 @@
+// The battle screen: lays its members out, shows a state on them, and listens to the rules. It decides nothing.
+#pragma once
+
+#include <deque>
+
+#include "battle/screen/banner.h"
+#include "battle/screen/battle_log.h"
+#include "battle/screen/battle_monster_flame.h"
+#include "battle/screen/clear_panel.h"
+#include "battle/screen/command_panel.h"
+#include "battle/screen/lose_panel.h"
+#include "battle/screen/round_bar.h"
+#include "battle/screen/skill_info.h"
+#include "frame/services.h"
+
+namespace happo {
+
+class CommandInput;
+
+class BattleScreen : public BattleListener {
+ public:
+  struct Taps {
+    std::function<void(BMNumber)> battler;
+    std::function<void(int slot)> skill;
+    std::function<void()> battle, automatic, options, close_results;
+  };
+
+  BattleScreen(Node& parent, const BattleState& state, SE& se, const Setting& setting, const Taps& taps);
+
+  // Clears away the last battle. It comes before the set-up, whose passives write to the log.
+  void BattleUiSetUp();
+  void FillFrames(bool with_enemy_stats);
+  Routine SlideFramesIn();
+  void DestroyLog();
+
+  // Each of these brings the whole screen up to date.
+  void ShowIdle(std::string_view hint);
+  void ShowInput(const CommandInput& input);
+  void ShowAction(BMNumber actor);
+  void ShowAutoSwitch(bool on, bool enabled);
+
+  void InstantLog(const LogEntry& entry) override;
+  void Sounded(Effect effect) override;
+  void Acted(BMNumber actor) override { acted_ = actor; }
+
+  RoundBar& round_bar() { return round_bar_; }
+  Banner& banner() { return banner_; }
+  ClearPanel& clear_panel() { return clear_panel_; }
+  LosePanel& lose_panel() { return lose_panel_; }
+
+ private:
+  void BM_TextUpdate(std::optional<BMNumber> acting);
+
+  const BattleState& state_;
+  SE& se_;
+  const Setting& setting_;
+  Node& root_;
+  Node& Ancur;
+  RoundBar round_bar_;
+  Node& enemy_row_;
+  Node& middle_;
+  Node& player_row_;
+  BattleLog log_;
+  SkillInfo skill_info_;
+  CommandPanel commands_;
+  Button* O_AutoButton;
+  Button* BattleButton;
+  std::deque<BattleMonsterFlame> O_MonsterFlame;
+  Banner banner_;
+  ClearPanel clear_panel_;
+  LosePanel lose_panel_;
+  std::optional<BMNumber> acted_;  // since the last action was shown
+};
+
+}  // namespace happo

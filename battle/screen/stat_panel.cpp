@@ -1,0 +1,55 @@
+#include "battle/screen/stat_panel.h"
+
+#include "battle/screen/log_texts.h"
+
+namespace happo {
+namespace {
+
+constexpr float LineHeight = 32;
+
+Color Trend(int value, int at_start) {
+  if (value == at_start) return theme::Ink;
+  return Mix(value > at_start ? RaisedColor : LoweredColor, White, 0.35f);
+}
+
+}  // namespace
+
+std::string StatusText(int value) { return value > 1'000'000 ? Cat(value / 1000, " K") : Cat(value); }
+
+StatPanel::StatPanel(Node& parent)
+    : root_(parent.Column("Status")),
+      T_HP(root_.Label("HP", theme::Body.Centred()).OneLine().Height(38)),
+      figures_(root_.Stack()) {
+  Build(form_);
+}
+
+void StatPanel::Begin(const BattleState& state, BMNumber battler) {
+  for (std::size_t i = 0; i < CombatStats.size(); ++i) at_start_[i] = state.stat(battler, CombatStats[i]);
+}
+
+void StatPanel::Update(const BattleState& state, BMNumber battler) {
+  int largest = 0;
+  for (Stat stat : CombatStats) largest = std::max(largest, state.stat(battler, stat));
+  const Form form = largest < 1000 ? Form::Names : largest < 100'000 ? Form::Initials : Form::OnePerLine;
+  if (form != form_) Build(form);
+
+  T_HP.SetText(Cat("HP ", StatusText(state.BM_HP[battler])));
+  for (std::size_t i = 0; i < CombatStats.size(); ++i) {
+    const int value = state.stat(battler, CombatStats[i]);
+    values_[i]->SetText(StatusText(value)).SetColor(Trend(value, at_start_[i]));
+  }
+}
+
+void StatPanel::Build(Form form) {
+  form_ = form;
+  figures_.Clear();
+  auto& grid = figures_.Grid("", form == Form::OnePerLine ? 1 : 2);
+  for (std::size_t i = 0; i < CombatStats.size(); ++i) {
+    const std::string_view name = StatKeyword(CombatStats[i]);
+    auto& cell = grid.Row().Height(LineHeight).Pad(4, 0);
+    cell.Label("", theme::Caption, form == Form::Initials ? name.substr(0, 1) : name).OneLine();
+    values_[i] = &cell.Label(Cat(name), theme::Small.Right()).OneLine().Grow();
+  }
+}
+
+}  // namespace happo
