@@ -10,12 +10,12 @@
 
 namespace happo {
 
-class TutorialController;
-
 struct BattleHooks {
   // The battle is over and saved: hide its screen and go back to the map, or to the arena's menu.
   std::function<void()> SwitchMenu;
   std::function<void()> open_options;
+  // Starts the dialogue of the present TutorialStep, and saves that step.
+  std::function<void()> NextTutorial;
 
   // These three are called only in an arena run.
   std::function<ArenaLineup()> ArenaFirstBattleSet;
@@ -27,14 +27,17 @@ struct BattleHooks {
 class BattleController {
  public:
   // Showing and hiding `S_Battle` is the caller's business.
-  BattleController(Node& S_Battle, const Services& services, TutorialController& tutorial, const SkillBook& skills, BattleHooks hooks);
+  BattleController(Node& S_Battle, const Services& services, const SkillBook& skills, BattleHooks hooks);
 
   // The save data must hold the party and the enemies of the room.
   void StartBattleController(const SupportEffects& enemy_crystal = {});
 
  private:
-  void SetUpDungeonBattle();
-  Routine BattleStartEffectBar();
+  BattleScreen::Taps Taps();
+
+  void ApplyTutorial();
+  Routine BattleStartEffectBar(Banner::Kind banner);
+  Routine DungeonStart();
   Routine ArenaStart();
 
   void BattoleSet();
@@ -43,15 +46,19 @@ class BattleController {
   void AutoBattleSwitch();
   Routine MonsterSkillAction();
 
+  // Calls the outcome, if it is one.
+  bool Decides(Outcome outcome);
   void CallIventEffect(Outcome outcome);
   Routine OutcomeBanner(Outcome outcome);
   void SwitchMenu();
 
+  bool InBossRoom() const;
   bool TakesCommands() const { return !ClearFlag && !round_runs_; }
+  bool CanSwitchAuto() const { return !ClearFlag && SwitchAutoBattleFlag; }
   void Refresh();
 
   Services services_;
-  TutorialController& tutorial_;
+  UserData& userData_;
   BattleHooks hooks_;
   BattleState state_;
   CommandInput input_{state_};

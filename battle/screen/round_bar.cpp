@@ -20,7 +20,7 @@ RoundBar::RoundBar(Node& parent, std::function<void()> open_options) : ticking_(
 }
 
 void RoundBar::Update(const BattleState& state, std::optional<BMNumber> acting) {
-  T_BattleRoundText->SetText(Cat("Round ", state.BattleRound, "/", RoundLimit));
+  T_BattleRoundText->SetText(Cat("Round ", std::min(state.BattleRound, RoundLimit), "/", RoundLimit));
   for (int position = 0; position < BattlerCount; ++position) {
     const BMNumber battler = state.BM_ActionSort[position];
     const SortIcon& place = order_[position];

@@ -27,6 +27,7 @@ constexpr Command Commands[] = {
     {"restart",   "",           commands::Restart},
     {"monkey",    "N",          commands::Monkey},
     {"catalogue", "",           commands::Catalogue},
+    {"battle",    "JSON",       commands::FightBattle},
 };
 // clang-format on
 

@@ -36,6 +36,7 @@ Json Restart(Driver& driver, std::string_view arguments);
 Json Monkey(Driver& driver, std::string_view arguments);
 
 Json Catalogue(Driver& driver, std::string_view arguments);
+Json FightBattle(Driver& driver, std::string_view arguments);
 
 }  // namespace commands
 }  // namespace happo

@@ -1,0 +1,200 @@
+#include "battle/battle_controller.h"
+
+#include "battle/dungeon_battle.h"
+#include "battle/rounds.h"
+#include "frame/setting.h"
+#include "frame/sound.h"
+#include "savedata/user_data.h"
+
+namespace happo {
+
+BattleController::BattleController(Node& S_Battle, const Services& services, const SkillBook& skills, BattleHooks hooks)
+    : services_(services),
+      userData_(services.userData),
+      hooks_(std::move(hooks)),
+      screen_(S_Battle, state_, services.se, services.setting, Taps()),
+      battle_{state_, services.random, skills, screen_},
+      routines_(S_Battle.scheduler()) {}
+
+BattleScreen::Taps BattleController::Taps() {
+  const auto command = [this](void (CommandInput::*step)(int)) {
+    return [this, step](int choice) {
+      if (!TakesCommands()) return;
+      (input_.*step)(choice);
+      Refresh();
+    };
+  };
+  return {.battler = command(&CommandInput::MonsterChoice),
+          .skill = command(&CommandInput::UseSkill),
+          .battle = [this] { if (input_.IsComplete()) BattleStart(); },
+          .automatic = [this] { AutoBattleSwitch(); },
+          .options = hooks_.open_options,
+          .close_results = [this] { SwitchMenu(); }};
+}
+
+void BattleController::StartBattleController(const SupportEffects& enemy_crystal) {
+  routines_.StopAll();
+  enemy_crystal_ = enemy_crystal;
+  ClearFlag = true;
+  round_runs_ = AutoFlag = false;
+  screen_.BattleUiSetUp();
+  screen_.round_bar().SetTimer(userData_.IsTimedRun() ? std::optional{userData_.time} : std::nullopt);
+
+  if (userData_.Dungeon_Type == DungeonKind::Arena) {
+    FirstBattleSet(battle_, hooks_.ArenaFirstBattleSet());
+  } else {
+    services_.bgm.CallBGM_Battle();
+    FirstBattleSet(battle_, LineupOf(userData_));
+    ApplyTutorial();
+  }
+  screen_.FillFrames(state_.arena || userData_.Holds(Item::MonsterBook));
+  BattoleSet();
+
+  if (state_.arena) {
+    hooks_.ArenaBattleStartEffect([this] { routines_.Start(ArenaStart()); });
+  } else {
+    routines_.Start(DungeonStart());
+  }
+}
+
+void BattleController::ApplyTutorial() {
+  if (userData_.TutorialStep == Lesson::FirstRoom) {
+    WeakenEnemies(state_);
+    userData_.TutorialStep = Lesson::FirstBattle;
+    hooks_.NextTutorial();
+  } else if (userData_.TutorialStep == Lesson::Boss && InBossRoom()) {
+    SendTutorialBoss(state_);
+    hooks_.NextTutorial();
+  } else if (userData_.TutorialStep == Lesson::Boss) {
+    WeakenEnemies(state_);
+  }
+}
+
+Routine BattleController::BattleStartEffectBar(Banner::Kind banner) {
+  co_await Seconds{0.2};
+  co_await screen_.SlideFramesIn();
+  co_await Seconds{0.5};
+  co_await screen_.banner().Play(banner);
+}
+
+Routine BattleController::DungeonStart() {
+  co_await BattleStartEffectBar(InBossRoom() ? Banner::Kind::BossEffect : Banner::Kind::StartEffect);
+  if (userData_.IsTimedRun()) screen_.round_bar().StartTimer();
+  ClearFlag = false;
+  if (userData_.Dungeon_Floor >= FirstCrystalFloor) {
+    AwakeCrystals(battle_, userData_, enemy_crystal_);
+    if (Decides(HpCheck(state_))) co_return;
+    Sort(state_);
+  }
+  // Only now, since a crystal may have felled a monster that then needs no command.
+  input_.Open();
+  Refresh();
+  const Setting& setting = services_.setting;
+  if (InBossRoom() ? setting.BOSSBattleAutoFlag : setting.NormalBattleAutoFlag) AutoBattleSwitch();
+}
+
+Routine BattleController::ArenaStart() {
+  co_await BattleStartEffectBar(Banner::Kind::StartEffect);
+  co_await Seconds{0.9};
+  ClearFlag = false;
+  AutoBattleSwitch();
+}
+
+void BattleController::BattoleSet() {
+  if (Decides(OpenRound(state_))) return;
+  input_.Open();
+  SwitchAutoBattleFlag = true;
+  Refresh();
+  if (AutoFlag) AutoBattle();
+}
+
+void BattleController::AutoBattleSwitch() {
+  if (!CanSwitchAuto()) return;
+  AutoFlag = SwitchAutoBattleFlag = !AutoFlag;
+  Refresh();
+  if (AutoFlag && !input_.WantsTarget()) AutoBattle();
+}
+
+void BattleController::AutoBattle() {
+  if (!TakesCommands()) return;
+  AutoBattleSet(battle_);
+  BattleStart();
+}
+
+void BattleController::BattleStart() {
+  if (!TakesCommands()) return;
+  round_runs_ = true;
+  screen_.DestroyLog();
+  StartRound(battle_);
+  routines_.Start(MonsterSkillAction());
+}
+
+Routine BattleController::MonsterSkillAction() {
+  const float pause = services_.setting.BattleSpeed;
+  while (const std::optional<BMNumber> actor = NextAction(battle_)) {
+    screen_.ShowAction(*actor);
+    co_await Seconds{pause};
+    if (Decides(HpCheck(state_))) co_return;
+  }
+  if (Decides(EndRound(battle_))) co_return;
+  round_runs_ = false;
+  BattoleSet();
+}
+
+bool BattleController::Decides(Outcome outcome) {
+  if (outcome != Outcome::Undecided) CallIventEffect(outcome);
+  return outcome != Outcome::Undecided;
+}
+
+void BattleController::CallIventEffect(Outcome outcome) {
+  ClearFlag = true;
+  round_runs_ = AutoFlag = false;
+  screen_.round_bar().StopTimer();
+  if (state_.arena) {
+    hooks_.ArenaClearSetting(outcome);
+  } else if (outcome == Outcome::Win) {
+    SaveWin(userData_, state_, services_.random, screen_.round_bar().time());
+  } else {
+    SaveLoss(userData_);
+  }
+  Refresh();
+  routines_.Start(OutcomeBanner(outcome));
+}
+
+Routine BattleController::OutcomeBanner(Outcome outcome) {
+  using enum Banner::Kind;
+  co_await Seconds{1};
+  co_await screen_.banner().Play(outcome == Outcome::Win ? ClearEffect : outcome == Outcome::Draw ? DrawEffect : LoseEffect);
+  if (outcome == Outcome::Loss) {
+    screen_.lose_panel().Show();
+    co_await Seconds{3};
+  } else if (state_.arena) {
+    co_await Seconds{1};
+  } else if (!SkipsClearPanel(userData_)) {
+    screen_.clear_panel().OpneClearPanel(state_, PartyLevels(userData_));
+    co_return;
+  }
+  SwitchMenu();
+}
+
+void BattleController::SwitchMenu() {
+  userData_.Flush();
+  screen_.clear_panel().Hide();
+  hooks_.SwitchMenu();
+}
+
+bool BattleController::InBossRoom() const { return userData_.CurrentRoom() == RoomKind::Boss; }
+
+void BattleController::Refresh() {
+  screen_.ShowAutoSwitch(AutoFlag || (state_.arena && ClearFlag), CanSwitchAuto());
+  if (round_runs_) return;
+  if (ClearFlag) {
+    screen_.ShowIdle("");
+  } else if (state_.arena) {
+    screen_.ShowIdle("[AUTO]で戦闘を再開します");
+  } else {
+    screen_.ShowInput(input_);
+  }
+}
+
+}  // namespace happo
