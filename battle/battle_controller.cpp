@@ -4,13 +4,17 @@
 #include "battle/rounds.h"
 #include "frame/setting.h"
 #include "frame/sound.h"
+#include "frame/tutorial_controller.h"
 #include "savedata/user_data.h"
 
 namespace happo {
 
-BattleController::BattleController(Node& S_Battle, const Services& services, const SkillBook& skills, BattleHooks hooks)
+BattleController::BattleController(Node& S_Battle, const Services& services,
+                                   TutorialController& tutorial, const SkillBook& skills,
+                                   BattleHooks hooks)
     : services_(services),
       userData_(services.userData),
+      tutorial_(tutorial),
       hooks_(std::move(hooks)),
       screen_(S_Battle, state_, services.se, services.setting, Taps()),
       battle_{state_, services.random, skills, screen_},
@@ -26,7 +30,10 @@ BattleScreen::Taps BattleController::Taps() {
   };
   return {.battler = command(&CommandInput::MonsterChoice),
           .skill = command(&CommandInput::UseSkill),
-          .battle = [this] { if (input_.IsComplete()) BattleStart(); },
+          .battle =
+              [this] {
+                if (input_.IsComplete()) BattleStart();
+              },
           .automatic = [this] { AutoBattleSwitch(); },
           .options = hooks_.open_options,
           .close_results = [this] { SwitchMenu(); }};
@@ -38,7 +45,8 @@ void BattleController::StartBattleController(const SupportEffects& enemy_crystal
   ClearFlag = true;
   round_runs_ = AutoFlag = false;
   screen_.BattleUiSetUp();
-  screen_.round_bar().SetTimer(userData_.IsTimedRun() ? std::optional{userData_.time} : std::nullopt);
+  screen_.round_bar().SetTimer(userData_.IsTimedRun() ? std::optional{userData_.time}
+                                                      : std::nullopt);
 
   if (userData_.Dungeon_Type == DungeonKind::Arena) {
     FirstBattleSet(battle_, hooks_.ArenaFirstBattleSet());
@@ -58,14 +66,13 @@ void BattleController::StartBattleController(const SupportEffects& enemy_crystal
 }
 
 void BattleController::ApplyTutorial() {
-  if (userData_.TutorialStep == Lesson::FirstRoom) {
+  if (tutorial_.TutorialStep == Lesson::FirstRoom) {
     WeakenEnemies(state_);
-    userData_.TutorialStep = Lesson::FirstBattle;
-    hooks_.NextTutorial();
-  } else if (userData_.TutorialStep == Lesson::Boss && InBossRoom()) {
+    tutorial_.MoveOnFrom(Lesson::FirstRoom);
+  } else if (tutorial_.TutorialStep == Lesson::Boss && InBossRoom()) {
     SendTutorialBoss(state_);
-    hooks_.NextTutorial();
-  } else if (userData_.TutorialStep == Lesson::Boss) {
+    tutorial_.NextTutorial();
+  } else if (tutorial_.TutorialStep == Lesson::Boss) {
     WeakenEnemies(state_);
   }
 }
@@ -78,7 +85,8 @@ Routine BattleController::BattleStartEffectBar(Banner::Kind banner) {
 }
 
 Routine BattleController::DungeonStart() {
-  co_await BattleStartEffectBar(InBossRoom() ? Banner::Kind::BossEffect : Banner::Kind::StartEffect);
+  co_await BattleStartEffectBar(InBossRoom() ? Banner::Kind::BossEffect
+                                             : Banner::Kind::StartEffect);
   if (userData_.IsTimedRun()) screen_.round_bar().StartTimer();
   ClearFlag = false;
   if (userData_.Dungeon_Floor >= FirstCrystalFloor) {
@@ -153,7 +161,8 @@ void BattleController::CallIventEffect(Outcome outcome) {
   if (state_.arena) {
     hooks_.ArenaClearSetting(outcome);
   } else if (outcome == Outcome::Win) {
-    SaveWin(userData_, state_, services_.random, screen_.round_bar().time());
+    SaveWin(userData_, state_, services_.random, screen_.round_bar().time(),
+            tutorial_.InTutorial());
   } else {
     SaveLoss(userData_);
   }
@@ -164,7 +173,9 @@ void BattleController::CallIventEffect(Outcome outcome) {
 Routine BattleController::OutcomeBanner(Outcome outcome) {
   using enum Banner::Kind;
   co_await Seconds{1};
-  co_await screen_.banner().Play(outcome == Outcome::Win ? ClearEffect : outcome == Outcome::Draw ? DrawEffect : LoseEffect);
+  co_await screen_.banner().Play(outcome == Outcome::Win    ? ClearEffect
+                                 : outcome == Outcome::Draw ? DrawEffect
+                                                            : LoseEffect);
   if (outcome == Outcome::Loss) {
     screen_.lose_panel().Show();
     co_await Seconds{3};

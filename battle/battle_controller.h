@@ -1,4 +1,5 @@
-// A battle as the player lives it: the rules of rounds.h, paced by banners and pauses and shown on the battle screen.
+// A battle as the player lives it: the rules of rounds.h, paced by banners and pauses and shown on
+// the battle screen.
 #pragma once
 
 #include <functional>
@@ -10,12 +11,12 @@
 
 namespace happo {
 
+class TutorialController;
+
 struct BattleHooks {
   // The battle is over and saved: hide its screen and go back to the map, or to the arena's menu.
   std::function<void()> SwitchMenu;
   std::function<void()> open_options;
-  // Starts the dialogue of the present TutorialStep, and saves that step.
-  std::function<void()> NextTutorial;
 
   // These three are called only in an arena run.
   std::function<ArenaLineup()> ArenaFirstBattleSet;
@@ -27,7 +28,8 @@ struct BattleHooks {
 class BattleController {
  public:
   // Showing and hiding `S_Battle` is the caller's business.
-  BattleController(Node& S_Battle, const Services& services, const SkillBook& skills, BattleHooks hooks);
+  BattleController(Node& S_Battle, const Services& services, TutorialController& tutorial,
+                   const SkillBook& skills, BattleHooks hooks);
 
   // The save data must hold the party and the enemies of the room.
   void StartBattleController(const SupportEffects& enemy_crystal = {});
@@ -59,6 +61,7 @@ class BattleController {
 
   Services services_;
   UserData& userData_;
+  TutorialController& tutorial_;
   BattleHooks hooks_;
   BattleState state_;
   CommandInput input_{state_};
@@ -67,7 +70,8 @@ class BattleController {
   Routines routines_;
   SupportEffects enemy_crystal_;
 
-  bool ClearFlag = true;  // the battle is not in play: before the start banner ends, and from its outcome on
+  bool ClearFlag =
+      true;  // the battle is not in play: before the start banner ends, and from its outcome on
   bool round_runs_ = false;
   bool AutoFlag = false;
   bool SwitchAutoBattleFlag = true;  // once switched off, the switch rests until the next round

@@ -30,18 +30,18 @@ void LevelUp(PlayerState& player, int slot, Random& random) {
 void PrepareRecruits(PlayerState& player) {
   for (int slot = 0; slot < PartySize; ++slot) {
     player.EM_LEVEL[slot] = RecruitLevel(player.Dungeon_Floor, player.Holds(Item::PinkBerry));
-    for (int place = RecruitDNAPlaces; place < ActiveDNAPlaces; ++place) player.EM_DNA[place][slot] = EmptyMarker;
+    for (int place = RecruitDNAPlaces; place < ActiveDNAPlaces; ++place)
+      player.EM_DNA[place][slot] = EmptyMarker;
   }
 }
 
 // In percent.
 int RecruitChance(const PlayerState& player) {
-  if (player.InTutorial()) return 100;
-  return (player.UseOperatorNumber == Operator::Priest ? 31 : 21) + (player.Holds(Item::WhiteRose) ? 5 : 0);
+  return (player.UseOperatorNumber == Operator::Priest ? 31 : 21) +
+         (player.Holds(Item::WhiteRose) ? 5 : 0);
 }
 
-void SettleRoom(PlayerState& player, Random& random) {
-  const bool lucky = random.Range(0, 100) < RecruitChance(player);
+void SettleRoom(PlayerState& player, bool lucky) {
   player.Dungeon_ResultFlag = lucky && player.Dungeon_Type != DungeonKind::Rush;
   if (!player.Dungeon_ResultFlag) {
     player.Dungeon_CanMoveFlag = MoveState::Free;
@@ -53,7 +53,9 @@ void SettleRoom(PlayerState& player, Random& random) {
   }
 }
 
-void CountBattle(PlayerState& player) { player.BattleCount = Saturate(Amount{player.BattleCount} + 1); }
+void CountBattle(PlayerState& player) {
+  player.BattleCount = Saturate(Amount{player.BattleCount} + 1);
+}
 
 }  // namespace
 
@@ -77,7 +79,8 @@ DungeonLineup LineupOf(const PlayerState& player) {
                        .boss = player.CurrentRoom() == RoomKind::Boss,
                        .extra_first_skill_use = player.Holds(Item::Stele)};
   for (BMNumber battler : Everyone) {
-    const Monster monster = IsPlayer(battler) ? player.RosterMonster(player.SortieMonster[battler]) : player.EnemyMonster(battler - SideSize);
+    const Monster monster = IsPlayer(battler) ? player.RosterMonster(player.SortieMonster[battler])
+                                              : player.EnemyMonster(battler - SideSize);
     lineup.battlers[battler] = BattlerOf(monster, player.AutoBattleSetting[battler]);
   }
   return lineup;
@@ -98,7 +101,8 @@ void AwakeCrystals(Battle& battle, const PlayerState& player, const SupportEffec
   if (player.SortieUAM != EmptyMarker) {
     const Crystal crystal = player.HeldCrystal(player.SortieUAM);
     SupportEffects effects;
-    for (int place = 0; place < CrystalPlaces; ++place) effects[place] = {crystal.SKILL[place], crystal.Amount[place]};
+    for (int place = 0; place < CrystalPlaces; ++place)
+      effects[place] = {crystal.SKILL[place], crystal.Amount[place]};
     CrystalAwake(battle, crystal.Type, effects);
   }
   EnemyCrystal(battle, enemy_crystal);
@@ -113,7 +117,7 @@ int RecruitLevel(int floor, bool with_pink_berry) {
   return RoundToInt(with_pink_berry ? level / 10 + level : level);
 }
 
-void ClearSetting(PlayerState& player, const BattleState& state, Random& random) {
+void ClearSetting(PlayerState& player, const BattleState& state, Random& random, bool in_tutorial) {
   const int least_hp = player.Dungeon_Type == DungeonKind::Survival ? 0 : 1;
   for (BMNumber monster : PlayerSide) {
     const int slot = player.SortieMonster[monster];
@@ -121,13 +125,14 @@ void ClearSetting(PlayerState& player, const BattleState& state, Random& random)
     LevelUp(player, slot, random);
   }
   PrepareRecruits(player);
-  SettleRoom(player, random);
+  SettleRoom(player, random.Range(0, 100) < (in_tutorial ? 100 : RecruitChance(player)));
   CountBattle(player);
   player.EnemySetFlag = false;
 }
 
-void SaveWin(UserData& userData, const BattleState& state, Random& random, float time) {
-  ClearSetting(userData, state, random);
+void SaveWin(UserData& userData, const BattleState& state, Random& random, float time,
+             bool in_tutorial) {
+  ClearSetting(userData, state, random, in_tutorial);
   if (userData.IsTimedRun()) {
     userData.time = time;
     userData.TimeSave();
@@ -155,7 +160,8 @@ std::array<std::optional<int>, SideSize> PartyLevels(const PlayerState& player) 
 }
 
 bool SkipsClearPanel(const PlayerState& player) {
-  return player.Dungeon_Type == DungeonKind::TimeAttack && player.Dungeon_Floor == 3 && player.CurrentRoom() == RoomKind::Boss;
+  return player.Dungeon_Type == DungeonKind::TimeAttack && player.Dungeon_Floor == 3 &&
+         player.CurrentRoom() == RoomKind::Boss;
 }
 
 }  // namespace happo

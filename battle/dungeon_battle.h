@@ -28,10 +28,11 @@ void AwakeCrystals(Battle& battle, const PlayerState& player, const SupportEffec
 int RecruitLevel(int floor, bool with_pink_berry);
 
 // Books a win: HP and levels, the recruit on offer, and the state of the room.
-void ClearSetting(PlayerState& player, const BattleState& state, Random& random);
+void ClearSetting(PlayerState& player, const BattleState& state, Random& random, bool in_tutorial);
 
 // These book the outcome and save it, short of a flush. `time` is the clock of a timed run.
-void SaveWin(UserData& userData, const BattleState& state, Random& random, float time);
+void SaveWin(UserData& userData, const BattleState& state, Random& random, float time,
+             bool in_tutorial);
 void SaveLoss(UserData& userData);
 
 // After a win: each party monster's new level, or none if it is lost for good.
