@@ -40,6 +40,7 @@ inline constexpr auto RecordKeys = [] {
 inline constexpr RecordKey RateKey = RecordKeys[0];
 inline constexpr RecordKey NickNameKey = RecordKeys[1];
 inline constexpr RecordKey UserNameKey = RecordKeys[2];
+inline constexpr RecordKey IconKey = RecordKeys[4];
 
 // The rest: the operator, the profile icon and the three monsters.
 inline constexpr auto DeckKeys = std::span(RecordKeys).subspan<3>();

@@ -1,0 +1,179 @@
+#include "arena/client.h"
+
+#include "arena/nickname.h"
+#include "arena/record_keys.h"
+#include "arena/records.h"
+#include "platform/engine.h"
+#include "platform/settings.h"
+#include "platform/strings.h"
+
+namespace happo {
+namespace {
+
+using enum Request::Method;
+
+constexpr int NoAnswer = 0, Ok = 200, Unauthorised = 401, Conflict = 409;
+constexpr std::string_view OwnRecordPath = "/v1/arenaData/me";
+
+std::string Escaped(std::string_view text) {
+  constexpr std::string_view Hex = "0123456789ABCDEF";
+  std::string escaped;
+  for (const char& c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    escaped += NameVaridation({&c, 1}) ? Cat(c) : Cat('%', Hex[byte / 16], Hex[byte % 16]);
+  }
+  return escaped;
+}
+
+// The token goes into a header, and the user name between commas.
+bool IsWord(std::string_view text) {
+  return !text.empty() &&
+         std::ranges::all_of(text, [](char c) { return c > ' ' && c <= '~' && c != ','; });
+}
+
+std::optional<ArenaUser> ReadUser(const Record& login) {
+  const ArenaUser user{.token = TextOf(login, "token").value_or(""),
+                       .userName = TextOf(login, UserNameKey.name).value_or(""),
+                       .NickName = TextOf(login, NickNameKey.name)};
+  const bool sound = IsWord(user.token) && IsWord(user.userName) &&
+                     (!user.NickName || IsArenaName(*user.NickName));
+  return sound ? std::optional(user) : std::nullopt;
+}
+
+Record LoginRecord(const ArenaUser& user) {
+  Record login{{"token", user.token}, {Cat(UserNameKey.name), user.userName}};
+  if (user.NickName) login.emplace(NickNameKey.name, *user.NickName);
+  return login;
+}
+
+std::string Reason(const Answer& answer) {
+  if (answer.status == NoAnswer) {
+    return "サーバーに接続できませんでした\n通信環境を確かめて、もう一度お試しください";
+  }
+  const std::string error = TextOf(answer.record, "error").value_or("");
+  if (!error.empty()) return error;
+  return "サーバーから正しい応答がありませんでした\nしばらくしてから、もう一度お試しください";
+}
+
+}  // namespace
+
+ArenaClient::ArenaClient(Engine& engine, Got<Failure> on_failure)
+    : engine_(engine), on_failure_(std::move(on_failure)) {}
+
+bool ArenaClient::IsReachable() const { return backend().IsReachable(); }
+
+std::optional<ArenaUser> ArenaClient::CurrentUser() const {
+  return ReadUser(backend().LoadLogin());
+}
+
+std::string ArenaClient::userName() const { return CurrentUser().value_or(ArenaUser{}).userName; }
+
+void ArenaClient::RequestAuthenticationMail(std::string mail, Done done) {
+  Ask({.method = Post, .path = "/v1/signup", .body = {{"mail", mail}}}, [done](const Answer&) {
+    done();
+    return true;
+  });
+}
+
+void ArenaClient::LogIn(std::string mail, std::string password, Got<ArenaUser> got) {
+  const Record body{{"mail", mail}, {"password", password}};
+  Ask({.method = Post, .path = "/v1/login", .body = body}, [this, got](const Answer& answer) {
+    const std::optional<ArenaUser> user = ReadUser(answer.record);
+    if (!user) return false;
+    backend().SaveLogin(LoginRecord(*user));
+    got(*user);
+    return true;
+  });
+}
+
+void ArenaClient::SaveNickName(std::string name, Done done) {
+  const Record body{{Cat(NickNameKey.name), name}};
+  Ask(Authorised({.method = Put, .path = "/v1/me", .body = body}), [=, this](const Answer&) {
+    std::optional<ArenaUser> user = CurrentUser();
+    if (!user) return false;
+    user->NickName = name;
+    backend().SaveLogin(LoginRecord(*user));
+    done();
+    return true;
+  });
+}
+
+void ArenaClient::FetchOperationData(Got<OperationData> got) {
+  Ask({.path = "/v1/operationData/" + Escaped(settings::OperationId)}, [got](const Answer& answer) {
+    const std::optional<int> flag = IntOf(answer.record, "maintenanceFlag");
+    const std::optional<std::string> version = TextOf(answer.record, "AppVer");
+    if (!flag || !version) return false;
+    got({*flag != 0, TextOf(answer.record, "maintenanceText").value_or(""), *version});
+    return true;
+  });
+}
+
+void ArenaClient::FetchOwnRate(Got<std::optional<int>> got) {
+  AskForRecords("userName=" + Escaped(userName()), [got](const std::vector<Record>& records) {
+    const std::optional<int> rate = records.empty() ? std::nullopt : RateOf(records.front());
+    if (!records.empty() && !rate) return false;
+    got(rate);
+    return true;
+  });
+}
+
+void ArenaClient::CountAbove(int rate, Got<int> got) {
+  Ask(Authorised({.path = Cat("/v1/arenaData/count?above=", rate)}), [got](const Answer& answer) {
+    const int count = IntOf(answer.record, "count").value_or(-1);
+    if (count < 0) return false;
+    got(count);
+    return true;
+  });
+}
+
+void ArenaClient::FetchRecords(int skip, int limit, Got<std::vector<Record>> got) {
+  AskForRecords(Cat("skip=", skip, "&limit=", limit), [=](std::vector<Record> records) {
+    if (std::ssize(records) > limit) records.resize(limit);
+    got(records);
+    return true;
+  });
+}
+
+void ArenaClient::Upload(Record record) {
+  engine_.Send(Authorised({.method = Put, .path = Cat(OwnRecordPath), .body = std::move(record)}));
+}
+
+void ArenaClient::RateSend(int rate) { Upload({{Cat(RateKey.name), rate}}); }
+
+void ArenaClient::LogOut() {
+  if (!CurrentUser()) return;
+  engine_.Send(Authorised({.method = Post, .path = "/v1/logout"}),
+               [&system = engine_.host().system](const Answer& answer) {
+                 if (answer.status != Ok) system.Log("エラー: " + Reason(answer));
+               });
+  backend().SaveLogin({});
+}
+
+Request ArenaClient::Authorised(Request request) const {
+  request.token = CurrentUser().value_or(ArenaUser{}).token;
+  return request;
+}
+
+void ArenaClient::Ask(Request request, Reader read) {
+  const bool needs_login = !request.token.empty();
+  engine_.Send(std::move(request), [this, read, needs_login](const Answer& answer) {
+    if (answer.status != Ok || !read(answer)) Fail(answer, needs_login);
+  });
+}
+
+// A reply with no list at all must not pass for an empty one: that would reset the rating.
+void ArenaClient::AskForRecords(std::string query, RecordsReader read) {
+  Ask(Authorised({.path = "/v1/arenaData?" + query}),
+      [read](const Answer& answer) { return answer.results && read(*answer.results); });
+}
+
+void ArenaClient::Fail(const Answer& answer, bool needed_login) {
+  // A conflict means that the account has a nickname which only a fresh log-in will tell.
+  const bool logged_out = needed_login && answer.status == Unauthorised;
+  if (logged_out || answer.status == Conflict) backend().SaveLogin({});
+  if (on_failure_) on_failure_({Reason(answer), logged_out});
+}
+
+Backend& ArenaClient::backend() const { return engine_.host().backend; }
+
+}  // namespace happo

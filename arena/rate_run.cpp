@@ -1,0 +1,120 @@
+#include "arena/rate_run.h"
+
+#include "arena/rating.h"
+#include "platform/numbers.h"
+#include "savedata/stat_formulas.h"
+#include "savedata/user_data.h"
+
+namespace happo {
+namespace {
+
+Battler ToBattler(const ClassMatchUserData::Fighter& fighter) {
+  return {.ID = fighter.ID,
+          .LEVEL = ArenaLevel,
+          .HP = fighter.stats[Stat::HP],
+          .MAXHP = fighter.stats[Stat::HP],
+          .ATK = fighter.stats[Stat::ATK],
+          .DEF = fighter.stats[Stat::DEF],
+          .POW = fighter.stats[Stat::POW],
+          .SPD = fighter.stats[Stat::SPD],
+          .SkillCount = fighter.SkillCount,
+          .SKILL = fighter.Skill,
+          .tactic = fighter.Tactics};
+}
+
+int AddRating(int rating, int change) {
+  return std::clamp(Saturate(std::int64_t{rating} + change), -MaxRating, MaxRating);
+}
+
+}  // namespace
+
+ClassMatchUserData OwnMatchData(PlayerState& state) {
+  state.GetArenaDeckData(state.ArenaSetDeck);
+  ClassMatchUserData own{.Rate = state.ArenaRating,
+                         .NickName = state.ArenaNickName,
+                         .userName = state.ArenauserName,
+                         .Operatoer = state.ArenaDeckOperator,
+                         .Icon = state.ArenaIcon};
+  for (int place = 0; place < PartySize; ++place) {
+    const Monster kept = state.KeptMonster(state.ArenaDeckMonster[place]);
+    state.RateBattleMonsterStatusMath(state.ArenaDeckMonster[place], place);
+    own.m[place] = {.ID = kept.ID,
+                    .Tactics = state.ArenaDeckTactics[place],
+                    .SkillCount = kept.SkillCount,
+                    .Skill = kept.SKILL,
+                    .stats = {state.ArenaMonsterHP[place], state.ArenaMonsterATK[place],
+                              state.ArenaMonsterDEF[place], state.ArenaMonsterPOW[place],
+                              state.ArenaMonsterSPD[place]}};
+  }
+  return own;
+}
+
+ClassMatchUserData GetMachList(const ArenaData& arena, int Num) {
+  return ParseOpponent(arena.ArenaEnemyDeck[Num]).value_or(ClassMatchUserData{});
+}
+
+bool ArenaStart(UserData& userData, const Opponents& opponents) {
+  if (userData.UserDia < EntryFee) return false;
+  userData.UserDia -= EntryFee;
+  userData.DiaSave();
+
+  std::ranges::transform(opponents, userData.ArenaEnemyDeck.begin(), OpponentText);
+  userData.ArenaRateChangeAmount = 0;
+  userData.ArenaBattleResult.fill(ArenaOutcome::NotFought);
+  userData.ArenaBattleStep = 0;
+  userData.ArenaDeck_SAVE();
+
+  userData.Dungeon_Type = DungeonKind::Arena;
+  userData.Dungeon_SAVE();
+  userData.FirstDungeonFlag = RunKind::Arena;
+  userData.FirstDungeonFlag_SAVE();
+  userData.LoseFlag = false;
+  userData.LoseFlag_SAVE();
+  userData.ArenaSet();
+  return true;
+}
+
+ArenaLineup ArenaFirstBattleSet(PlayerState& state) {
+  const ClassMatchUserData own = OwnMatchData(state);
+  const ClassMatchUserData enemy = GetMachList(state, state.ArenaBattleStep);
+  ArenaLineup lineup{.floor_element = state.FloorElement,
+                     .ArenaDeckOperator = own.Operatoer,
+                     .EnemyOperator = enemy.Operatoer};
+  for (int place = 0; place < PartySize; ++place) {
+    lineup.battlers[place] = ToBattler(own.m[place]);
+    lineup.battlers[PartySize + place] = ToBattler(enemy.m[place]);
+  }
+  return lineup;
+}
+
+void ArenaClearSetting(UserData& userData, ArenaOutcome Result) {
+  const int step = userData.ArenaBattleStep++;
+  const int change = RateMath(userData.ArenaRating, GetMachList(userData, step).Rate, Result);
+  userData.ArenaBattleResult[step] = Result;
+  userData.ArenaRateChangeAmount = AddRating(userData.ArenaRateChangeAmount, change);
+  userData.ArenaDeck_SAVE();
+}
+
+int CountResults(const ArenaData& arena, ArenaOutcome outcome) {
+  return static_cast<int>(std::ranges::count(arena.ArenaBattleResult, outcome));
+}
+
+int DiaEarned(const ArenaData& arena) { return DiaPerWin * CountResults(arena, ArenaOutcome::Win); }
+
+std::optional<int> CloseRateRun(UserData& userData) {
+  if (userData.Dungeon_Type != DungeonKind::Arena) return std::nullopt;
+  userData.UserDia = Saturate(std::int64_t{userData.UserDia} + DiaEarned(userData));
+  userData.DiaSave();
+
+  const int BeforeRating = userData.ArenaRating;
+  userData.ArenaRating = AddRating(BeforeRating, userData.ArenaRateChangeAmount);
+  userData.ArenaBattleStep = 0;
+  userData.ArenaDeck_SAVE();
+
+  userData.Dungeon_Type = DungeonKind::None;
+  userData.FirstDungeonFlag = RunKind::None;
+  userData.FirstDungeonFlag_SAVE();
+  return BeforeRating;
+}
+
+}  // namespace happo

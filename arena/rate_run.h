@@ -1,0 +1,37 @@
+// A rate run in the save, from its fee to its reward. Each step is saved whole or not at all.
+#pragma once
+
+#include "arena/matching.h"
+#include "battle/setup.h"
+
+namespace happo {
+
+class UserData;
+struct PlayerState;
+
+inline constexpr int EntryFee = 500;
+inline constexpr int DiaPerWin = 150;
+
+// The player as others meet them: the profile and the set deck, which becomes the working deck.
+ClassMatchUserData OwnMatchData(PlayerState& state);
+
+// One of the five drawn opponents. A run whose opponents cannot be read is never resumed.
+ClassMatchUserData GetMachList(const ArenaData& arena, int Num);
+
+// Takes the fee and begins the run. Does neither, and returns false, if the Dia fall short.
+bool ArenaStart(UserData& userData, const Opponents& opponents);
+
+// The set deck against the next opponent.
+ArenaLineup ArenaFirstBattleSet(PlayerState& state);
+
+// Records a battle. The rating itself stays as it is until the run is closed.
+void ArenaClearSetting(UserData& userData, ArenaOutcome Result);
+
+int CountResults(const ArenaData& arena, ArenaOutcome outcome);
+int DiaEarned(const ArenaData& arena);
+
+// Pays the reward, applies the rating's change and closes the run. Returns the rating from before,
+// or nothing when no run was open.
+std::optional<int> CloseRateRun(UserData& userData);
+
+}  // namespace happo

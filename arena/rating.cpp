@@ -1,0 +1,39 @@
+#include "arena/rating.h"
+
+#include "platform/numbers.h"
+#include "platform/strings.h"
+
+namespace happo {
+namespace {
+
+constexpr int TopBand = RatingBandCount - 1;
+
+int Stake(std::int64_t winner_behind_by) {
+  return RoundToInt(std::max(static_cast<float>(winner_behind_by) * 0.05f + 10, 1.f));
+}
+
+}  // namespace
+
+int RatingBand(int rating) {
+  int band = 0;
+  while (band < TopBand && rating >= BandFloor(band + 1)) ++band;
+  return band;
+}
+
+float BandFill(float rating, int first_floor) {
+  const int band = RatingBand(RoundToInt(rating));
+  if (band == TopBand) return 1;
+  const int floor = band == 0 ? first_floor : BandFloor(band);
+  return std::clamp((rating - floor) / (BandFloor(band + 1) - floor), 0.f, 1.f);
+}
+
+int RateMath(int ArenaRating, int EnemyRate, ArenaOutcome Result) {
+  const std::int64_t behind_by = std::int64_t{EnemyRate} - ArenaRating;
+  if (Result == ArenaOutcome::Win) return Stake(behind_by);
+  if (Result == ArenaOutcome::Loss) return -Stake(-behind_by);
+  return 0;
+}
+
+std::string SignedText(int change) { return Cat(change < 0 ? "" : "+", change); }
+
+}  // namespace happo
