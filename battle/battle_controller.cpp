@@ -71,7 +71,7 @@ void BattleController::ApplyTutorial() {
     tutorial_.MoveOnFrom(Lesson::FirstRoom);
   } else if (tutorial_.TutorialStep == Lesson::Boss && InBossRoom()) {
     SendTutorialBoss(state_);
-    tutorial_.NextTutorial();
+    tutorial_.BeginIfAt(Lesson::Boss);
   } else if (tutorial_.TutorialStep == Lesson::Boss) {
     WeakenEnemies(state_);
   }
