@@ -13,7 +13,7 @@ namespace {
 using enum Request::Method;
 
 constexpr int NoAnswer = 0, Ok = 200, Unauthorised = 401, Conflict = 409;
-constexpr std::string_view OwnRecordPath = "/v1/arenaData/me";
+constexpr std::string_view LoginPath = "/v1/login";
 
 std::string Escaped(std::string_view text) {
   constexpr std::string_view Hex = "0123456789ABCDEF";
@@ -77,7 +77,7 @@ void ArenaClient::RequestAuthenticationMail(std::string mail, Done done) {
 
 void ArenaClient::LogIn(std::string mail, std::string password, Got<ArenaUser> got) {
   const Record body{{"mail", mail}, {"password", password}};
-  Ask({.method = Post, .path = "/v1/login", .body = body}, [this, got](const Answer& answer) {
+  Ask({.method = Post, .path = Cat(LoginPath), .body = body}, [this, got](const Answer& answer) {
     const std::optional<ArenaUser> user = ReadUser(answer.record);
     if (!user) return false;
     backend().SaveLogin(LoginRecord(*user));
@@ -135,7 +135,7 @@ void ArenaClient::FetchRecords(int skip, int limit, Got<std::vector<Record>> got
 }
 
 void ArenaClient::Upload(Record record) {
-  engine_.Send(Authorised({.method = Put, .path = Cat(OwnRecordPath), .body = std::move(record)}));
+  engine_.Send(Authorised({.method = Put, .path = "/v1/arenaData/me", .body = std::move(record)}));
 }
 
 void ArenaClient::RateSend(int rate) { Upload({{Cat(RateKey.name), rate}}); }
@@ -155,7 +155,7 @@ Request ArenaClient::Authorised(Request request) const {
 }
 
 void ArenaClient::Ask(Request request, Reader read) {
-  const bool needs_login = !request.token.empty();
+  const bool needs_login = request.path != LoginPath;  // where the same status is a wrong password
   engine_.Send(std::move(request), [this, read, needs_login](const Answer& answer) {
     if (answer.status != Ok || !read(answer)) Fail(answer, needs_login);
   });

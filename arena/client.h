@@ -61,9 +61,11 @@ class ArenaClient {
  private:
   // Takes a successful answer, and says whether it made sense.
   using Reader = std::function<bool(const Answer&)>;
+  using RecordsReader = std::function<bool(const std::vector<Record>&)>;
 
   Request Authorised(Request request) const;
   void Ask(Request request, Reader read);
+  void AskForRecords(std::string query, RecordsReader read);
   void Fail(const Answer& answer, bool needed_login);
   Backend& backend() const;
 

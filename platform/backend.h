@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,9 +23,9 @@ struct Request {
 };
 
 struct Answer {
-  int status = 0;               // HTTP's, or 0 when no answer that could be read arrived in time
-  Record record;                // the body's ints, booleans (as 0 and 1) and texts
-  std::vector<Record> results;  // the body's "results"
+  int status = 0;  // HTTP's, or 0 when no answer that could be read arrived in time
+  Record record;   // the body's ints, booleans (as 0 and 1) and texts
+  std::optional<std::vector<Record>> results;  // the body's "results", if that is a list
 };
 
 class Backend {

@@ -40,7 +40,8 @@ Answer ToAnswer(int status, std::string_view body) {
 
   Answer answer{status, ToRecord(json)};
   if (const auto results = json.find("results"); results != json.end() && results->is_array()) {
-    for (const Json& result : *results) answer.results.push_back(ToRecord(result));
+    answer.results.emplace();
+    for (const Json& result : *results) answer.results->push_back(ToRecord(result));
   }
   return answer;
 }
