@@ -10,7 +10,7 @@ namespace happo {
 namespace {
 
 constexpr float SecondsEach = 1.2f;
-constexpr std::array Cast{10, 27, 89, 204, 234};
+constexpr std::array Cast{227, 28, 214, 35, 208};
 constexpr float FilmSeconds = SecondsEach * Cast.size();
 
 class HouseVideo : public RewardedVideo {

@@ -1,6 +1,7 @@
 #include "scenes/game.h"
 
-#include "scenes/options_scene.h"
+#include "scenes/awake_scene.h"
+#include "scenes/load_scene.h"
 
 namespace happo {
 
@@ -14,8 +15,9 @@ Game::Game(const Host& host, GameOptions options)
     : engine_(host, options.seed),
       userData_(db_, engine_.store(), engine_.random(), host.clock),
       debug_(options.debug) {
-  AddScene<OptionsScene>("Options");
-  engine_.LoadScene("Options");
+  AddScene<LoadScene>("Load");
+  AddScene<AwakeScene>("Awake");
+  engine_.LoadScene("Load");
 }
 
 }  // namespace happo

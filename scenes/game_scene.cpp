@@ -1,5 +1,6 @@
 #include "scenes/game_scene.h"
 
+#include "arena/client.h"
 #include "scenes/game.h"
 
 namespace happo {
@@ -21,6 +22,10 @@ GameScene::GameScene(Game& game, Node& root)
                 .pop_ups = root.Stack(),
                 .front = root.Stack()} {
   game.engine().OnAnyTap([this] { se_.CallTapSound(); });
+  const std::string& name = game.engine().scene_name();
+  if (game.debug() && (name == "Start" || name == "Dungeon")) {
+    debug_tool_.emplace(services_, [&game] { ArenaClient(game.engine()).LogOut(); });
+  }
 }
 
 }  // namespace happo

@@ -1,6 +1,9 @@
 // What every scene of the game starts with: three layers, sound, and the options.
 #pragma once
 
+#include <optional>
+
+#include "frame/debug_tool.h"
 #include "frame/services.h"
 #include "frame/setting.h"
 #include "frame/sound.h"
@@ -23,6 +26,7 @@ class GameScene : public Scene {
   BGM bgm_;
   Setting setting_;
   Services services_;
+  std::optional<DebugTool> debug_tool_;
 };
 
 }  // namespace happo

@@ -192,6 +192,24 @@ class Player:
         self.wait_until(lambda: self.scene == scene)
         self.wait(SETTLE_SECONDS)
 
+    def enter(self):
+        """From the boot to the base, or back into the run in progress."""
+        self.wait_for_scene("Awake")
+        self.tap("Agreement/Agree", "GameStart")
+        if self.sees("Continue/Yes"):
+            self.tap("Continue/Yes")
+        return self
+
+    def hear_out(self, speech="Tutorial"):
+        """Taps through a speech to its end, and returns its lines."""
+        lines = []
+        self.wait(SETTLE_SECONDS)
+        while self.sees(f"{speech}/Text"):
+            lines.append(self.text(f"{speech}/Text"))
+            assert len(lines) < 100, f"the speech never ends: {lines}"
+            self.tap(speech)
+        return lines
+
     def clock(self, minutes):
         self.send(f"clock {minutes}")
 
