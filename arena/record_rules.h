@@ -4,6 +4,7 @@
 #include "arena/record_keys.h"
 #include "catalogue/ids.h"
 #include "catalogue/sprites.h"
+#include "savedata/monster.h"
 
 namespace happo {
 
@@ -11,7 +12,6 @@ namespace happo {
 // depends on its limit.
 inline constexpr int RatingLimit = 1'000'000;
 inline constexpr int RecordStatLimit = 999'999;
-inline constexpr int RecordSkillPlaces = 5;
 
 // A never-filled inheritance slot is monster 0 with a skill count of 0, and makes a legal deck.
 constexpr bool IsLegalValue(RecordField field, int value) {
@@ -23,7 +23,7 @@ constexpr bool IsLegalValue(RecordField field, int value) {
     case RecordField::Icon:       return within(0, ArenaIconCount - 1);
     case RecordField::Monster:    return IsMonsterID(value);
     case RecordField::Tactics:    return IsTacticsID(value);
-    case RecordField::SkillCount: return within(0, RecordSkillPlaces);
+    case RecordField::SkillCount: return within(0, SkillPlaces);
     case RecordField::Skill:      return IsSkillID(value);
     case RecordField::Stat:       return within(1, RecordStatLimit);
     case RecordField::Name:       break;

@@ -32,9 +32,9 @@ enum class HttpStatus : unsigned {
 
 class HttpFields {
  public:
-  // The first of a name holds.
+  // The last of a name holds: a proxy adds its headers after the client's.
   void Add(std::string name, std::string value) {
-    values_.emplace(std::move(name), std::move(value));
+    values_.insert_or_assign(std::move(name), std::move(value));
   }
 
   std::optional<std::string_view> Find(std::string_view name) const {

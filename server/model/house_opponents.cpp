@@ -1,11 +1,13 @@
 #include "server/model/house_opponents.h"
 
 #include <algorithm>
-#include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "arena/nickname.h"
-#include "arena/record_rules.h"
+#include "catalogue/sprites.h"
 #include "platform/strings.h"
+#include "savedata/stat_formulas.h"
 #include "server/model/accounts.h"
 
 namespace happo {
@@ -33,7 +35,8 @@ auto Pick(Random& random, const Choices& choices) {
 
 }  // namespace
 
-HouseOpponents::HouseOpponents(std::uint32_t seed) : random_(seed) {}
+HouseOpponents::HouseOpponents(std::uint32_t seed)
+    : random_(seed), user_name_stem_(NewUserName()) {}
 
 int HouseOpponents::DrawRating() {
   const float first = random_.Value();
@@ -47,8 +50,13 @@ StoredRecord HouseOpponents::Make(int rating) {
   std::vector<int> deck;
   deck.push_back(random_.Range(0, OperatorCount));
   deck.push_back(random_.Range(0, ArenaIconCount));
-  while (deck.size() < DeckKeys.size()) AddMonster(experience, deck);
-  return {rating, NewUserName(), DrawNickName(), DeckText(deck)};
+  for (int place = 0; place < PartySize; ++place) {
+    const Monster monster = DrawMonster(experience);
+    deck.insert(deck.end(), {monster.ID, random_.Range(0, TacticsCount), monster.SkillCount});
+    std::ranges::copy(monster.SKILL, std::back_inserter(deck));
+    std::ranges::copy(ArenaStats(monster), std::back_inserter(deck));
+  }
+  return {rating, Cat(user_name_stem_, made_++), DrawNickName(), JoinDeckValues(deck)};
 }
 
 std::string HouseOpponents::DrawNickName() {
@@ -59,40 +67,22 @@ std::string HouseOpponents::DrawNickName() {
   return IsNickName(longer) ? longer : std::string(name);
 }
 
-void HouseOpponents::AddMonster(float experience, std::vector<int>& deck) {
+Monster HouseOpponents::DrawMonster(float experience) {
   const bool fusion_only = random_.Value() < experience / 2;
   const int kind = fusion_only ? FirstFusionOnlyID + random_.Range(0, FusionOnlyCount)
                                : catalogue_.MonsterLottery(random_);
-  deck.push_back(kind);
-  deck.push_back(random_.Range(0, TacticsCount));
-  AddSkills(kind, experience, deck);
-  AddStats(kind, experience, deck);
-}
+  Monster monster = NewMonster(kind, ArenaLevel);
 
-void HouseOpponents::AddSkills(int kind, float experience, std::vector<int>& deck) {
-  std::array<int, RecordSkillPlaces> skills;
-  skills.fill(EmptyMarker);
-  int count = 0;
-  skills[count++] = kind;
+  const auto inherits = [&] { return random_.Value() < 2 * experience; };
   for (int slot = 0; slot < DB::MonsterSkillSlot[kind]; ++slot) {
-    const bool inherited = random_.Value() < 2 * experience;
     const int skill = random_.Range(0, CatalogueMonsterCount);
-    if (inherited && std::ranges::count(skills, skill) == 0) skills[count++] = skill;
+    if (inherits() && std::ranges::count(monster.SKILL, skill) == 0)
+      monster.SKILL[monster.SkillCount++] = skill;
   }
-  deck.push_back(count);
-  deck.insert(deck.end(), skills.begin(), skills.end());
-}
-
-void HouseOpponents::AddStats(int kind, float experience, std::vector<int>& deck) {
-  std::array<int, 16> dna;
-  for (int& place : dna)
-    place = random_.Value() < 2 * experience ? catalogue_.DNALottery(random_) : EmptyMarker;
-  for (const Stat stat : Stats) {
-    int percent = 100;
-    for (const int place : dna) percent += DB::DNAPercent(place, stat);
-    const int value = 2 * percent * DB::MonsterStatusRank[Code(stat)][kind];
-    deck.push_back(std::max(1, stat == Stat::HP ? value : value / 10 + 1));
+  for (int place = 0; place < ActiveDNAPlaces; ++place) {
+    if (inherits()) monster.DNA[place] = catalogue_.DNALottery(random_);
   }
+  return monster;
 }
 
 }  // namespace happo

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "catalogue/db.h"
 #include "platform/random.h"
+#include "savedata/monster.h"
 #include "server/model/records.h"
 
 namespace happo {
@@ -23,12 +23,14 @@ class HouseOpponents {
  private:
   std::string DrawNickName();
   // `experience` runs from 0, a first kept monster, to 1, the end of long breeding.
-  void AddMonster(float experience, std::vector<int>& deck);
-  void AddSkills(int kind, float experience, std::vector<int>& deck);
-  void AddStats(int kind, float experience, std::vector<int>& deck);
+  Monster DrawMonster(float experience);
 
   Random random_;
   DB catalogue_;
+  // Numbered names lie together in the index, where a million random ones would take far longer to
+  // add.
+  std::string user_name_stem_;
+  int made_ = 0;
 };
 
 }  // namespace happo

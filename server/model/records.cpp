@@ -44,7 +44,7 @@ bool Move(Connection& db, std::string_view user_name, int rating) {
 
 }  // namespace
 
-std::string DeckText(std::span<const int> values) {
+std::string JoinDeckValues(std::span<const int> values) {
   std::string text;
   for (const int value : values) text.append(text.empty() ? "" : ",").append(std::to_string(value));
   return text;

@@ -18,7 +18,7 @@ struct StoredRecord {
   std::string deck;  // The values of `DeckKeys`, joined by commas.
 };
 
-std::string DeckText(std::span<const int> values);
+std::string JoinDeckValues(std::span<const int> values);
 
 // Makes or replaces the record of that user name.
 void SaveRecord(Connection& db, const StoredRecord& record);

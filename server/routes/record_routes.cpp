@@ -30,7 +30,7 @@ std::string LegalDeck(const Json& body) {
   if (body.size() != 1 + names + DeckKeys.size()) throw refusal::BadRecord;
   std::vector<int> values;
   for (const RecordKey& key : DeckKeys) values.push_back(LegalMember(body, key));
-  return DeckText(values);
+  return JoinDeckValues(values);
 }
 
 std::int64_t QueryNumber(const HttpRequest& request, std::string_view name,
