@@ -1,0 +1,31 @@
+// A scrolling list of monster icons, four abreast. Icon i is named "Slot" + i.
+#pragma once
+
+#include <deque>
+
+#include "monsters/monster_short_icon.h"
+
+namespace happo {
+
+class MonsterGrid {
+ public:
+  using OnIcon = std::function<void(int index)>;
+  enum class HPBars { Shown, Hidden };
+
+  // With `on_info`, each icon has a button for it.
+  MonsterGrid(Node& parent, std::string name, int count, const OnIcon& on_tap,
+              const OnIcon& on_info = nullptr);
+
+  // Shows the icon of every live roster slot, and hides the others.
+  void ShowRoster(const RosterData& roster, HPBars bars = HPBars::Shown);
+
+  MonsterShortIcon& operator[](int index) { return icons_[index]; }
+  int size() const { return static_cast<int>(icons_.size()); }
+  ScrollList& list() const { return list_; }
+
+ private:
+  ScrollList& list_;
+  std::deque<MonsterShortIcon> icons_;
+};
+
+}  // namespace happo

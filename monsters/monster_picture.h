@@ -1,0 +1,50 @@
+// The two ways a kind is shown at a glance: its picture, and the marks of its element and family.
+#pragma once
+
+#include "platform/widgets.h"
+
+namespace happo {
+
+// A square tile with the element's mark on its corner.
+class MonsterPicture {
+ public:
+  enum class Size { Icon, Large };
+
+  MonsterPicture(Node& parent, Size size);
+
+  // An icon also takes EmptyMarker, for the empty tile.
+  void Show(int kind);
+  Node& node() const { return tile_; }
+
+ private:
+  Size size_;
+  Image& tile_;
+  Node& badge_;
+  Image& element_;
+};
+
+// A mark with its name beside it.
+class NamedMark {
+ public:
+  NamedMark(Node& row, std::string name);
+
+  void Show(std::string_view sprite, std::string_view text);
+
+ private:
+  Image* mark_;
+  Label* text_;
+};
+
+class KindMarks {
+ public:
+  explicit KindMarks(Node& parent);
+
+  void Show(int kind);
+  Node& node() const { return row_; }
+
+ private:
+  Node& row_;
+  NamedMark O_Element, O_Family;
+};
+
+}  // namespace happo

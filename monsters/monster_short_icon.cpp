@@ -1,0 +1,68 @@
+#include "monsters/monster_short_icon.h"
+
+#include "catalogue/ids.h"
+#include "frame/furniture.h"
+
+namespace happo {
+namespace {
+
+constexpr float Rim = 4;  // leaves two buttons their full width in a list of four columns
+constexpr float LowHP = 0.25f;
+constexpr ButtonStyle Inset{Flat(theme::Surface, theme::Corner - Rim), theme::Caption};
+
+}  // namespace
+
+MonsterShortIcon::MonsterShortIcon(Node& parent, std::string name, std::function<void()> on_tap)
+    : card_(parent.Column(std::move(name)).Box(theme::Card).Pad(Rim).OnTap(std::move(on_tap))),
+      picture_(card_, MonsterPicture::Size::Icon),
+      caption_(card_.Label("Caption", theme::Small.Centred()).Pad(0, theme::Tight).Hide()),
+      HPSlider(card_.Stack().Pad({0, 12, 10, 12}).Hide().Bar("HP", theme::Health).Height(12)),
+      buttons_(card_.Row().Hide()),
+      lock_(AddLock(picture_.node()).Hide()),
+      chosen_(picture_.node().Stack("Chosen").Float().Box(theme::Cover).Hide()) {
+  chosen_.Label("", theme::Heading.In(theme::Gold).Centred(), "選択中");
+}
+
+Button& MonsterShortIcon::AddButton(std::string name, std::string_view icon,
+                                    std::function<void()> on_tap) {
+  return buttons_.Show()
+      .Button(std::move(name), "", Inset, std::move(on_tap))
+      .SetIcon(icon, 44)
+      .Grow();
+}
+
+void MonsterShortIcon::ShowKind(int kind) {
+  picture_.Show(kind);
+  caption_.Hide();
+  HPSlider.parent()->Hide();
+}
+
+void MonsterShortIcon::IsntatnUserMonsterData(const RosterData& roster, int slot) {
+  IsntatntRankUpUserMonsterData(roster, slot);
+  const float fill =
+      static_cast<float>(roster.UM_HP[slot]) / static_cast<float>(roster.UM_MAXHP[slot]);
+  HPSlider.SetFill(fill).SetColor(fill > LowHP ? theme::Health : theme::Alarm);
+  HPSlider.parent()->Show();
+}
+
+void MonsterShortIcon::IsntatntRankUpUserMonsterData(const RosterData& roster, int slot) {
+  ShowKind(roster.UM_ID[slot]);
+  caption_.SetText(Cat("LEVEL  ", roster.UM_LEVEL[slot])).Show();
+}
+
+void MonsterShortIcon::Start_InstatnUserMonsterData(int kind, int MonsterID) {
+  ShowKind(kind);
+  caption_.SetText(IsFusionOnly(MonsterID) ? "" : Cat("ID ", MonsterID)).Show();
+}
+
+void MonsterShortIcon::SetCovered(bool covered) {
+  lock_.Show(covered);
+  card_.Enable(!covered);
+}
+
+void MonsterShortIcon::SetChosen(bool chosen) {
+  chosen_.Show(chosen);
+  card_.Box(chosen ? theme::Chosen : theme::Card).Enable(!chosen);
+}
+
+}  // namespace happo

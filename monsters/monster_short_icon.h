@@ -1,0 +1,41 @@
+// A monster in a list: its picture, over a level and an HP bar or over a number.
+#pragma once
+
+#include "monsters/monster_picture.h"
+#include "savedata/roster_data.h"
+
+namespace happo {
+
+class MonsterShortIcon {
+ public:
+  // It is as wide as its parent allows. With no `on_tap` it takes no taps.
+  MonsterShortIcon(Node& parent, std::string name, std::function<void()> on_tap);
+
+  // A small button under the icon. There is room for two, or for one with a text.
+  Button& AddButton(std::string name, std::string_view icon, std::function<void()> on_tap);
+
+  // The picture alone; EmptyMarker is the empty tile.
+  void ShowKind(int kind);
+  void IsntatnUserMonsterData(const RosterData& roster, int slot);
+  // The level without the HP bar.
+  void IsntatntRankUpUserMonsterData(const RosterData& roster, int slot);
+  // `MonsterID` is the kind in the monster book, and the slot in the keep list.
+  void Start_InstatnUserMonsterData(int kind, int MonsterID);
+
+  // Either of these dims the icon and makes it deaf to taps.
+  void SetCovered(bool covered);
+  void SetChosen(bool chosen);
+
+  Node& node() const { return card_; }
+
+ private:
+  Node& card_;
+  MonsterPicture picture_;
+  Label& caption_;
+  Bar& HPSlider;
+  Node& buttons_;
+  Node& lock_;
+  Node& chosen_;
+};
+
+}  // namespace happo

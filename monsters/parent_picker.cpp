@@ -1,0 +1,31 @@
+#include "monsters/parent_picker.h"
+
+#include "frame/furniture.h"
+
+namespace happo {
+namespace {
+
+Node& Headed(Node& screen, std::function<void()> on_back) {
+  AddHeading(screen, "モンスターを選ぶ", std::move(on_back));
+  return screen;
+}
+
+}  // namespace
+
+ParentPicker::ParentPicker(Node& screen, const Buttons& buttons)
+    : O_FormulationMonsterFlame(Headed(screen, buttons.back), "List", RosterSlots, buttons.pick,
+                                buttons.info) {
+  for (int slot = 0; slot < RosterSlots; ++slot) {
+    O_FormulationMonsterFlame[slot].AddButton("DNA", "Icon/dna",
+                                              [dna = buttons.dna, slot] { dna(slot); });
+  }
+}
+
+void ParentPicker::FormulationOpneFrom(const RosterData& roster, int taken) {
+  O_FormulationMonsterFlame.ShowRoster(roster);
+  for (int slot = 0; slot < roster.UM_Count; ++slot) {
+    O_FormulationMonsterFlame[slot].SetChosen(slot == taken);
+  }
+}
+
+}  // namespace happo

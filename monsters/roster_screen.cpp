@@ -1,0 +1,17 @@
+#include "monsters/roster_screen.h"
+
+#include "frame/furniture.h"
+
+namespace happo {
+
+RosterScreen::RosterScreen(Node& screen, std::function<void()> on_back,
+                           const MonsterGrid::OnIcon& on_monster)
+    : T_MonsterCount(AddHeading(screen, "", std::move(on_back))),
+      O_MonsterFlame(screen, "List", RosterSlots, on_monster) {}
+
+void RosterScreen::Show(const RosterData& roster) {
+  T_MonsterCount.SetText(Cat("モンスター所持数", roster.UM_Count, "/", roster.UM_MaxCount));
+  O_MonsterFlame.ShowRoster(roster);
+}
+
+}  // namespace happo

@@ -1,0 +1,77 @@
+// The reveal of something new: a gate of bars closes over the screen, lights up, shows what has
+// come, and bursts open on its view. Nothing can be touched meanwhile.
+#pragma once
+
+#include <deque>
+
+#include "frame/panel.h"
+#include "frame/services.h"
+#include "platform/widgets.h"
+
+namespace happo {
+
+// One bar of the gate.
+class SummontPrefab {
+ public:
+  // `side` is -1 for the left leaf, and 1 for the right.
+  SummontPrefab(Node& leaf, float side);
+
+  void Reset(Color tint);
+  void SlideIn() { panel_.SlideIn(); }
+  void SlideOut() { panel_.SlideOut(); }
+  // Lights the bar.
+  void MonsterSummonEffect();
+
+ private:
+  Node& bar_;
+  Node& O_Summon_Bar;
+  Vec2 outside_;
+  Panel panel_;
+};
+
+class SummonReveal {
+ public:
+  struct Pace {
+    float step;  // from one bar to the next
+    float view;  // how long the prize is held up
+  };
+  static constexpr Pace Stately{0.04f, 1};
+  static Pace PaceFor(float BattleSpeed);
+
+  static constexpr Color Plain = theme::Gold, Purple = Rgb(0xdc00ff), Red = Rgb(0xff5000);
+
+  struct Prize {
+    std::string sprite;
+    std::string_view name;
+  };
+  static Prize MonsterPrize(int kind);
+
+  struct Show {
+    Color tint = Plain;
+    Pace pace = Stately;
+    // Called once the gate is lit: opens the view behind it, and says what to hold up.
+    std::function<Prize()> open_view;
+    // Called as the gate bursts open, if there is one.
+    std::function<void()> on_burst;
+  };
+
+  explicit SummonReveal(const Services& services);
+
+  void Play(Show show) { playing_.Restart(Run(std::move(show))); }
+
+ private:
+  Routine Run(Show show);
+  Routine Sweep(float step, void (SummontPrefab::*act)());
+  Routine Gather(float seconds);
+  Routine HoldUp(Prize prize, float seconds);
+
+  SE& se_;
+  Node& guard_;
+  std::deque<SummontPrefab> O_Summon_Effects_L, O_Summon_Effects_R;
+  Node *seal_, *stand_, *flash_;
+  Image *portal_, *picture_;
+  Label* name_;
+  Routines playing_;
+};
+
+}  // namespace happo
