@@ -24,11 +24,11 @@ constexpr BoxStyle Orbit = Flat({}, Radius).Rimmed(theme::Gold.Faded(0.35f), 3);
 
 TitleEmblem::TitleEmblem(Stage& stage, std::string name)
     : Styled(stage, std::move(name)), picture_(Stack().Float()) {
-  picture_.Stack().Size(2 * Radius).Box(Orbit);
+  picture_.Stack().Float().Size(2 * Radius).Box(Orbit);
   for (int id : Monsters) {
     monsters_.push_back(&picture_.Image(Cat(id), sprites::MonsterImage(id)).Size(TileSize));
   }
-  goddess_ = &picture_.Image("Goddess", "Figure/goddess").Size(400);
+  goddess_ = &picture_.Image("Goddess", "Figure/goddess").Float().Size(380);
   routines().Start(Circle());
 }
 
