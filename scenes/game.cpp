@@ -2,6 +2,7 @@
 
 #include "scenes/awake_scene.h"
 #include "scenes/load_scene.h"
+#include "scenes/start_scene.h"
 
 namespace happo {
 
@@ -17,6 +18,7 @@ Game::Game(const Host& host, GameOptions options)
       debug_(options.debug) {
   AddScene<LoadScene>("Load");
   AddScene<AwakeScene>("Awake");
+  AddScene<StartScene>("Start");
   engine_.LoadScene("Load");
 }
 

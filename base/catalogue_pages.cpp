@@ -1,0 +1,76 @@
+#include "base/catalogue_pages.h"
+
+#include "catalogue/sprites.h"
+#include "platform/numbers.h"
+#include "savedata/user_data.h"
+
+namespace happo {
+
+CataloguePages::CataloguePages(Node& column, const Services& services,
+                               std::function<void(int kind)> on_tap)
+    : userData_(services.userData),
+      on_tap_(std::move(on_tap)),
+      grid_(column.Grid("", 4, theme::Tight).Grow()),
+      pager_(column, PageCount, [this](int step) { SwitchSortieMonsterList(step); }),
+      index_(services, "Pages") {
+  for (int place = 0; place < PageSize; ++place) AddCell(place);
+  AddPageIndex();
+}
+
+void CataloguePages::AddCell(int place) {
+  auto& frame = grid_.Column(Cat("Monster", place), 2).Pad({10, 10, 4, 10});
+  auto& picture = frame.Stack().Grow();
+  auto& icon = picture.Image("Icon");
+  auto& lock = picture.Image("Lock", "Icon/lock").Size(48).Tint(theme::Line);
+  auto& caption = frame.Row("", theme::Tight).Justify(Align::Centre);
+  auto& element = caption.Image("").Size(30);
+  O_SortireMonsterIcon[place] = {&frame, &icon, &element, &lock,
+                                 &caption.Label("ID", theme::Small).OneLine()};
+}
+
+// The dots are too small to tell apart under a finger, so together they open a list of the pages.
+void CataloguePages::AddPageIndex() {
+  pager_.dots().OnTap([this] { index_.Opne(); });
+  index_.AddTitle("ページを選ぶ");
+  auto& pages = index_.window().Grid("", 3, theme::Gap);
+  for (int page = 0; page < PageCount; ++page) {
+    const int first = page * PageSize, end = std::min(first + PageSize, CatalogueMonsterCount);
+    pages.Button(Cat("Page", page), Cat(first, " - ", end - 1), theme::Secondary,
+                 [this, page] { FromDotOpneMonsterList(page); });
+  }
+  index_.AddCloseButton();
+}
+
+void CataloguePages::SwitchSortieMonsterList(int num) {
+  OpneSortieMonsterList(Wrap(Now_OpenList + num, PageCount));
+}
+
+void CataloguePages::FromDotOpneMonsterList(int num) {
+  index_.Close();
+  OpneSortieMonsterList(num);
+}
+
+void CataloguePages::OpneSortieMonsterList(int num) {
+  Now_OpenList = num;
+  pager_.ShowPage(num);
+  for (int kind = num * PageSize; const Cell& cell : O_SortireMonsterIcon) ShowCell(cell, kind++);
+}
+
+// The places past the last kind stay in the grid, empty, so that it keeps its shape.
+void CataloguePages::ShowCell(const Cell& cell, int kind) {
+  const bool exists = IsCatalogueMonster(kind);
+  const bool unlocked = exists && userData_.Unlock_Monster[kind];
+  cell.frame->Box(unlocked ? theme::Card
+                  : exists ? theme::Well.Rimmed(theme::Raised, 2)
+                           : BoxStyle{});
+  cell.frame->OnTap(unlocked ? std::function([this, kind] { on_tap_(kind); }) : nullptr);
+  cell.icon->Show(unlocked);
+  cell.element->Show(unlocked);
+  cell.lock->Show(exists && !unlocked);
+  cell.T_ID->SetText(Cat("ID ", kind)).SetColor(unlocked ? theme::Ink : theme::Dim).Show(exists);
+  if (!unlocked) return;
+  cell.icon->SetSprite(sprites::MonsterSortIcon(kind));
+  cell.element->SetSprite(sprites::ElementIcon(DB::MonsterElement[kind]));
+}
+
+}  // namespace happo

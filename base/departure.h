@@ -1,0 +1,48 @@
+// The four steps before a run (dungeon, operator, item, monsters), and the start.
+#pragma once
+
+#include "base/dungeon_cards.h"
+#include "base/item_picker.h"
+#include "base/load_panel.h"
+#include "base/operator_picker.h"
+#include "base/party_choice.h"
+#include "base/set_up_trail.h"
+
+namespace happo {
+
+class TutorialController;
+
+class Departure {
+ public:
+  Departure(BaseFrame& frame, TutorialController& tutorial, BookMonsterInfo& monster_info,
+            std::function<void()> on_home);
+
+  // Opens at the step last shown.
+  void OpneDungeonScreen();
+  void OpneDungeon(DungeonKind kind);
+  // Goes on to the next step.
+  void DungeonSet();
+
+ private:
+  void DungeonSetBack();
+  void ShowStep(SetUpStep step);
+  void SetOperator(Operator who);
+  void SetItem(Item item);
+  void DungeonStart();
+
+  BaseFrame& frame_;
+  UserData& userData_;
+  TutorialController& tutorial_;
+  std::function<void()> on_home_;
+  Node& O_DungeonScreen;
+  SetUpTrail trail_;
+  Slots<Node*, 4> panels_;  // by SetUpStep
+  DungeonCards dungeons_;
+  OperatorPicker operators_;
+  ItemPicker items_;
+  PartyChoice party_;
+  LoadPanel load_panel_;
+  SetUpStep DungeonSetStep{};
+};
+
+}  // namespace happo

@@ -1,0 +1,60 @@
+#include "base/dungeon_texts.h"
+
+#include "platform/strings.h"
+#include "savedata/progress_data.h"
+
+namespace happo {
+namespace {
+
+constexpr std::string_view NoRecord = "記録なし";
+
+std::string ScoreAndFloor(int score, int floor) {
+  return Cat("HIGH SCORE  ", score, "\nHIGH FLOOR  ", floor, "F");
+}
+
+}  // namespace
+
+std::string_view DungeonTypeText(DungeonKind kind, TimeAttackMode mode) {
+  constexpr Slots<std::string_view, 3> TimeAttacks{"TIME ATTACK 3F", "TIME ATTACK 10F",
+                                                   "TIME ATTACK 25F"};
+  switch (kind) {
+    case DungeonKind::Survival:
+      return "SURVIVAL";
+    case DungeonKind::TimeAttack:
+      return TimeAttacks[mode];
+    case DungeonKind::Rush:
+      return "RUSH";
+    case DungeonKind::Extra:
+      return "EXTAR";
+    default:
+      return "NORMAL";
+  }
+}
+
+std::string DungeonHighScoreText(const ProgressData& records, DungeonKind kind,
+                                 TimeAttackMode mode) {
+  switch (kind) {
+    case DungeonKind::Survival:
+      return ScoreAndFloor(records.Dungeon2_HighScore, records.Dungeon2_FloorHighScore);
+    case DungeonKind::TimeAttack:
+      return Cat("HIGH SCORE TIME  ", TimeText(BestTime(records, mode), NoRecord));
+    case DungeonKind::Rush:
+      return Cat("HIGH SCORE  ", records.Dungeon3_HighScore, "\nTIME  ",
+                 TimeText(records.RUSH_TimeHighScore, NoRecord));
+    case DungeonKind::Extra:
+      return ScoreAndFloor(records.Dungeon5_HighScore, records.Dungeon5_FloorHighScore);
+    default:
+      return ScoreAndFloor(records.Dungeon1_HighScore, records.Dungeon1_FloorHighScore);
+  }
+}
+
+float BestTime(const ProgressData& records, TimeAttackMode mode) {
+  return Slots<float, 3>{records.TimeHighScore, records.TimeHighScore_10F,
+                         records.TimeHighScore_25F}[mode];
+}
+
+std::string TimeText(float record, std::string_view none) {
+  return record == NoTimeRecord ? std::string(none) : FloatText(record);
+}
+
+}  // namespace happo

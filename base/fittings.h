@@ -1,0 +1,34 @@
+// The panels and buttons that the base's screens have in common.
+#pragma once
+
+#include "platform/widgets.h"
+
+namespace happo {
+
+// One of several hidden columns that take turns to fill the rest of a screen.
+Node& AddPanel(Node& screen, std::string name);
+
+// A screen's main action.
+Button& AddMainButton(Node& column, std::string name, std::string_view text,
+                      std::function<void()> on_tap);
+
+// A menu tile: a glyph, its name, and under that the word that the dialogues know it by.
+Button& AddMenuTile(Node& grid, std::string name, std::string_view icon, std::string_view text,
+                    std::string_view word, std::function<void()> on_tap);
+
+// A main action with a price in Dia, which gives way to a note once there is nothing left to buy.
+class BuyButton {
+ public:
+  BuyButton(Node& column, std::string_view text, std::string_view sold_out_text,
+            std::function<void()> on_tap);
+
+  void Offer(int cost, bool sold_out);
+  void Hide();
+
+ private:
+  Button& button_;
+  Node& sold_out_;
+  Label* cost_;
+};
+
+}  // namespace happo

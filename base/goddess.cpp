@@ -1,0 +1,42 @@
+#include "base/goddess.h"
+
+#include "catalogue/db.h"
+#include "frame/novel.h"
+#include "frame/sound.h"
+#include "platform/tween.h"
+
+namespace happo {
+namespace {
+
+Routine Hover(Node& picture) {
+  constexpr float Rise = 18, Breath = 2.2f;
+  for (;;) {
+    co_await MoveTo(picture, {0, Rise}, Breath, ease::InOut);
+    co_await MoveTo(picture, {}, Breath, ease::InOut);
+  }
+}
+
+}  // namespace
+
+Goddess::Goddess(Node& column, const Services& services, GoddessTalk& talk)
+    : se_(services.se),
+      talk_(talk),
+      surroundings_(column.Stack().Grow()),
+      figure_(surroundings_.Stack("Goddess").Pad(100, theme::Gap)),
+      T_GoddesLine(column.Label("GoddesLine", theme::Body.Sized(32))),
+      typing_(column.scheduler()) {
+  figure_.OnTap([this] { GoddesTouch(GoddessTalk::AnyLine); });
+  auto& picture = figure_.Image("", "Figure/goddess");
+  picture.routines().Start(Hover(picture));
+  T_GoddesLine.Box(theme::Pane).Pad(40, theme::Gap).Height(140).Opacity(0);
+}
+
+void Goddess::GoddesTouch(int num) {
+  const int line = talk_.GoddesTouch(num);
+  if (silent_) return;
+  se_.CallMessageSound();
+  T_GoddesLine.Opacity(1);
+  typing_.Restart(Novel(std::string(DB::GoddesMassageLine[line]), T_GoddesLine));
+}
+
+}  // namespace happo

@@ -1,0 +1,33 @@
+// The goddess and her speech bubble. She answers a tap with a line.
+#pragma once
+
+#include "base/goddess_talk.h"
+#include "frame/services.h"
+#include "platform/widgets.h"
+
+namespace happo {
+
+class Goddess {
+ public:
+  // She takes the height that the rest of the column leaves.
+  Goddess(Node& column, const Services& services, GoddessTalk& talk);
+
+  void GoddesTouch(int num);
+  // While the tutorial speaks for her, she has no bubble.
+  void SetSilent(bool silent) { silent_ = silent; }
+
+  // The room around her, for small buttons in its corners.
+  Node& surroundings() const { return surroundings_; }
+  Node& figure() const { return figure_; }
+
+ private:
+  SE& se_;
+  GoddessTalk& talk_;
+  Node& surroundings_;
+  Node& figure_;
+  Label& T_GoddesLine;
+  Routines typing_;
+  bool silent_ = false;
+};
+
+}  // namespace happo

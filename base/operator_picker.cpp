@@ -1,0 +1,65 @@
+#include "base/operator_picker.h"
+
+#include "catalogue/sprites.h"
+#include "frame/furniture.h"
+#include "savedata/user_data.h"
+
+namespace happo {
+
+OperatorPicker::OperatorPicker(Node& column, BaseFrame& frame, Use use,
+                               std::function<void(Operator)> on_set)
+    : frame_(frame),
+      use_(use),
+      showcase_(column),
+      O_OperatorLines(column.Grid("", 4, theme::Gap)),
+      set_(
+          AddMainButton(column, "Set", "SET", [this, on_set] { on_set(Checking_OperatorNumber); })),
+      unlock_(column, "アンロック", "アンロック済み", [this] { Unlock(); }) {
+  for (int who = 0; who < OperatorCount; ++who) AddPortrait(O_OperatorLines, Operator{who});
+}
+
+void OperatorPicker::AddPortrait(Node& row, Operator who) {
+  auto& frame = row.Column(Cat("Operator", Code(who)), 4).Pad(theme::Tight, 12);
+  frame.OnTap([this, who] { OperatorCheck(who); });
+  auto& picture = frame.Image("", sprites::OperatorIcon(who)).Size(112);
+  frame.Label("", theme::Small.Centred(), OperatorLabel(who)).OneLine();
+  portraits_[who] = {&frame, &AddLock(picture, 44).Box(theme::Cover.Rounded(12))};
+}
+
+void OperatorPicker::OperatorCheck(Operator who) {
+  Checking_OperatorNumber = who;
+  const bool unlocked = frame_.userData().Unlock_Operator[who];
+  const bool arena = use_ == Use::Arena;
+  showcase_.Present({
+      .sprite = sprites::OperatorIcon(who),
+      .name = OperatorLabel(who),
+      .facts = arena ? "アリーナでの能力" : Cat("STAMINA ", DB::OperatorDungeonMAXStamina[who]),
+      .description = (arena ? DB::OperatorArenaInfo : DB::OperatorDungeonInfo)[who],
+      .locked = !unlocked,
+  });
+
+  const bool settable = unlocked && use_ != Use::Shop;
+  set_.Show(settable);
+  unlock_.Offer(price::Operator, unlocked);
+  if (settable) unlock_.Hide();
+  OperatorUI();
+}
+
+void OperatorPicker::OperatorUI() {
+  for (int who = 0; who < OperatorCount; ++who) {
+    const bool unlocked = frame_.userData().Unlock_Operator[who];
+    const bool for_sale = !unlocked && Operator{who} != Operator::Megami;
+    const auto& [frame, lock] = portraits_[who];
+    frame->Show(for_sale || (unlocked && use_ != Use::Shop));
+    frame->Box(Operator{who} == Checking_OperatorNumber ? theme::Chosen : theme::Card);
+    lock->Show(!unlocked);
+  }
+}
+
+void OperatorPicker::Unlock() {
+  frame_.Report(UnlockOperator(frame_.userData(), Checking_OperatorNumber),
+                Message::OperatorUnlocked);
+  OperatorCheck(Checking_OperatorNumber);
+}
+
+}  // namespace happo

@@ -1,0 +1,95 @@
+#include "base/party_choice.h"
+
+#include "base/fittings.h"
+#include "base/run_choice.h"
+#include "catalogue/sprites.h"
+#include "frame/sound.h"
+#include "monsters/book_monster_info.h"
+#include "platform/tween.h"
+#include "savedata/user_data.h"
+
+namespace happo {
+
+PartyChoice::PartyChoice(Node& column, BaseFrame& frame, BookMonsterInfo& monster_info,
+                         std::function<void()> on_start)
+    : frame_(frame),
+      userData_(frame.userData()),
+      Null_SetSorties_Prefab(AddPlaces(column)),
+      MonserListSwichbutton(column, "Tabs", {{"Catalogue", "図鑑"}, {"Kept", "継承"}},
+                            [this](int tab) { ShowList(tab == 1); }),
+      inspect_(MonserListSwichbutton.row().Button("Inspect", "詳細", theme::Secondary,
+                                                  [this] { SetInspecting(!inspecting_); })),
+      MonserList_DEFAULT(AddPanel(column, "Catalogue")),
+      MonserList_KEEP(AddPanel(column, "Kept")),
+      pages_(MonserList_DEFAULT, frame.services(),
+             [this, &monster_info](int kind) {
+               inspecting_ ? monster_info.OpneInfo(kind) : Choose(kind);
+             }),
+      kept_(
+          MonserList_KEEP, userData_, [this](int slot) { Choose(KeptStarter + slot); },
+          [&monster_info](int slot) { monster_info.OpneIMInfo(slot); }),
+      T_IMMonsterAtention(MonserList_KEEP.Label("Note", theme::Body.In(theme::Alarm).Centred(),
+                                                "※このダンジョンでは継承モンスター出撃不可")) {
+  inspect_.SetIcon("Icon/search", 40).Width(201);
+  AddMainButton(column, "Start", "出発", std::move(on_start)).SetIcon("Icon/gate", 72);
+}
+
+Slots<PartyChoice::Place, PartySize> PartyChoice::AddPlaces(Node& column) {
+  auto& row = column.Grid("Party", PartySize, theme::Gap);
+  Slots<Place, PartySize> places;
+  for (int place = 0; place < PartySize; ++place) {
+    auto& frame = row.Column(Cat("Place", place), 4).Pad(theme::Tight, 12);
+    frame.OnTap([this, place] { UnSetSortie(place); });
+    places[place] = {&frame, &frame.Image("Icon").Size(96),
+                     &frame.Label("Name", theme::Small.Centred()).OneLine()};
+  }
+  return places;
+}
+
+void PartyChoice::Opne() {
+  T_IMMonsterAtention.Show(KeptLimit(userData_.Dungeon_Type) == 0);
+  pages_.Opne();
+  MonserListSwichbutton.Light(0);
+  ShowList(false);
+  ShowParty();
+}
+
+void PartyChoice::ShowList(bool kept) {
+  MonserList_DEFAULT.Show(!kept);
+  MonserList_KEEP.Show(kept);
+  inspect_.Enable(!kept);
+  SetInspecting(false);
+}
+
+void PartyChoice::SetInspecting(bool inspecting) {
+  inspecting_ = inspecting;
+  inspect_.SetStyle(inspecting ? theme::Selected : theme::Secondary);
+}
+
+void PartyChoice::Choose(int starter) {
+  const std::optional<int> place = SortireSet(userData_, starter);
+  if (!place) return frame_.MassagePopUp(Message::PartyFull);
+  Shake(*Null_SetSorties_Prefab[*place].frame);
+  frame_.services().se.CallShakeSound();
+  ShowParty();
+}
+
+void PartyChoice::UnSetSortie(int place) {
+  userData_.UseMonsterID[place] = EmptyMarker;
+  ShowParty();
+}
+
+void PartyChoice::ShowParty() {
+  for (int place = 0; place < PartySize; ++place) {
+    const int kind = KindOfStarter(userData_, userData_.UseMonsterID[place]);
+    const bool empty = kind == EmptyMarker;
+    const auto& [frame, icon, name] = Null_SetSorties_Prefab[place];
+    frame->Box(empty ? theme::Well.Rimmed(theme::Line, 2) : theme::Chosen.Rimmed(theme::Gold, 3));
+    icon->SetSprite(sprites::MonsterSortIcon(kind));
+    name->SetText(empty ? "出撃枠" : DB::MonsterName[kind])
+        .SetColor(empty ? theme::Dim : theme::Ink);
+  }
+  kept_.OpneIMMonstarList(!TakesAnotherKept(userData_));
+}
+
+}  // namespace happo

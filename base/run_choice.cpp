@@ -1,0 +1,53 @@
+#include "base/run_choice.h"
+
+#include <algorithm>
+
+#include "savedata/user_data.h"
+
+namespace happo {
+namespace {
+
+bool IsKept(int starter) { return starter >= KeptStarter; }
+
+}  // namespace
+
+bool IsExtraOpen(const ProgressData& progress) {
+  return progress.Dungeon1_FloorHighScore >= FloorForExtra;
+}
+
+int KeptLimit(DungeonKind kind) {
+  if (kind == DungeonKind::Rush || kind == DungeonKind::Extra) return PartySize;
+  return kind == DungeonKind::Normal ? 1 : 0;
+}
+
+bool TakesAnotherKept(const RunData& run) {
+  return std::ranges::count_if(run.UseMonsterID, IsKept) < KeptLimit(run.Dungeon_Type);
+}
+
+std::optional<int> SortireSet(RunData& run, int starter) {
+  for (int place = 0; place < PartySize; ++place) {
+    if (run.UseMonsterID[place] != EmptyMarker) continue;
+    run.UseMonsterID[place] = starter;
+    return place;
+  }
+  return std::nullopt;
+}
+
+int KindOfStarter(const PlayerState& state, int starter) {
+  return IsKept(starter) ? state.IM_ID[starter - KeptStarter] : starter;
+}
+
+std::optional<SetUpStep> FirstUnsettledStep(const PlayerState& state) {
+  if (!state.Unlock_Operator[state.UseOperatorNumber]) return SetUpStep::Operator;
+  if (!state.Unlock_Item[state.UseItemNumber]) return SetUpStep::Item;
+  if (std::ranges::count(state.UseMonsterID, EmptyMarker) > 0) return SetUpStep::Monsters;
+  return std::nullopt;
+}
+
+void BeginChosenRun(UserData& userData) {
+  userData.UseContentsSet_SAVE();
+  userData.AbandonRun();
+  userData.DungeonSet();
+}
+
+}  // namespace happo

@@ -1,0 +1,36 @@
+// The rules of choosing a run: who may join the party, and what must be settled before it leaves.
+#pragma once
+
+#include <optional>
+
+#include "catalogue/codes.h"
+
+namespace happo {
+
+class UserData;
+struct PlayerState;
+struct ProgressData;
+struct RunData;
+
+enum class SetUpStep { Dungeon, Operator, Item, Monsters };
+
+// The NORMAL floor that opens EXTRA.
+inline constexpr int FloorForExtra = 100;
+bool IsExtraOpen(const ProgressData& progress);
+
+// How many kept monsters may go into a dungeon, and whether one more may join this party.
+int KeptLimit(DungeonKind kind);
+bool TakesAnotherKept(const RunData& run);
+
+// A starter is a catalogue kind, or KeptStarter plus a kept slot. Gives the place that it takes,
+// or nothing when the party is full.
+std::optional<int> SortireSet(RunData& run, int starter);
+int KindOfStarter(const PlayerState& state, int starter);
+
+// The first step whose choice is missing or locked.
+std::optional<SetUpStep> FirstUnsettledStep(const PlayerState& state);
+
+// Saves the choice and sets the new run up.
+void BeginChosenRun(UserData& userData);
+
+}  // namespace happo

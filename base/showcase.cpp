@@ -1,0 +1,27 @@
+#include "base/showcase.h"
+
+#include "platform/tween.h"
+
+namespace happo {
+
+Showcase::Showcase(Node& column)
+    : pane_(column.Column("Info", theme::Gap).Grow().Box(theme::Pane).Pad(theme::Margin)),
+      picture_(pane_.Image("Picture").Grow()) {
+  auto& heading = pane_.Row("", theme::Gap).Justify(Align::Centre);
+  lock_ = &heading.Image("Lock", "Icon/lock").Size(44).Tint(theme::Dim);
+  name_ = &heading.Label("Name", theme::Title).OneLine();
+  facts_ = &pane_.Label("Facts", theme::Body.In(theme::Gold).Centred()).OneLine();
+  description_ = &pane_.Label("Description", theme::Body.Centred());
+  description_->Box(theme::Well).Pad(theme::Gap).AtLeast(0, 164);  // three lines
+}
+
+void Showcase::Present(const Exhibit& exhibit) {
+  picture_.SetSprite(exhibit.sprite).Opacity(exhibit.locked ? 0.55f : 1).Scale(0.92f);
+  picture_.routines().Restart(ScaleTo(picture_, 1, 0.15f));
+  lock_->Show(exhibit.locked);
+  name_->SetText(exhibit.name);
+  facts_->SetText(exhibit.facts).Show(!exhibit.facts.empty());
+  description_->SetText(exhibit.description);
+}
+
+}  // namespace happo

@@ -1,0 +1,82 @@
+#include "base/start_controller.h"
+
+#include "base/missions.h"
+#include "savedata/user_data.h"
+
+namespace happo {
+
+StartController::StartController(Node& parent, const Services& services, StartHooks hooks)
+    : frame_(parent, services),
+      tutorialController(services, BindTutorial()),
+      monster_info_(services),
+      talk_(services.userData, services.random),
+      home_(frame_, tutorialController, talk_, BindHome(std::move(hooks))),
+      departure_(frame_, tutorialController, monster_info_, WayHome()),
+      summons_(frame_, monster_info_),
+      shop_(frame_, talk_,
+            {.on_back = WayHome(),
+             .open_summons = [this] { summons_.OpneGacha([this] { shop_.OpneShopScreen(); }); }}),
+      book_(frame_, monster_info_),
+      missions_(frame_, [this] { EndTutorial(); }),
+      surveys_(frame_),
+      records_(frame_) {
+  Start();
+}
+
+std::function<void()> StartController::WayHome() {
+  return [this] { OpneHome(); };
+}
+
+TutorialHooks StartController::BindTutorial() {
+  return {
+      .OpneDungeonScreen = [this] { departure_.OpneDungeonScreen(); },
+      .OpneDungeon = [this](DungeonKind kind) { departure_.OpneDungeon(kind); },
+      .DungeonSet = [this] { departure_.DungeonSet(); },
+      .MassagePopUp = [this](Message message) { frame_.MassagePopUp(message); },
+      .MissionClearCheck =
+          [this] {
+            CheckMissions();
+            home_.Greet();
+          },
+  };
+}
+
+HomeHooks StartController::BindHome(StartHooks hooks) {
+  return {
+      .dungeon = [this] { departure_.OpneDungeonScreen(); },
+      .arena = std::move(hooks.open_arena),
+      .summons = [this] { summons_.OpneGacha(WayHome()); },
+      .shop = [this] { shop_.Enter(); },
+      .book = [this] { book_.OpneMonstarList(WayHome()); },
+      .missions = [this] { missions_.OpneMission(WayHome()); },
+      .records = [this] { records_.OpneDataContents(WayHome()); },
+      .surveys = [this] { surveys_.OpneSurveyList(WayHome()); },
+  };
+}
+
+void StartController::Start() {
+  OpneHome();
+  CheckMissions();
+  tutorialController.BeginIfAt(Lesson::Welcome);
+  tutorialController.BeginIfAt(Lesson::BackAtBase);
+  if (!tutorialController.InTutorial()) home_.Greet();
+
+  // The first talk belongs in the dungeon, but one cut short there would lock the tactics for good.
+  const TacticsStage tactics = frame_.userData().UnlockTacticsFlag;
+  if (tactics == TacticsStage::FirstTalkDue) tutorialController.TacticsTutorial01();
+  if (tactics == TacticsStage::SecondTalkDue) tutorialController.TacticsTutorial02();
+}
+
+void StartController::CheckMissions() {
+  UserData& userData = frame_.userData();
+  MissionClearCheck(userData, userData.GetFirstAwakeTime(), tutorialController.InTutorial());
+  home_.Refresh();
+}
+
+// Whoever takes a reward has found their own way about.
+void StartController::EndTutorial() {
+  tutorialController.TutorialStep = Lesson::Finished;
+  tutorialController.Tutorial_SAVE();
+}
+
+}  // namespace happo
