@@ -70,7 +70,7 @@ void Banner::Dress(Kind kind) {
   for (Node* edge : edges_) edge->Box(Flat(look.light));
   emblem_->SetSprite(look.emblem).Tint(look.light);
   title_->SetText(look.title).SetStyle(theme::Display.Sized(92).In(White).Outlined(7, theme::Night));
-  for (std::size_t i = 0; i < flames_.size(); ++i) flames_[i]->Tint(Mix(look.light, look.deep, i % 3 * 0.25f));
+  for (std::size_t i = 0; i < flames_.size(); ++i) flames_[i]->Tint(Mix(look.light, look.deep, i % 3 * 0.12f));
 }
 
 void Banner::Strike() {

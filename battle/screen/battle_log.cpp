@@ -26,7 +26,7 @@ void BattleLog::Add(const BattleState& state, const LogEntry& entry) {
   ShowActor(row.actor, state, entry.actor);
   row.skill.SetSprite(entry.skill == Code(LogIcon::None) ? "" : sprites::SkillIcon(entry.skill));
   ShowActor(row.target, state, entry.target);
-  row.T_Damage.SetText(RowText(entry)).SetColor(ColorOf(entry.type));
+  row.T_Damage.SetText(RowText(entry)).SetColor(SmallTextColorOf(entry.type));
   row.unit.Show(entry.type == DmageType::Damage);
   // Tinted by whom it befell, so that harm to the party stands out while the rows rush by.
   const Color side = IsPlayer(entry.target) ? theme::Diamond : theme::Alarm;

@@ -12,6 +12,7 @@ namespace {
 using Highlight = BattleMonsterFlame::Highlight;
 
 constexpr float Gap = 12;
+constexpr ButtonStyle Unlit{theme::Card, theme::Primary.text.In(theme::Ink)};
 
 // Three frames. They grow with the screen until their pictures fill their width; the log takes the rest.
 class FrameRow : public Node {
@@ -27,6 +28,12 @@ class FrameRow : public Node {
   }
 };
 
+// The log's pane, under an empty row. The enemies' frames float over that row, so that they step in front of the log.
+Node& AddMiddle(Node& field) {
+  field.Add<FrameRow>("");
+  return field.Stack().Grow().Box(theme::Pane.Filled(theme::Night.Faded(0.85f))).Pad(0, Gap);
+}
+
 }  // namespace
 
 BattleScreen::BattleScreen(Node& parent, const BattleState& state, SE& se, const Setting& setting, const Taps& taps)
@@ -36,17 +43,18 @@ BattleScreen::BattleScreen(Node& parent, const BattleState& state, SE& se, const
       root_(parent.Stack("Battle")),
       Ancur(root_.Column("", Gap).SafeArea().Pad({theme::Tight, Gap, theme::Gap, Gap})),
       round_bar_(Ancur, taps.options),
-      enemy_row_(Ancur.Add<FrameRow>("")),
-      middle_(Ancur.Stack().Grow().Box(theme::Pane.Filled(theme::Night.Faded(0.85f))).Pad(0, Gap)),
-      player_row_(Ancur.Add<FrameRow>("")),
+      field_(Ancur.Column("", Gap).Grow()),
+      middle_(AddMiddle(field_)),
       log_(middle_),
       skill_info_(middle_),
       commands_(Ancur, taps.skill),
       banner_(root_, Ancur, se),
       clear_panel_(root_, se, taps.close_results),
       lose_panel_(root_) {
+  Node& enemy_row = field_.Add<FrameRow>("").Float().Anchor(Align::Fill, Align::Start);
+  Node& player_row = field_.Add<FrameRow>("");
   for (BMNumber battler : Everyone) {
-    O_MonsterFlame.emplace_back(IsPlayer(battler) ? player_row_ : enemy_row_, state, battler, [battler, tap = taps.battler] { tap(battler); });
+    O_MonsterFlame.emplace_back(IsPlayer(battler) ? player_row : enemy_row, state, battler, [battler, tap = taps.battler] { tap(battler); });
   }
   auto& buttons = Ancur.Row("", Gap).Height(108);
   O_AutoButton = &buttons.Button("Auto", "AUTO", theme::Secondary, taps.automatic).SetIcon("Icon/auto").Grow();
@@ -81,7 +89,7 @@ void BattleScreen::DestroyLog() {
 void BattleScreen::BM_TextUpdate(std::optional<BMNumber> acting) {
   round_bar_.Update(state_, acting);
   skill_info_.Hide();
-  BattleButton->Enable(false);
+  BattleButton->SetStyle(Unlit).Enable(false);
   for (BMNumber battler : Everyone) {
     BattleMonsterFlame& frame = O_MonsterFlame[battler];
     frame.UpdateStatus();
@@ -99,7 +107,7 @@ void BattleScreen::ShowIdle(std::string_view hint) {
 void BattleScreen::ShowInput(const CommandInput& input) {
   const std::string_view hint = DB::MassageLine[input.hint()];
   ShowIdle(hint);
-  BattleButton->Enable(input.IsComplete());
+  if (input.IsComplete()) BattleButton->SetStyle(theme::Primary).Enable(true);
   for (BMNumber battler : Everyone) {
     BattleMonsterFlame& frame = O_MonsterFlame[battler];
     const bool mine = IsPlayer(battler) && !state_.IsDown(battler);

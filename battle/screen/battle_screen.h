@@ -57,9 +57,8 @@ class BattleScreen : public BattleListener {
   Node& root_;
   Node& Ancur;
   RoundBar round_bar_;
-  Node& enemy_row_;
+  Node& field_;
   Node& middle_;
-  Node& player_row_;
   BattleLog log_;
   SkillInfo skill_info_;
   CommandPanel commands_;

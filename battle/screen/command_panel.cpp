@@ -17,7 +17,7 @@ CommandPanel::CommandPanel(Node& parent, const std::function<void(int)>& on_skil
   auto& panel = parent.Column("", 4).Height(PanelHeight).Box(theme::Pane).Pad(10, 0).Justify(Align::Centre);
   T_Massage = &panel.Label("Hint", theme::Body.Sized(28).Centred()).OneLine().Height(42);
 
-  O_SkillIcons = &panel.Row("Skills", theme::Tight).Height(RowHeight).Justify(Align::Centre);
+  O_SkillIcons = &panel.Row("Skills", theme::Tight).Height(RowHeight);
   AddSkillButton(NoSlot, on_skill);
   for (int slot = 0; slot < SkillSlotCount; ++slot) AddSkillButton(slot, on_skill);
 
@@ -28,7 +28,8 @@ CommandPanel::CommandPanel(Node& parent, const std::function<void(int)>& on_skil
 }
 
 void CommandPanel::AddSkillButton(int slot, const std::function<void(int)>& on_skill) {
-  auto& button = O_SkillIcons->Column(slot == NoSlot ? "Attack" : Cat("Skill", slot)).Width(134).Pad({7, 0, 3, 0});
+  auto& socket = O_SkillIcons->Stack().Grow().Box(theme::Well.Filled(theme::Night.Faded(0.5f)));
+  auto& button = socket.Column(slot == NoSlot ? "Attack" : Cat("Skill", slot)).Pad({7, 0, 3, 0});
   button.OnTap([=] { on_skill(slot); });
   skills_.push_back({slot, &button, &button.Image("Icon").Grow(), &button.Label("Uses", theme::Small.Centred()).OneLine().Height(34)});
 }

@@ -20,7 +20,7 @@ class FloatingTexts {
   Node& layer_;
   int LogCount = 0;
   double moment_ = -1;
-  int at_that_moment_ = 0;
+  std::size_t at_that_moment_ = 0;
 };
 
 }  // namespace happo

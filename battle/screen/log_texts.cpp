@@ -37,10 +37,10 @@ std::string FloatingText(const LogEntry& entry) {
 
 Color ColorOf(DmageType type) {
   switch (type) {
-    case DmageType::Raised: return RaisedColor;
-    case DmageType::Lowered: return LoweredColor;
+    case DmageType::Raised: return Rgb(0xff4500);
+    case DmageType::Lowered: return Rgb(0x00bfff);
     case DmageType::Healed:
-    case DmageType::Revived: return HealedColor;
+    case DmageType::Revived: return Rgb(0xadff2f);
     case DmageType::ConditionGiven: return theme::Gold;
     case DmageType::Miss: return theme::Dim;
     default: return theme::Ink;

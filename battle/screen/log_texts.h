@@ -8,13 +8,13 @@
 
 namespace happo {
 
-inline constexpr Color RaisedColor = Rgb(0xff4500);
-inline constexpr Color LoweredColor = Rgb(0x00bfff);
-inline constexpr Color HealedColor = Rgb(0xadff2f);
+
 
 std::string RowText(const LogEntry& entry);
 // Empty when nothing floats.
 std::string FloatingText(const LogEntry& entry);
 Color ColorOf(DmageType type);
+// Paler, to be read without an outline.
+inline Color SmallTextColorOf(DmageType type) { return Mix(ColorOf(type), White, 0.3f); }
 
 }  // namespace happo

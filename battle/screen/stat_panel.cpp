@@ -9,7 +9,7 @@ constexpr float LineHeight = 32;
 
 Color Trend(int value, int at_start) {
   if (value == at_start) return theme::Ink;
-  return Mix(value > at_start ? RaisedColor : LoweredColor, White, 0.35f);
+  return SmallTextColorOf(value > at_start ? DmageType::Raised : DmageType::Lowered);
 }
 
 }  // namespace
@@ -46,9 +46,10 @@ void StatPanel::Build(Form form) {
   auto& grid = figures_.Grid("", form == Form::OnePerLine ? 1 : 2);
   for (std::size_t i = 0; i < CombatStats.size(); ++i) {
     const std::string_view name = StatKeyword(CombatStats[i]);
-    auto& cell = grid.Row().Height(LineHeight).Pad(4, 0);
-    cell.Label("", theme::Caption, form == Form::Initials ? name.substr(0, 1) : name).OneLine();
-    values_[i] = &cell.Label(Cat(name), theme::Small.Right()).OneLine().Grow();
+    const bool initial = form == Form::Initials;
+    auto& cell = grid.Row().Height(LineHeight).Pad({.left = form == Form::OnePerLine ? 24.f : 4.f});
+    cell.Label("", theme::Caption, initial ? name.substr(0, 1) : name).OneLine().Width(initial ? 27 : 68);
+    values_[i] = &cell.Label(Cat(name), theme::Small).OneLine().Grow();
   }
 }
 

@@ -1,0 +1,210 @@
+// Battles fought by tapping, on the real screen with the real skills.
+#include <gmock/gmock.h>
+
+#include "battle/dungeon_battle.h"
+#include "battle/rounds.h"
+#include "tests/platform/stage_fixture.h"
+#include "tests/skills/battle_scene.h"
+
+namespace happo {
+namespace {
+
+constexpr int Slash = 0, Volley = 2, Thorns = 80, OneShot = 132, Necromancy = 166;
+
+class BattleScreenTest : public StageTest {
+ protected:
+  void Wait(double seconds) { Frames(static_cast<int>(seconds * 60)); }
+  // Up to the end of the start banner.
+  void Start(const SupportEffects& enemy_crystal = {}) {
+    scene.controller.StartBattleController(enemy_crystal);
+    Wait(2.5);
+  }
+  void WaitUntil(const std::function<bool()>& done) {
+    for (int step = 0; step < 2000 && !done(); ++step) Wait(0.1);
+    ASSERT_TRUE(done());
+  }
+  void WaitFor(std::string_view name) { WaitUntil([&] { return Sees(name); }); }
+
+  void Press(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) Tap(Cat("Battle/", name));
+  }
+  void AttackWithAll(std::string_view target) {
+    for (int monster = 0; monster < SideSize; ++monster) Press({"Skills/Attack", target});
+  }
+  bool Sees(std::string_view name) { return Find(Cat("Battle/", name)).has_value(); }
+  bool CanTap(std::string_view name) { return Find(Cat("Battle/", name)).value_or(WidgetInfo{}).tappable; }
+  std::string Text(std::string_view name) { return Find(Cat("Battle/", name)).value_or(WidgetInfo{}).text.value_or("(none)"); }
+  void Feeble(const Side& side, int hp = 1) {
+    for (BMNumber battler : side) scene.Place(battler, {Slash}, hp, 1);
+  }
+
+  BattleScene scene{machine, engine, *root};
+  UserData& save = scene.userData;
+};
+
+TEST_F(BattleScreenTest, IsWonByHandAndBookedOnce) {
+  Feeble(EnemySide);
+  scene.Place(1, {Volley}, 1000, 100);
+  Start();
+  EXPECT_EQ(machine.music, "BGM_Battle");
+  Press({"Skills/Skill0"});
+  EXPECT_EQ(Text("SkillInfo/Uses"), "SP5");
+  EXPECT_FALSE(CanTap("Battler1")) << "only an enemy will do";
+  Press({"Battler4", "Skills/Skill0"});
+  EXPECT_FALSE(CanTap("Start"));
+  Press({"Skills/Attack", "Battler3", "Start"});
+  EXPECT_TRUE(Sees("Battler4/Down"));
+  EXPECT_FALSE(Sees("Battler3/Down"));
+
+  WaitFor("Banner");
+  EXPECT_FALSE(CanTap("Start") || CanTap("Auto"));
+  WaitFor("ClearPanel");
+  Wait(1);
+  EXPECT_EQ(Text("ClearPanel/Monster0/Level"), Cat(DB::MonsterName[Slash], "のLEVELが11に上がった!!"));
+  machine.commits.clear();
+  Press({"ClearPanel/Close"});
+  EXPECT_EQ(scene.hand_backs, 1);
+  ASSERT_EQ(machine.commits.size(), 1u);
+  EXPECT_EQ(std::get<int>(machine.commits[0].at("BattleCount")), 1);
+}
+
+TEST_F(BattleScreenTest, IsLostByHandAndTheNextBattleStartsAfresh) {
+  Feeble(PlayerSide);
+  for (int battle = 1; battle <= 2; ++battle) {
+    Start();
+    EXPECT_FALSE(Sees("LosePanel") || Sees("Battler0/Down") || Sees("Log/Row0"));
+    AttackWithAll("Battler3");
+    Press({"Start"});
+    WaitUntil([&] { return scene.hand_backs == battle; });
+    EXPECT_EQ(save.BattleCount, battle);
+  }
+  EXPECT_TRUE(save.LoseFlag && save.InheritanceFlag);
+}
+
+TEST_F(BattleScreenTest, RunsTheSameBattleAsTheRulesAlone) {
+  const int skills[] = {43, 111, 211, 186, 1031, 142};  // all of which draw lots
+  for (BMNumber battler : Everyone) {
+    scene.Place(battler, {skills[battler], Slash}, 900, IsPlayer(battler) ? 120 : 60);
+    save.AutoBattleSetting[battler] = 1;
+  }
+  BattleState state;
+  BattleListener nobody;
+  Random random(5);
+  Battle battle{state, random, AllSkills, nobody};
+  FirstBattleSet(battle, LineupOf(save));
+  ASSERT_EQ(PlayOut(battle), Outcome::Win);
+  ASSERT_GT(state.BattleRound, 2);
+
+  engine.random().Seed(5);
+  scene.setting.NormalBattleAutoFlag = 1;
+  Start();
+  WaitFor("ClearPanel");
+  Wait(1);
+  for (BMNumber monster : PlayerSide) {
+    EXPECT_EQ(Text(Cat("ClearPanel/Monster", monster, "/Dealt/Value")), Cat(state.AmountOfDamegeDealt[monster]));
+    EXPECT_EQ(save.UM_HP[monster], std::max(state.BM_HP[monster], 1));
+  }
+}
+
+TEST_F(BattleScreenTest, AutoSwitchedDuringARoundWaitsForItsEnd) {
+  Start();
+  AttackWithAll("Battler3");
+  Press({"Start", "Auto"});
+  EXPECT_TRUE(Sees("Log/Row0"));
+  EXPECT_FALSE(Sees("Log/Row1")) << "no second round has begun beside the first";
+  WaitUntil([&] { return Text("Round") == "Round 2/30"; });
+  EXPECT_EQ(Text("Hint"), "戦闘中");
+  Press({"Auto"});
+  EXPECT_FALSE(CanTap("Auto")) << "the switch rests";
+  WaitFor("Skills");
+  EXPECT_EQ(Text("Round"), "Round 3/30");
+  EXPECT_TRUE(CanTap("Auto"));
+}
+
+TEST_F(BattleScreenTest, APassiveLeavesThePendingCommandAndASpentSkillCannotBePicked) {
+  scene.Place(0, {OneShot, Thorns}, 1000, 200);
+  Start();
+  Press({"Skills/Skill0", "Skills/Skill1"});
+  EXPECT_EQ(Text("Hint"), DB::MassageLine[Message::PassiveSkill]);
+  EXPECT_EQ(Text("SkillInfo/Uses"), "自動");
+  Press({"Battler3", "Skills/Attack", "Battler4", "Skills/Attack", "Battler4", "Start"});
+  EXPECT_EQ(Text("Action/Name"), DB::SkillName[OneShot]);
+  WaitFor("Skills");
+  EXPECT_FALSE(CanTap("Skills/Skill0"));
+}
+
+TEST_F(BattleScreenTest, TheCoverOfTheFallenLiftsWhenTheyAreRaised) {
+  Feeble(EnemySide, 10);
+  scene.Place(1, {Necromancy}, 1000, 100);
+  Start();
+  Press({"Skills/Attack", "Battler3", "Skills/Skill0", "Battler3", "Skills/Attack", "Battler4", "Start"});
+  EXPECT_TRUE(Sees("Battler3/Down"));
+  Wait(0.6);
+  EXPECT_FALSE(Sees("Battler3/Down"));
+}
+
+TEST_F(BattleScreenTest, CrystalsActFromFloorThirtyAndMayDecideTheBattle) {
+  const SupportEffects meteor{{{SupportSkill::Damage, 100}}};
+  scene.Place(0, {Slash}, 1, 100);
+  save.Dungeon_Floor = 29;
+  Start(meteor);
+  EXPECT_FALSE(Sees("Log/Row0"));
+
+  save.Dungeon_Floor = 30;
+  Start(meteor);
+  for (int monster = 1; monster < SideSize; ++monster) Press({"Skills/Attack", "Battler3"});
+  EXPECT_TRUE(CanTap("Start")) << "the monster that the crystal felled needs no command";
+
+  Feeble(PlayerSide);
+  Start(meteor);
+  EXPECT_TRUE(save.LoseFlag);
+}
+
+TEST_F(BattleScreenTest, TheClockOfATimedRunCountsFromTheBannersEndToTheWin) {
+  save.Dungeon_Type = DungeonKind::Rush;
+  save.time = 100;
+  scene.Place(0, {Volley}, 1000, 100);
+  Feeble(EnemySide);
+  scene.setting.NormalBattleAutoFlag = 1;
+  Start();
+  WaitFor("ClearPanel");
+  EXPECT_NEAR(save.time, 100.5, 0.05);  // the pause after one action
+}
+
+TEST_F(BattleScreenTest, TheTutorialsFirstBattleIsAgainstFeebleEnemies) {
+  scene.tutorial.TutorialStep = Lesson::FirstRoom;
+  save.UserItem[Item::MonsterBook] = 1;
+  Start();
+  EXPECT_EQ(scene.tutorial.TutorialStep, Lesson::FirstBattle);
+  EXPECT_EQ(Text("Battler5/Status/HP"), "HP 10");
+}
+
+TEST_F(BattleScreenTest, AnArenaBattleRunsByItselfWithoutCrystalsAndLeavesTheRunAlone) {
+  scene.arena.battlers = LineupOf(save).battlers;
+  for (Battler& battler : scene.arena.battlers) battler.ATK = 1;
+  save.Dungeon_Type = DungeonKind::Arena;
+  save.Dungeon_Floor = 50;
+  scene.setting.NormalBattleAutoFlag = 1;
+  scene.setting.BattleSpeed = 0.05f;
+  Start({{{SupportSkill::RaiseDEF, 100}}});
+  EXPECT_EQ(Text("Battler3/Status/DEF"), "100");
+  EXPECT_FALSE(Sees("Start") || Sees("Skills"));
+  WaitUntil([&] { return scene.hand_backs == 1; });
+  EXPECT_THAT(scene.arena_outcomes, testing::ElementsAre(Outcome::Draw));
+  EXPECT_EQ(save.BattleCount, 0);
+}
+
+TEST_F(BattleScreenTest, TheLogKeepsNinetyNineRowsAndFloatingTextsCanBeSwitchedOff) {
+  for (BMNumber battler : Everyone) scene.Place(battler, {42, 95, 134, 135}, 1'000'000, 100);
+  scene.setting.LOGEffectFlag = 0;
+  Start();
+  Press({"Auto"});
+  Wait(1.2);
+  EXPECT_TRUE(Sees("Log/Row98"));
+  EXPECT_FALSE(Sees("Log/Row99") || Sees("Over3/Floating/Text"));
+
+  
+}
+
+}  // namespace
+}  // namespace happo
