@@ -7,6 +7,12 @@ namespace {
 
 constexpr float LineHeight = 32;
 
+// By form, for ATK and POW and then for DEF and SPD.
+struct Cell {
+  float indent, caption;
+};
+constexpr Cell Cells[][2] = {{{3, 73}, {9, 63}}, {{6, 28}, {6, 28}}, {{20, 80}, {20, 80}}};
+
 Color Trend(int value, int at_start) {
   if (value == at_start) return theme::Ink;
   return SmallTextColorOf(value > at_start ? DmageType::Raised : DmageType::Lowered);
@@ -14,7 +20,9 @@ Color Trend(int value, int at_start) {
 
 }  // namespace
 
-std::string StatusText(int value) { return value > 1'000'000 ? Cat(value / 1000, " K") : Cat(value); }
+std::string StatusText(int value) {
+  return value > 1'000'000 ? Cat(value / 1000, " K") : Cat(value);
+}
 
 StatPanel::StatPanel(Node& parent)
     : root_(parent.Column("Status")),
@@ -24,13 +32,16 @@ StatPanel::StatPanel(Node& parent)
 }
 
 void StatPanel::Begin(const BattleState& state, BMNumber battler) {
-  for (std::size_t i = 0; i < CombatStats.size(); ++i) at_start_[i] = state.stat(battler, CombatStats[i]);
+  for (std::size_t i = 0; i < CombatStats.size(); ++i)
+    at_start_[i] = state.stat(battler, CombatStats[i]);
 }
 
 void StatPanel::Update(const BattleState& state, BMNumber battler) {
   int largest = 0;
   for (Stat stat : CombatStats) largest = std::max(largest, state.stat(battler, stat));
-  const Form form = largest < 1000 ? Form::Names : largest < 100'000 ? Form::Initials : Form::OnePerLine;
+  const Form form = largest < 1000      ? Form::Names
+                    : largest < 100'000 ? Form::Initials
+                                        : Form::OnePerLine;
   if (form != form_) Build(form);
 
   T_HP.SetText(Cat("HP ", StatusText(state.BM_HP[battler])));
@@ -46,9 +57,11 @@ void StatPanel::Build(Form form) {
   auto& grid = figures_.Grid("", form == Form::OnePerLine ? 1 : 2);
   for (std::size_t i = 0; i < CombatStats.size(); ++i) {
     const std::string_view name = StatKeyword(CombatStats[i]);
-    const bool initial = form == Form::Initials;
-    auto& cell = grid.Row().Height(LineHeight).Pad({.left = form == Form::OnePerLine ? 24.f : 4.f});
-    cell.Label("", theme::Caption, initial ? name.substr(0, 1) : name).OneLine().Width(initial ? 27 : 68);
+    const Cell& shape = Cells[Code(form)][i % 2];
+    auto& cell = grid.Row().Height(LineHeight).Pad({.left = shape.indent});
+    cell.Label("", theme::Caption, form == Form::Initials ? name.substr(0, 1) : name)
+        .OneLine()
+        .Width(shape.caption);
     values_[i] = &cell.Label(Cat(name), theme::Small).OneLine().Grow();
   }
 }

@@ -23,7 +23,9 @@ class BattleScreenTest : public StageTest {
     for (int step = 0; step < 2000 && !done(); ++step) Wait(0.1);
     ASSERT_TRUE(done());
   }
-  void WaitFor(std::string_view name) { WaitUntil([&] { return Sees(name); }); }
+  void WaitFor(std::string_view name) {
+    WaitUntil([&] { return Sees(name); });
+  }
 
   void Press(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) Tap(Cat("Battle/", name));
@@ -32,8 +34,12 @@ class BattleScreenTest : public StageTest {
     for (int monster = 0; monster < SideSize; ++monster) Press({"Skills/Attack", target});
   }
   bool Sees(std::string_view name) { return Find(Cat("Battle/", name)).has_value(); }
-  bool CanTap(std::string_view name) { return Find(Cat("Battle/", name)).value_or(WidgetInfo{}).tappable; }
-  std::string Text(std::string_view name) { return Find(Cat("Battle/", name)).value_or(WidgetInfo{}).text.value_or("(none)"); }
+  bool CanTap(std::string_view name) {
+    return Find(Cat("Battle/", name)).value_or(WidgetInfo{}).tappable;
+  }
+  std::string Text(std::string_view name) {
+    return Find(Cat("Battle/", name)).value_or(WidgetInfo{}).text.value_or("(none)");
+  }
   void Feeble(const Side& side, int hp = 1) {
     for (BMNumber battler : side) scene.Place(battler, {Slash}, hp, 1);
   }
@@ -60,7 +66,8 @@ TEST_F(BattleScreenTest, IsWonByHandAndBookedOnce) {
   EXPECT_FALSE(CanTap("Start") || CanTap("Auto"));
   WaitFor("ClearPanel");
   Wait(1);
-  EXPECT_EQ(Text("ClearPanel/Monster0/Level"), Cat(DB::MonsterName[Slash], "のLEVELが11に上がった!!"));
+  EXPECT_EQ(Text("ClearPanel/Monster0/Level"),
+            Cat(DB::MonsterName[Slash], "のLEVELが11に上がった!!"));
   machine.commits.clear();
   Press({"ClearPanel/Close"});
   EXPECT_EQ(scene.hand_backs, 1);
@@ -70,6 +77,7 @@ TEST_F(BattleScreenTest, IsWonByHandAndBookedOnce) {
 
 TEST_F(BattleScreenTest, IsLostByHandAndTheNextBattleStartsAfresh) {
   Feeble(PlayerSide);
+  scene.Place(4, {Volley}, 1000, 100);
   for (int battle = 1; battle <= 2; ++battle) {
     Start();
     EXPECT_FALSE(Sees("LosePanel") || Sees("Battler0/Down") || Sees("Log/Row0"));
@@ -101,7 +109,8 @@ TEST_F(BattleScreenTest, RunsTheSameBattleAsTheRulesAlone) {
   WaitFor("ClearPanel");
   Wait(1);
   for (BMNumber monster : PlayerSide) {
-    EXPECT_EQ(Text(Cat("ClearPanel/Monster", monster, "/Dealt/Value")), Cat(state.AmountOfDamegeDealt[monster]));
+    EXPECT_EQ(Text(Cat("ClearPanel/Monster", monster, "/Dealt/Value")),
+              Cat(state.AmountOfDamegeDealt[monster]));
     EXPECT_EQ(save.UM_HP[monster], std::max(state.BM_HP[monster], 1));
   }
 }
@@ -137,7 +146,8 @@ TEST_F(BattleScreenTest, TheCoverOfTheFallenLiftsWhenTheyAreRaised) {
   Feeble(EnemySide, 10);
   scene.Place(1, {Necromancy}, 1000, 100);
   Start();
-  Press({"Skills/Attack", "Battler3", "Skills/Skill0", "Battler3", "Skills/Attack", "Battler4", "Start"});
+  Press({"Skills/Attack", "Battler3", "Skills/Skill0", "Battler3", "Skills/Attack", "Battler4",
+         "Start"});
   EXPECT_TRUE(Sees("Battler3/Down"));
   Wait(0.6);
   EXPECT_FALSE(Sees("Battler3/Down"));
@@ -202,8 +212,6 @@ TEST_F(BattleScreenTest, TheLogKeepsNinetyNineRowsAndFloatingTextsCanBeSwitchedO
   Wait(1.2);
   EXPECT_TRUE(Sees("Log/Row98"));
   EXPECT_FALSE(Sees("Log/Row99") || Sees("Over3/Floating/Text"));
-
-  
 }
 
 }  // namespace
