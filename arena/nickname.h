@@ -8,6 +8,9 @@ namespace happo {
 
 inline constexpr std::size_t MaxNickNameLength = 8;
 
+// A field takes more than a name may have, so that the player is told rather than cut short.
+inline constexpr int TypedNameLimit = 24;
+
 // The character rule alone, so the empty text passes.
 constexpr bool NameVaridation(std::string_view name) {
   constexpr std::string_view Allowed =

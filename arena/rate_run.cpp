@@ -74,7 +74,7 @@ bool ArenaStart(UserData& userData, const Opponents& opponents) {
   return true;
 }
 
-ArenaLineup ArenaFirstBattleSet(PlayerState& state) {
+ArenaLineup NextLineup(PlayerState& state) {
   const ClassMatchUserData own = OwnMatchData(state);
   const ClassMatchUserData enemy = GetMachList(state, state.ArenaBattleStep);
   ArenaLineup lineup{.floor_element = state.FloorElement,
@@ -87,7 +87,7 @@ ArenaLineup ArenaFirstBattleSet(PlayerState& state) {
   return lineup;
 }
 
-void ArenaClearSetting(UserData& userData, ArenaOutcome Result) {
+void RecordBattle(UserData& userData, ArenaOutcome Result) {
   const int step = userData.ArenaBattleStep++;
   const int change = RateMath(userData.ArenaRating, GetMachList(userData, step).Rate, Result);
   userData.ArenaBattleResult[step] = Result;

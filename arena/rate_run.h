@@ -22,10 +22,10 @@ ClassMatchUserData GetMachList(const ArenaData& arena, int Num);
 bool ArenaStart(UserData& userData, const Opponents& opponents);
 
 // The set deck against the next opponent.
-ArenaLineup ArenaFirstBattleSet(PlayerState& state);
+ArenaLineup NextLineup(PlayerState& state);
 
 // Records a battle. The rating itself stays as it is until the run is closed.
-void ArenaClearSetting(UserData& userData, ArenaOutcome Result);
+void RecordBattle(UserData& userData, ArenaOutcome Result);
 
 int CountResults(const ArenaData& arena, ArenaOutcome outcome);
 int DiaEarned(const ArenaData& arena);

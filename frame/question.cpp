@@ -18,8 +18,12 @@ Question::Question(const Services& services, std::string name, std::string_view 
       .Grow();
 }
 
-void Question::Ask(std::string_view text, std::function<void()> on_yes) {
-  text_.SetText(text);
+void Question::Ask(std::string_view text, std::function<void()> on_yes, Tags tags) {
+  if (tags == Tags::Read) {
+    text_.SetText(text);
+  } else {
+    text_.SetPlainText(text);
+  }
   on_yes_ = std::move(on_yes);
   pop_up_.Opne();
 }

@@ -11,7 +11,7 @@ class Question {
            const ButtonStyle& style = theme::Primary);
 
   // Either answer closes it first, so `on_yes` runs at most once.
-  void Ask(std::string_view text, std::function<void()> on_yes);
+  void Ask(std::string_view text, std::function<void()> on_yes, Tags tags = Tags::Read);
   void Close() { pop_up_.Close(); }
 
   // A column above the question, for a picture or a price.

@@ -1,0 +1,24 @@
+#include "arena/account/entrance.h"
+
+#include "arena/band_look.h"
+#include "platform/widgets.h"
+
+namespace happo {
+
+void AddEntrance(Node& screen, std::function<void()> OpneRegistration,
+                 std::function<void()> OpneLogin) {
+  auto& poster = screen.Column("", theme::Margin).Grow().Justify(Align::Centre);
+  poster.Image("Trophy", "Icon/trophy").Height(300).Tint(theme::Gold);
+  poster.Label("Title", theme::Display.Sized(104).Outlined(6, theme::Night), "ARENA");
+  poster.Label("Motto", theme::Heading.Centred().Outlined(4, theme::Night),
+               "育てたモンスターで、頂点をめざそう");
+  auto& bands = poster.Row("Bands", theme::Gap).Justify(Align::Centre);
+  for (const BandLook& band : BandLooks) bands.Image(Cat(band.name), band.emblem).Size(120);
+
+  auto& choice = screen.Column("", theme::Margin).Box(theme::Pane).Pad(32);
+  choice.Label("Words", theme::Body.Centred(), "アリーナで戦うには、アカウントが必要です");
+  choice.Button("SignUp", "新規登録", theme::Primary, std::move(OpneRegistration)).Height(128);
+  choice.Button("LogIn", "ログイン", theme::Secondary, std::move(OpneLogin)).Height(112);
+}
+
+}  // namespace happo

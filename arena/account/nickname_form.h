@@ -1,0 +1,25 @@
+// Choosing the nickname, once and for good.
+#pragma once
+
+#include "arena/connection.h"
+#include "frame/question.h"
+
+namespace happo {
+
+class NickNameForm {
+ public:
+  // `on_registered` is called once the service has confirmed the name.
+  NickNameForm(Node& screen, const Services& services, Connection& connection,
+               std::function<void(const std::string&)> on_registered);
+
+ private:
+  void NickNameRegistChecker();
+  void RegistrationNickName();
+
+  Connection& connection_;
+  std::function<void(const std::string&)> on_registered_;
+  TextField* Input_RegistrationNickName;
+  Question NickNameRegistCheck;
+};
+
+}  // namespace happo

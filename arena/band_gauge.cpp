@@ -1,0 +1,28 @@
+#include "arena/band_gauge.h"
+
+#include "arena/band_look.h"
+#include "platform/numbers.h"
+
+namespace happo {
+
+BandGauge::BandGauge(Node& parent, int first_floor) : first_floor_(first_floor) {
+  auto& gauge = parent.Column("Band", theme::Tight);
+  auto& captions = gauge.Row("", theme::Gap);
+  name_ = &captions.Label("Name", theme::Body).OneLine();
+  next_ = &captions.Label("Next", theme::Caption.Right()).OneLine().Grow();
+  bar_ = &gauge.Bar("Bar", theme::Gold).Height(26);
+}
+
+void BandGauge::Show(float rating) {
+  const int whole = RoundToInt(rating);
+  const BandLook& look = LookOfRating(whole);
+  name_->SetText(look.name).SetColor(look.color);
+  bar_->SetColor(look.color).SetFill(BandFill(rating, first_floor_));
+
+  const int next = RatingBand(whole) + 1;
+  next_->SetText(next < RatingBandCount
+                     ? Cat(BandLooks[next].name, " まで あと ", BandFloor(next) - whole)
+                     : "最高ランク");
+}
+
+}  // namespace happo

@@ -1,0 +1,85 @@
+#include "arena/deck/deck_info.h"
+
+#include "arena/nickname.h"
+#include "catalogue/db.h"
+#include "catalogue/sprites.h"
+#include "savedata/stat_formulas.h"
+
+namespace happo {
+
+DeckInfo::DeckInfo(Node& screen, const PlayerState& state, const DeckInfoHooks& hooks)
+    : state_(state) {
+  auto& body = screen.ScrollList("", theme::Gap);
+  auto& naming = body.Row("", theme::Margin).Box(theme::Pane).Pad(theme::Margin, theme::Gap);
+  naming.Label("", theme::Body.In(theme::Dim), "デッキ名");
+  DeckName =
+      &naming.TextField("DeckName", "8文字まで", TextKind::Plain).Limit(TypedNameLimit).Grow();
+
+  AddOperator(body, hooks.DeckOperatorSetOpne);
+  auto& row = body.Row("", theme::Gap);
+  for (int number = 0; number < PartySize; ++number) places_[number] = AddPlace(row, number, hooks);
+  body.Label("Hint", theme::Small.Centred().Outlined(4, theme::Night),
+             Cat("タップして入れ替えます。能力は LEVEL ", ArenaLevel, " での値です"));
+  screen.Button("Save", "このデッキを登録", theme::Primary, hooks.CloseDeckInfo).Height(128);
+}
+
+void DeckInfo::AddOperator(Node& screen, std::function<void()> on_tap) {
+  auto& card = screen.Row("Operator", theme::Gap).Box(theme::Card).Pad(theme::Gap).Height(200);
+  DeckOperatorIcon = &card.OnTap(std::move(on_tap)).Image("Picture").Size(150);
+  auto& texts = card.Column().Grow().Justify(Align::Centre);
+  operator_name_ = &texts.Label("Name", theme::Heading.In(theme::Gold));
+  operator_info_ = &texts.Label("Info", theme::Small);
+}
+
+DeckInfo::Place DeckInfo::AddPlace(Node& row, int number, const DeckInfoHooks& hooks) {
+  Place place;
+  auto& column = row.Column(Cat("Place", number), theme::Tight).Grow();
+  auto& card =
+      column.Column("Monster", theme::Tight).Box(theme::Card).Pad(theme::Tight, theme::Gap);
+  card.OnTap([number, open = hooks.DeckMonsterSetOpne] { open(number); });
+  auto& picture = card.Stack().Centre().Size(160);
+  place.DeckMonsterIcon = &picture.Image("Picture");
+  place.element =
+      &picture.Image("Element").Anchor(Align::Start, Align::Start).Size(44).Offset({6, -6});
+  place.name = &card.Label("Name", theme::Small.Centred()).Height(72);
+
+  auto& skills = card.Row("Skills", 4).Height(48).Justify(Align::Centre);
+  for (int i = 0; i < SkillPlaces; ++i) place.skills[i] = &skills.Image(Cat("Skill", i)).Size(48);
+  auto& stats = card.Column().Pad(theme::Gap, 0);
+  for (int stat = 0; stat < StatCount; ++stat) {
+    const std::string_view keyword = StatKeyword(static_cast<Stat>(stat));
+    auto& line = stats.Row(Cat(keyword));
+    line.Label("", theme::Caption, keyword);
+    place.stats[stat] = &line.Label("Value", theme::Small.Right()).OneLine().Grow();
+  }
+
+  const auto choose_tactic = [number, open = hooks.DeckTacticsSetOpne] { open(number); };
+  place.DeckTactics = &column.Button("Tactics", "", theme::Secondary, choose_tactic);
+  place.DeckTactics->SetIcon("Icon/tactics", 40).Stacked();
+  return place;
+}
+
+void DeckInfo::ShowMembers() {
+  DeckOperatorIcon->SetSprite(sprites::OperatorIcon(state_.ArenaDeckOperator));
+  operator_name_->SetText(OperatorLabel(state_.ArenaDeckOperator));
+  operator_info_->SetText(DB::OperatorArenaInfo[state_.ArenaDeckOperator]);
+  for (int number = 0; number < PartySize; ++number) ShowPlace(number);
+}
+
+void DeckInfo::ShowPlace(int number) {
+  const Place& place = places_[number];
+  const Monster monster = state_.KeptMonster(state_.ArenaDeckMonster[number]);
+  place.DeckMonsterIcon->SetSprite(sprites::MonsterSortIcon(monster.ID));
+  place.element->SetSprite(sprites::ElementIcon(DB::MonsterElement[monster.ID]));
+  place.name->SetText(DB::MonsterName[monster.ID]);
+  for (int i = 0; i < SkillPlaces; ++i) {
+    const bool known = i < monster.SkillCount && monster.SKILL[i] != EmptyMarker;
+    place.skills[i]->SetSprite(known ? sprites::SkillIcon(monster.SKILL[i]) : "");
+    place.skills[i]->Box(theme::Well.Rounded(6));
+  }
+  const StatValues stats = ArenaStats(monster);
+  for (int stat = 0; stat < StatCount; ++stat) place.stats[stat]->SetText(Cat(stats[stat]));
+  place.DeckTactics->SetText(DB::AutoSetting_Name[state_.ArenaDeckTactics[number]]);
+}
+
+}  // namespace happo

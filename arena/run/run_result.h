@@ -1,0 +1,32 @@
+// The end of a run: its score, its reward, and the rating counting from the old to the new.
+#pragma once
+
+#include "arena/band_gauge.h"
+#include "frame/services.h"
+#include "savedata/arena_data.h"
+
+namespace happo {
+
+class RunResult {
+ public:
+  RunResult(Node& screen, const Services& services, std::function<void()> BackStart);
+
+  // For a run that has just been closed.
+  void Show(int BeforeRating);
+
+ private:
+  void ShowScore();
+  Routine RateBar(int BeforeRating);
+  void ShowRating(float rating);
+  Routine AnnounceBand(bool promoted);
+
+  const ArenaData& arena_;
+  SE& se_;
+  Image* RankIcon;
+  Label *news_, *ArenaResultRateText, *ArenaResultChengeRateText, *score_, *reward_;
+  Node* outcomes_;
+  std::optional<BandGauge> ResultRateBarIn;
+  Routines counting_, announcing_;
+};
+
+}  // namespace happo
