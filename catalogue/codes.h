@@ -78,6 +78,8 @@ enum class DungeonKind {
 // The values of Dungeon_Mode: the length of a time attack.
 enum class TimeAttackMode { Floors3, Floors10, Floors25 };
 
+constexpr int GoalFloor(TimeAttackMode mode) { return std::array{3, 10, 25}[Code(mode)]; }
+
 enum class Operator {
   Adventure,
   Priest,
@@ -109,6 +111,14 @@ constexpr std::string_view FamilyName(MonsterFamily family) {
 constexpr std::string_view StatKeyword(Stat stat) {
   constexpr std::array<std::string_view, StatCount> names{"HP", "ATK", "DEF", "POW", "SPD"};
   return names[Code(stat)];
+}
+
+// The mode matters only to a time attack.
+constexpr std::string_view DungeonLabel(DungeonKind kind, TimeAttackMode mode) {
+  constexpr std::array<std::string_view, 3> time_attacks{"TIME ATTACK 3F", "TIME ATTACK 10F",
+                                                         "TIME ATTACK 25F"};
+  const std::array<std::string_view, 6> names{"", "NORMAL", "SURVIVAL", time_attacks[Code(mode)], "RUSH", "EXTRA"};
+  return kind == DungeonKind::Arena ? "ARENA" : names[Code(kind)];
 }
 
 constexpr std::string_view OperatorLabel(Operator who) {

@@ -11,6 +11,11 @@ inline constexpr int SkillPlaces = 5;
 inline constexpr int DNAPlaces = 17;
 inline constexpr int ActiveDNAPlaces = 16;  // the last place is only ever carried along
 
+inline constexpr int MaxLevel = 1'000'000'000;  // far beyond play; a sum of two still fits an int
+
+// Every bonus but HP's is kept in tenths of a point.
+constexpr int MaxBonus(Stat stat) { return stat == Stat::HP ? 9999 : 99999; }
+
 using StatValues = Slots<int, StatCount>;  // by Stat
 using SkillList = Slots<int, SkillPlaces>;
 using DNAList = Slots<int, DNAPlaces>;

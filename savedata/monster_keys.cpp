@@ -10,7 +10,7 @@ constexpr Slots<std::string_view, StatCount> StatNames{"maxhp", "atk", "def", "p
 constexpr Slots<std::string_view, StatCount> RankNames{"hp", "atk", "def", "pow", "spd"};
 constexpr std::string_view SkillCountName = "SkillCount";
 
-constexpr Allowed AnyLevel = allowed::UpTo(1'000'000'000);  // a mirror's copy can be of level 0
+constexpr Allowed AnyLevel = allowed::UpTo(MaxLevel);  // a mirror's copy can be of level 0
 constexpr Allowed AnyDNA{.max = DNACount - 1, .fallback = EmptyMarker};
 constexpr Allowed AnyStat = allowed::UpTo(std::numeric_limits<int>::max());
 constexpr Allowed AnyHP{.max = AnyStat.max, .fallback = 1};  // 0 would cost a survival run a life

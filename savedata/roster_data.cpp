@@ -34,6 +34,12 @@ void RosterData::SetRosterMonster(int slot, const Monster& monster) {
   PairCells(*this, slot, monster, WriteCell);
 }
 
+void RosterData::Dismiss(int slot) {
+  --UM_Count;
+  for (; slot < UM_Count; ++slot) SetRosterMonster(slot, RosterMonster(slot + 1));
+  SetRosterMonster(UM_Count, {});
+}
+
 void RosterData::DNADestroy(int MonsterNumber, int TargetDNANumber) {
   if (TargetDNANumber < 0 || TargetDNANumber >= ActiveDNAPlaces) return;
   UM_DNA[TargetDNANumber][MonsterNumber] = EmptyMarker;

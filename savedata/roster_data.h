@@ -25,6 +25,9 @@ struct RosterData {
   void SetRosterMonster(int slot, const Monster& monster);
   bool RosterIsFull() const { return UM_Count >= UM_MaxCount; }
 
+  // Closes the gap, and leaves SortieMonster to the caller.
+  void Dismiss(int slot);
+
   // Empties one DNA place. The stats show it only when they are next computed.
   void DNADestroy(int MonsterNumber, int TargetDNANumber);
 

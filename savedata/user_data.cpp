@@ -124,9 +124,7 @@ bool UserData::MonsterAdd(const Monster& monster) {
 }
 
 void UserData::MonsterDestroy(int Number) {
-  --UM_Count;
-  for (int slot = Number; slot < UM_Count; ++slot) SetRosterMonster(slot, RosterMonster(slot + 1));
-  SetRosterMonster(UM_Count, {});
+  Dismiss(Number);
   UM_SAVE();
 }
 

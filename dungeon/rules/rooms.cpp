@@ -1,0 +1,102 @@
+#include "dungeon/rules/rooms.h"
+
+#include <span>
+
+#include "dungeon/rules/travel.h"
+#include "dungeon/rules/vitals.h"
+#include "platform/random.h"
+
+namespace happo {
+namespace {
+
+template <class Offer>
+void DrawDifferent(std::span<Offer> offers, WeightTable& weights, Random& random) {
+  for (Offer& offer : offers) {
+    offer = Offer{weights.Draw(random)};
+    weights[offer] = 0;
+  }
+}
+
+void WeighTreasure(const ItemData& items, DB& db) {
+  db.Dic_ItemRare();
+  for (int artifact = DB::DataItemcount; artifact < DB::DataArtifactCount; ++artifact) {
+    if (items.Holds(Item{artifact})) db.ItemRare[artifact] = 0;
+  }
+}
+
+}  // namespace
+
+std::int64_t RestHealing(const RosterData& roster, int slot) {
+  return std::int64_t{roster.UM_POW[slot]} * 3;
+}
+
+void Rest(PlayerState& state) {
+  const bool adventurer = state.UseOperatorNumber == Operator::Adventure;
+  for (int slot : LiveSlots(state)) {
+    Heal(state, slot, RestHealing(state, slot) + (adventurer ? state.UM_MAXHP[slot] / 10 : 0));
+    if (state.Holds(Item::Pot)) AddLevels(state, slot, 1);
+  }
+  state.Dungeon_Stamina = state.Dungeon_MAXStamina;
+}
+
+void SetChestItem(ItemData& items, DB& db, Random& random) {
+  WeighTreasure(items, db);
+  DrawDifferent<Item>(items.ChestItem, db.ItemRare, random);
+}
+
+void SetEXTRAItem(ItemData& items, DB& db, Random& random) {
+  db.Dic_EXTRAItemRare();
+  items.ChestEXTRAItem[0] = EXTRAItem::Elixir;
+  DrawDifferent(std::span<EXTRAItem>(items.ChestEXTRAItem).subspan(1), db.EXTRAItemRare, random);
+}
+
+void SetLibraryNote(ItemData& items, DB& db, Random& random) {
+  db.Dic_NoteRare();
+  DrawDifferent<int>(items.LibraryNote, db.NoteRare, random);
+}
+
+Item DrawTreasure(const ItemData& items, DB& db, Random& random) {
+  WeighTreasure(items, db);
+  return Item{db.ChestItemLottery(random)};
+}
+
+void GainItem(PlayerState& state, Item item) {
+  state.UserItem[item] += 1;
+  state.Set_UM_MAXCOUNT();
+  if (item >= Item::EarthMateria && item <= Item::DarkMateria) {
+    for (int slot : LiveSlots(state)) state.MonsterStatusMath(slot);
+  }
+  if (item >= Item::Torch && item <= Item::Lantern) state.Dungeon_MAXStamina += 1;
+}
+
+void TakeChestItem(PlayerState& state, int offer) {
+  const Item item = state.ChestItem[offer];
+  GainItem(state, item);
+  if (Code(item) < DB::DataItemcount && state.UseOperatorNumber == Operator::Supporter) {
+    GainItem(state, item);
+  }
+  ResolveRoom(state);
+}
+
+bool Summon(PlayerState& state, const DB& db, Random& random) {
+  if (state.RosterIsFull()) return false;
+  state.UserItem[Item::Meat] -= ItemData::SummonCost;
+
+  // The last enemy met sets the standard.
+  int level = state.EM_LEVEL[0] / 2 + 1;
+  if (state.Holds(Item::BlueBerry)) level += level / 10;
+
+  Monster monster = NewMonster(db.MonsterLottery(random), level);
+  const bool gifted = random.Range(0, 5) == 4 || state.UseOperatorNumber == Operator::Megami;
+  monster.DNA[0] = db.DNALottery(random);
+  if (gifted) monster.DNA[1] = db.DNALottery(random);
+  return state.Enlist(monster);
+}
+
+void Recruit(PlayerState& state, int enemy) {
+  if (enemy != EmptyMarker) state.Enlist(state.EnemyMonster(enemy));
+  state.Dungeon_ResultFlag = false;
+  ResolveRoom(state);
+}
+
+}  // namespace happo

@@ -1,0 +1,20 @@
+// What the items that are used up do: meat, potions and seeds, and a temple's elixir and runes.
+#pragma once
+
+#include "savedata/player_state.h"
+
+namespace happo {
+
+// Each spends one, which the caller has made sure is held.
+void EatMeat(PlayerState& state);
+void DrinkPotion(PlayerState& state, int slot);
+void EatLevelSeed(PlayerState& state, int slot);
+
+constexpr Stat StatOf(EXTRAItem rune) { return Stat{Code(rune) - Code(EXTRAItem::HPRune)}; }
+
+// Either gift ends the visit to the temple. A rune on a rank that can rise no further changes
+// nothing, and returns false.
+void DrinkElixir(PlayerState& state);
+bool CarveRune(PlayerState& state, int slot, Stat stat);
+
+}  // namespace happo
