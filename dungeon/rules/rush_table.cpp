@@ -1,5 +1,7 @@
 #include "dungeon/rules/rush_table.h"
 
+#include <algorithm>
+
 #include "dungeon/rules/enemies.h"
 
 namespace happo {
@@ -8,7 +10,16 @@ namespace {
 constexpr int None = EmptyMarker;
 
 // The DNA met here: 60% of one stat, 140% of one at the cost of the rest, or 30% of all.
-enum RushDNA { HP = 4, ATK = 9, DEF = 14, POW = 19, SPD = 24, WildATK = 34, WildSPD = 49, All = 54 };
+enum RushDNA {
+  HP = 4,
+  ATK = 9,
+  DEF = 14,
+  POW = 19,
+  SPD = 24,
+  WildATK = 34,
+  WildSPD = 49,
+  All = 54
+};
 
 struct Strand {
   int places = 0;
