@@ -60,12 +60,12 @@ class Figures:
 
 
 class Bench:
-    def __init__(self, folder, seconds):
-        self.folder, self.seconds, self.missed = folder, seconds, False
+    def __init__(self, folder, rounds):
+        self.folder, self.rounds, self.missed = folder, rounds, False
         (folder / "wrk.lua").write_text(WRK_SCRIPT)
 
-    def wrk(self, url, token, path, numbers, connections=1):
-        command = ["wrk", f"-t{min(connections, 4)}", f"-c{connections}", f"-d{self.seconds}s",
+    def wrk(self, url, token, path, numbers, connections=1, seconds=1):
+        command = ["wrk", f"-t{min(connections, 4)}", f"-c{connections}", f"-d{seconds}s",
                    "--timeout=10s", "-H", f"Authorization: Bearer {token}", "-s", self.folder / "wrk.lua",
                    url, "--", path, *map(str, numbers)]
         output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
@@ -90,18 +90,21 @@ class Bench:
                 ("window, any rank", WINDOW, lambda size: (0, size - 40)),
                 ("window, first place", WINDOW, lambda size: (0, 0)),
                 ("window, last place", WINDOW, lambda size: (size - 40, size - 40))]:
-            few, many = (self.wrk(service.url, tokens[service], path, numbers(size))
-                         for service, size in ((small, FEW), (large, MANY)))
+            # In turns, and the best of each, so that other work on the machine does not pass for growth.
+            rounds = [[self.wrk(service.url, tokens[service], path, numbers(size))
+                       for service, size in ((small, FEW), (large, MANY))] for _ in range(self.rounds)]
+            few, many = (min(runs, key=lambda run: run.median_microseconds) for runs in zip(*rounds))
+            errors = sum(run.errors for runs in rounds for run in runs)
             ratio = many.median_microseconds / few.median_microseconds
             self.report(f"{name}: {what}, {FEW:,} → {MANY:,} records",
                         f"{few.median_microseconds:.0f} → {many.median_microseconds:.0f} µs, {ratio:.2f}×",
-                        "at most 3×", ratio <= 3 and not few.errors and not many.errors)
+                        "at most 3×", ratio <= 3 and not errors)
 
     def crowd(self, name, service, has_target):
         token = service.new_player().token
         with self.nginx() as url:
-            fixed = self.wrk(url, token, COUNT, (800, 2000), CONNECTIONS)
-        ours = self.wrk(service.url, token, COUNT, (800, 2000), CONNECTIONS)
+            fixed = self.wrk(url, token, COUNT, (800, 2000), CONNECTIONS, seconds=5)
+        ours = self.wrk(service.url, token, COUNT, (800, 2000), CONNECTIONS, seconds=5)
         share = ours.per_second / fixed.per_second
         status = Path(f"/proc/{service.process.pid}/status").read_text()
         megabytes = int(re.search(r"VmHWM:\s*(\d+)", status)[1]) / 1024
@@ -129,12 +132,12 @@ class Bench:
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--seconds", type=int, default=3, help="of each run of wrk")
-    seconds = parser.parse_args().seconds
+    parser.add_argument("--rounds", type=int, default=3, help="of each timing; the best counts")
+    rounds = parser.parse_args().rounds
 
     print("| What | Measured | Target | Load average |\n|---|---|---|---|")
     with tempfile.TemporaryDirectory() as folder, Postgres() as postgres:
-        bench = Bench(Path(folder), seconds)
+        bench = Bench(Path(folder), rounds)
         for name, new_database in (("SQLite", lambda: None), ("PostgreSQL", postgres.new_database)):
             with Service(new_database()) as small, Service(new_database()) as large:
                 bench.scaling(name, small, large)

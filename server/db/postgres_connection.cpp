@@ -16,7 +16,7 @@ constexpr int AnswerWaitMilliseconds = 6000;
 
 // Every query here follows a key, so one plan serves all values. The idle limit frees the writers'
 // lock from a process that froze while holding it.
-constexpr const char* SessionSettings =
+constexpr const char* ConnectionSettings =
     "SET client_min_messages = error; SET synchronous_commit = on; SET statement_timeout = '5s';"
     "SET idle_in_transaction_session_timeout = '10s'; SET plan_cache_mode = force_generic_plan;"
     "SET enable_seqscan = off; SET enable_bitmapscan = off; SET jit = off";
@@ -47,7 +47,7 @@ class PostgresConnection final : public Connection {
     const char* const values[] = {"3", "6000", "UTF8", url.c_str(), nullptr};
     handle_.reset(PQconnectdbParams(keys, values, /*expand_dbname=*/1));
     if (PQstatus(handle_.get()) != CONNECTION_OK) Abandon();
-    Script(SessionSettings);
+    Script(ConnectionSettings);
   }
 
   void Query(std::string_view sql, const SqlValues& values, const RowVisitor& visit) override {

@@ -154,7 +154,7 @@ struct HttpServer::Callbacks {
       if (!exchange.admitted) {
         exchange.response = server.handler_.TurnAway(exchange.request);
       } else if (Workers* workers = server.handler_.WorkersFor(exchange.request)) {
-        HandOver(server.handler_, *workers, connection, exchange);
+        HandOver(server, *workers, connection, exchange);
         return MHD_YES;
       } else {
         exchange.response = server.handler_.Answer(exchange.request);
@@ -165,20 +165,20 @@ struct HttpServer::Callbacks {
     return Send(connection, *exchange.response);
   }
 
-  static void HandOver(HttpHandler& handler, Workers& workers, MHD_Connection* connection,
+  static void HandOver(HttpServer& server, Workers& workers, MHD_Connection* connection,
                        Exchange& exchange) {
-    const auto finish = [connection, &exchange](HttpResponse response) {
-      exchange.response = std::move(response);
+    const auto finish = [&server, connection, &exchange](bool answer) {
+      HttpHandler& handler = server.handler_;
+      exchange.response =
+          answer ? handler.Answer(exchange.request) : handler.TurnAway(exchange.request);
       MHD_resume_connection(connection);
+      --server.with_workers_;
     };
+    ++server.with_workers_;
     MHD_suspend_connection(connection);
-    const bool queued =
-        workers.Submit([finish, &handler, &request = exchange.request, since = Clock::now()] {
-          // Work for a client that has given up would only keep the queue long.
-          finish(Clock::now() - since < ClientPatience ? handler.Answer(request)
-                                                       : handler.TurnAway(request));
-        });
-    if (!queued) finish(handler.TurnAway(exchange.request));
+    // Work for a client that has given up would only keep the queue long.
+    const auto give_up = Clock::now() + ClientPatience;
+    if (!workers.Submit([finish, give_up] { finish(Clock::now() < give_up); })) finish(false);
   }
 
   static void MarkAnswered(HttpServer& server, Exchange& exchange) {
@@ -218,7 +218,7 @@ HttpServer::~HttpServer() {
   stopping_ = true;
   // The watchdog and the workers' own time limits bound the first wait; a slow download has no
   // bound but the grace.
-  while (unanswered_ > 0) std::this_thread::sleep_for(5ms);
+  while (unanswered_ > 0 || with_workers_ > 0) std::this_thread::sleep_for(5ms);
   for (const auto end = Clock::now() + DownloadGrace; in_flight_ > 0 && Clock::now() < end;) {
     std::this_thread::sleep_for(5ms);
   }

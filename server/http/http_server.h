@@ -39,7 +39,8 @@ class HttpServer {
   Watchdog watchdog_;
   std::atomic<bool> stopping_ = false;
   std::atomic<int> in_flight_ = 0;
-  std::atomic<int> unanswered_ = 0;  // Those of `in_flight_` whose response is not yet on its way.
+  std::atomic<int> unanswered_ = 0;  // In flight, with no response on its way yet.
+  std::atomic<int> with_workers_ = 0;
   MHD_Daemon* daemon_ = nullptr;
 };
 

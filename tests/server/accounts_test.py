@@ -20,13 +20,9 @@ class Inbox(list):
 
 
 class Accounts(ServiceCase):
-    def request_link(self, mail):
-        self.assertEqual(self.service.client().post("/v1/signup", {"mail": mail}).status, 200)
-        return link_token(self.service.mails_to(mail)[-1])
-
     def test_link_sets_the_password_once(self):
         client, mail = self.service.client(), new_mail()
-        token = self.request_link(mail)
+        token = self.service.request_link(mail)
         self.assertRefused(client.log_in(mail), 401)
         self.assertIn(token, client.get("/v1/confirm", token=token).body.decode())
 
@@ -45,7 +41,7 @@ class Accounts(ServiceCase):
         self.assertRegex(client.user_name, "^[0-9a-f]+$")
 
     def test_racing_uses_of_a_link_have_one_winner(self):
-        token = self.request_link(new_mail())
+        token = self.service.request_link(new_mail())
         clients = [service.client() for service in (self.service, self.start()) * 2]
         with ThreadPoolExecutor() as pool:
             statuses = sorted(pool.map(lambda client: client.confirm(token).status, clients))
@@ -53,7 +49,7 @@ class Accounts(ServiceCase):
 
     def test_links_and_logins_expire(self):
         player = self.service.new_player()
-        token = self.request_link(new_mail())
+        token = self.service.request_link(new_mail())
         self.sql("UPDATE links SET expires_at = expires_at - 3601")
         self.sql("UPDATE logins SET expires_at = expires_at - 366 * 86400")
         self.assertRefused(player.confirm(token), 400)
@@ -144,7 +140,7 @@ class Accounts(ServiceCase):
 
     def test_no_secret_is_stored_or_logged(self):
         player = self.service.new_player()
-        link = self.request_link(new_mail())
+        link = self.service.request_link(new_mail())
         kept = self.service.log() + "".join(
             self.sql(f"SELECT * FROM {table}") for table in ("accounts", "links", "logins", "attempts"))
         self.assertIn("$argon2id$v=19$m=19456,t=2,", kept)

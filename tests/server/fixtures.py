@@ -182,6 +182,11 @@ class Service:
         texts = (path.read_text(encoding="utf-8") for path in sorted(self.outbox.glob("*.txt")))
         return [text for text in texts if f"To: {mail}\n" in text]
 
+    def request_link(self, mail):
+        """Signs up, and returns the token of the mailed link."""
+        assert self.client().post("/v1/signup", {"mail": mail}).status == 200
+        return link_token(self.mails_to(mail)[-1])
+
     def follow_link(self, mail, password=PASSWORD):
         """Sets the password through the latest mail to that address, as a browser would."""
         reply = self.client().confirm(link_token(self.mails_to(mail)[-1]), password)
@@ -190,8 +195,7 @@ class Service:
     def new_player(self, nickname="Taro"):
         """A logged-in `Client` with `mail`, `token` and `user_name`. `None` leaves it nameless."""
         player, mail = self.client(), new_mail()
-        assert player.post("/v1/signup", {"mail": mail}).status == 200
-        self.follow_link(mail)
+        assert player.confirm(self.request_link(mail)).status == 200
         assert player.log_in(mail).status == 200
         if nickname:
             assert player.put("/v1/me", {"NickName": nickname}).status == 200

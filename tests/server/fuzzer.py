@@ -24,13 +24,14 @@ class Request:
 class Fuzzer:
     def __init__(self, dice, user_name):
         self.dice = dice
+        self.link = {"token": "", "password": "12345678"}
         login = {"mail": "fuzz@example.com", "password": "12345678"}
         self.routes = [  # method, path, how the fields travel, fields
             ("GET", "/healthz", "query", {}),
             ("GET", "/index.html", "query", {}),
             ("POST", "/v1/signup", "json", {"mail": login["mail"]}),
-            ("GET", "/v1/confirm", "query", {"token": "0" * 64}),
-            ("POST", "/v1/confirm", "form", {"token": "0" * 64, "password": login["password"]}),
+            ("GET", "/v1/confirm", "query", self.link),
+            ("POST", "/v1/confirm", "form", self.link),
             ("POST", "/v1/login", "json", login),
             ("GET", "/v1/operationData/default", "query", {}),
             ("POST", "/v1/logout", "json", {}),
@@ -41,9 +42,13 @@ class Fuzzer:
             ("GET", "/v1/arenaData", "query", {"skip": 5, "limit": 40}),
             ("GET", "/v1/arenaData/count", "query", {"above": 1000}),
         ]
+        # These use up their token when they succeed, and a new one costs a password hash.
+        self.weights = [1 if route[:2] in (("POST", "/v1/logout"), ("POST", "/v1/confirm")) else 6
+                        for route in self.routes]
 
-    def request(self, token):
-        method, path, carrier, fields = self.dice.choice(self.routes)
+    def request(self, token, link_token):
+        self.link["token"] = link_token
+        [(method, path, carrier, fields)] = self.dice.choices(self.routes, self.weights)
         fields = self.spoil_fields(fields)
         form = urlencode(fields, errors="surrogatepass").encode()
         target = path.encode() + (b"?" + form if carrier == "query" and form else b"")

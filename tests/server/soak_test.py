@@ -17,7 +17,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 from server.cases import OnPostgres, OnSqlite, ServiceCase
-from server.fixtures import PATIENCE, record, wait_until
+from server.fixtures import PATIENCE, new_mail, record, wait_until
 from server.fuzzer import Fuzzer
 
 OWN = "/v1/arenaData/me"
@@ -66,15 +66,17 @@ class Soak(ServiceCase):
         untouched, own = bystander.own_record(), player.own_record()
 
         fuzzer = Fuzzer(random.Random(SEED), bystander.user_name)
-        statuses = set()
+        statuses, link = set(), service.request_link(new_mail())
         for _ in range(REQUESTS):
-            request = fuzzer.request(player.token)
+            request = fuzzer.request(player.token, link)
             status = send_raw(service, request)
             statuses.add(status)
             # 505 is HTTP's own refusal of a mangled version.
             self.assertTrue(status is None or status < 500 or status == 505, (status, request.data[:2000]))
             if request.path == "/v1/logout" and player.get("/v1/arenaData").status == 401:
                 player.log_in(player.mail)
+            elif request.path == "/v1/confirm" and player.get(request.path, token=link).status != 200:
+                link = service.request_link(new_mail())
             elif request.path == OWN:
                 before, own = own, player.own_record()
                 if request.complete and status != 200:
