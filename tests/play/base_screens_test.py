@@ -1,0 +1,72 @@
+"""Every screen of the base is reached by tapping and is sound at every size, empty and full."""
+
+import unittest
+
+from play.base import GRADUATE, STARTERS, VETERAN
+from play.player import SIZES, PlayTest
+
+# Each stop is named, and reached from the one before by its taps.
+DEPARTURE = [
+    ("home", []),
+    ("dungeons", ["Home/Dungeon"]),
+    ("time-attack", ["TimeAttack", "Mode"]),
+    ("rush", ["Back", "Rush"]),
+    ("operators", ["Set"]),
+    ("locked-operator", ["Operator3"]),
+    ("items", ["Operator0", "Set"]),
+    ("locked-item", ["Next", "Item4"]),
+    ("party", ["Previous", "Item1", "Set", *STARTERS[:2]]),
+    ("pages", ["Dots"]),
+    ("last-page", ["Page17"]),
+    ("kept", ["Tabs/Kept", "Slot0"]),
+    ("loading", ["Monsters/Start"]),
+]
+SHOP = [
+    ("shop", ["Shop"]),
+    ("operator-shop", ["Operators"]),
+    ("item-shop", ["Back", "Items", "Previous", "Item0"]),
+    ("keep-shop", ["Back", "Keeps"]),
+    ("deck-shop", ["Back", "Arena"]),
+    ("icon-shop", ["Next"]),
+    ("icon-question", ["Buy"]),
+    ("summons", ["No", "Back", "Summons"]),
+    ("dragon-summons", ["Previous"]),
+]
+READING = [
+    ("book", ["Book"]),
+    ("book-monster", ["Monster1"]),
+    ("book-kept", ["Close", "Tabs/Kept"]),
+    ("book-kept-monster", ["Slot0"]),
+    ("book-items", ["Close", "Tabs/Items"]),
+    ("records", ["Back", "Records"]),
+    ("missions", ["Back", "Missions"]),
+    ("missions-taken", ["Taken"]),
+    ("surveys", ["Back", "Surveys"]),
+    ("letter", ["Survey0"]),
+]
+TACTICS = [
+    ("tactics-help", ["Records", "Help"]),
+    ("tactics", ["Close", "Back", "Shop", "Tactics"]),
+    ("tactics-question", ["Tactic9/Unlock"]),
+]
+
+
+class BaseScreensTest(PlayTest):
+    def tour(self, label, save, *routes):
+        for size in SIZES:
+            for route in routes:
+                with self.subTest(size=size, route=route[0][0]):
+                    player = self.player(save, size=size).enter()
+                    for stop, taps in route:
+                        player.tap(*taps, wait=0.3)
+                        player.audit(f"{stop}-{label}")
+
+    def test_after_the_tutorial(self):
+        self.tour("new", GRADUATE, DEPARTURE, SHOP, READING)
+
+    def test_far_into_the_game(self):
+        self.tour("far", VETERAN, DEPARTURE, SHOP, READING, TACTICS)
+
+
+if __name__ == "__main__":
+    unittest.main()
