@@ -38,7 +38,7 @@ Color TotalColor(int total) {
 
 DNAPrefab::DNAPrefab(Node& grid, int DNANumber)
     : place_(grid.Stack(Cat("Place", DNANumber)).Height(104).Pad(theme::Tight)),
-      O_DNAIcon(place_.Image("Mark").Size(84).Tint(White.Faded(0.16f))),
+      O_DNAIcon(place_.Image("Mark").Size(84).Tint(White.Faded(0.2f))),
       T_DNA_NAME(place_.Label("Name", theme::Small.Centred())) {}
 
 void DNAPrefab::InstatnDNAData(int dna, std::function<void()> on_tap) {
@@ -55,7 +55,7 @@ void DNAPrefab::InstatnDNAData(int dna, std::function<void()> on_tap) {
 }
 
 DNASection::DNASection(Node& column) {
-  auto& table = column.Column("", 12).Box(theme::Well).Pad(12, theme::Gap);
+  auto& table = column.Column("", 12).Box(theme::Well).Pad(10, theme::Gap);
   const Labels heads = AddLine(table, "", "", theme::Caption);
   for (Stat stat : Stats) heads[stat]->SetText(StatKeyword(stat));
   T_FamilyStatus_RANK = AddLine(table, "Rank", "RANK", theme::Heading);
@@ -70,7 +70,7 @@ DNASection::DNASection(Node& column) {
 DNASection::Labels DNASection::AddLine(Node& table, std::string name, std::string_view caption,
                                        const TextStyle& style) {
   auto& line = table.Row(std::move(name));
-  line.Label("", theme::Caption, caption).OneLine().Width(104);
+  line.Label("", theme::Caption, caption).OneLine().Width(110);
   Labels cells{};
   for (Stat stat : Stats) {
     cells[stat] = &line.Label(std::string{StatKeyword(stat)}, style.Centred()).Grow();

@@ -7,19 +7,12 @@ namespace happo {
 namespace {
 
 // Fixed, so that nothing moves as the places fill.
-constexpr float CardHeight = 544, NoteHeight = 136, StartHeight = 128;
+constexpr float CardHeight = 556, NoteHeight = 136, StartHeight = 128;
 
 constexpr std::string_view FusionNote =
     "親の属性・種族から新しいモンスターが生まれます\nロックすると、その親と同じ種類になります";
 constexpr std::string_view AlchemyNote =
     "2体のモンスターを錬金結晶に変えます\n効果は2体のDNA・属性・種族で決まります";
-
-// EmptyMarker where the lock keeps no skill.
-int LockedSkill(const RosterData& roster, const ParentSlots& slots, FusionLock lock) {
-  const int slot = slots[lock.Formulation_LockNumber], place = lock.Formulation_LockSkillNumber;
-  if (slot == EmptyMarker || place == FusionLock::NoSkill) return EmptyMarker;
-  return roster.UM_SKILL[place][slot];
-}
 
 }  // namespace
 
@@ -65,12 +58,12 @@ FusionScreen::FusionScreen(Node& screen, const Buttons& buttons)
 }
 
 void FusionScreen::AddSkillSwitch(Node& parent, const std::function<void(int)>& switch_skill) {
-  auto& row = parent.Row("LockedSkill", theme::Margin);
+  auto& row = parent.Row("LockedSkill", theme::Gap);
   row.Button("Previous", "", theme::Secondary, std::bind_front(switch_skill, -1))
       .SetIcon("Icon/left");
   I_LockSkillImageSprite = &row.Image("Picture").Size(theme::TapSize);
   auto& texts = row.Column("", theme::Tight).Grow().Justify(Align::Centre);
-  texts.Label("", theme::Caption, "引き継ぐスキル");
+  skill_caption_ = &texts.Label("Caption", theme::Caption).OneLine();
   skill_name_ = &texts.Label("Name", theme::Heading).OneLine();
   row.Button("Next", "", theme::Secondary, std::bind_front(switch_skill, 1)).SetIcon("Icon/right");
   skill_switch_ = &row;
@@ -96,13 +89,22 @@ void FusionScreen::Show(const PlayerState& state, const ParentSlots& slots, Fusi
 
   note_->SetText(alchemy ? AlchemyNote : FusionNote).Show(!lock.engaged());
   skill_switch_->Show(lock.engaged());
-  if (lock.engaged()) ShowLockedSkill(LockedSkill(state, slots, lock));
+  if (lock.engaged()) {
+    ShowLockedSkill(state, slots[lock.Formulation_LockNumber], lock.Formulation_LockSkillNumber);
+  }
 
   prompt_->Show(!BothChosen(slots));
   O_JugeButton->SetText(alchemy ? "錬金する" : "配合する").Show(BothChosen(slots));
 }
 
-void FusionScreen::ShowLockedSkill(int skill) {
+void FusionScreen::ShowLockedSkill(const RosterData& roster, int slot, int place) {
+  const bool filled = slot != EmptyMarker;
+  const bool no_room = filled && DB::MonsterSkillSlot[roster.UM_ID[slot]] == 0;
+  skill_caption_->SetText(no_room ? "SKILL SLOT 0 : 引き継げません" : "引き継ぐスキル");
+  skill_caption_->SetColor(no_room ? theme::Alarm : theme::Dim);
+
+  const int skill =
+      filled && place != FusionLock::NoSkill ? roster.UM_SKILL[place][slot] : EmptyMarker;
   const bool none = skill == EmptyMarker;
   I_LockSkillImageSprite->SetSprite(none ? sprites::MonsterSortIcon(EmptyMarker)
                                          : sprites::SkillIcon(skill));

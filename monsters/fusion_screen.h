@@ -33,7 +33,7 @@ class FusionScreen {
   };
 
   void AddSkillSwitch(Node& parent, const std::function<void(int)>& switch_skill);
-  void ShowLockedSkill(int skill);
+  void ShowLockedSkill(const RosterData& roster, int slot, int place);
 
   Label& title_;
   Image* emblem_;
@@ -41,7 +41,7 @@ class FusionScreen {
   Label* note_;
   Node* skill_switch_;
   Image* I_LockSkillImageSprite;
-  Label* skill_name_;
+  Label *skill_caption_, *skill_name_;
   Button* predict_;
   Label* prompt_;
   Button* O_JugeButton;

@@ -10,12 +10,12 @@ constexpr ButtonStyle Compact{theme::Card, theme::Body.Sized(28)};
 
 MonsterFlame::MonsterFlame(Node& row, std::string name, std::function<void()> on_info,
                            std::function<void()> on_dna)
-    : card_(row.Column(std::move(name), theme::Tight).Grow().Box(theme::Pane).Pad(12)),
+    : card_(row.Column(std::move(name), theme::Tight).Grow().Box(theme::Pane).Pad(10, 12)),
       picture_(card_, MonsterPicture::Size::Large),
       name_(card_.Label("Name", theme::Body.Centred()).OneLine().Height(44)),
       level_(card_.Label("Level", theme::Body.In(theme::Gold).Centred()).OneLine()),
       marks_(card_),
-      stats_(card_.Column("", theme::Tight).Pad(2, theme::Tight)) {
+      stats_(card_.Column("", theme::Tight).Pad(0, theme::Tight)) {
   picture_.node().Width(PictureSide);
   marks_.node().Justify(Align::Centre).Pad(0, theme::Tight);
   for (Stat stat : Stats) {

@@ -1,8 +1,5 @@
 #include "monsters/monster_short_icon.h"
 
-#include "catalogue/ids.h"
-#include "frame/furniture.h"
-
 namespace happo {
 namespace {
 
@@ -15,10 +12,9 @@ constexpr ButtonStyle Inset{Flat(theme::Surface, theme::Corner - Rim), theme::Ca
 MonsterShortIcon::MonsterShortIcon(Node& parent, std::string name, std::function<void()> on_tap)
     : card_(parent.Column(std::move(name)).Box(theme::Card).Pad(Rim).OnTap(std::move(on_tap))),
       picture_(card_, MonsterPicture::Size::Icon),
-      caption_(card_.Label("Caption", theme::Small.Centred()).Pad(0, theme::Tight).Hide()),
+      caption_(card_.Label("Level", theme::Small.Centred()).Pad(0, theme::Tight).Hide()),
       HPSlider(card_.Stack().Pad({0, 12, 10, 12}).Hide().Bar("HP", theme::Health).Height(12)),
       buttons_(card_.Row().Hide()),
-      lock_(AddLock(picture_.node()).Hide()),
       chosen_(picture_.node().Stack("Chosen").Float().Box(theme::Cover).Hide()) {
   chosen_.Label("", theme::Heading.In(theme::Gold).Centred(), "選択中");
 }
@@ -50,19 +46,9 @@ void MonsterShortIcon::IsntatntRankUpUserMonsterData(const RosterData& roster, i
   caption_.SetText(Cat("LEVEL  ", roster.UM_LEVEL[slot])).Show();
 }
 
-void MonsterShortIcon::Start_InstatnUserMonsterData(int kind, int MonsterID) {
-  ShowKind(kind);
-  caption_.SetText(IsFusionOnly(MonsterID) ? "" : Cat("ID ", MonsterID)).Show();
-}
-
-void MonsterShortIcon::SetCovered(bool covered) {
-  lock_.Show(covered);
-  card_.Enable(!covered);
-}
-
 void MonsterShortIcon::SetChosen(bool chosen) {
   chosen_.Show(chosen);
-  card_.Box(chosen ? theme::Chosen : theme::Card).Enable(!chosen);
+  card_.Box(chosen ? theme::Chosen : theme::Card).Inert(chosen);
 }
 
 }  // namespace happo

@@ -1,4 +1,4 @@
-// A monster in a list: its picture, over a level and an HP bar or over a number.
+// A monster in a list: its picture, over its level and an HP bar.
 #pragma once
 
 #include "monsters/monster_picture.h"
@@ -11,7 +11,7 @@ class MonsterShortIcon {
   // It is as wide as its parent allows. With no `on_tap` it takes no taps.
   MonsterShortIcon(Node& parent, std::string name, std::function<void()> on_tap);
 
-  // A small button under the icon. There is room for two, or for one with a text.
+  // A small button under the icon. There is room for two.
   Button& AddButton(std::string name, std::string_view icon, std::function<void()> on_tap);
 
   // The picture alone; EmptyMarker is the empty tile.
@@ -19,11 +19,8 @@ class MonsterShortIcon {
   void IsntatnUserMonsterData(const RosterData& roster, int slot);
   // The level without the HP bar.
   void IsntatntRankUpUserMonsterData(const RosterData& roster, int slot);
-  // `MonsterID` is the kind in the monster book, and the slot in the keep list.
-  void Start_InstatnUserMonsterData(int kind, int MonsterID);
 
-  // Either of these dims the icon and makes it deaf to taps.
-  void SetCovered(bool covered);
+  // A chosen icon says so, and takes no more taps.
   void SetChosen(bool chosen);
 
   Node& node() const { return card_; }
@@ -34,7 +31,6 @@ class MonsterShortIcon {
   Label& caption_;
   Bar& HPSlider;
   Node& buttons_;
-  Node& lock_;
   Node& chosen_;
 };
 

@@ -40,9 +40,10 @@ void SkillInfo::OpneSkillInfo(int skill) {
 }
 
 SkillRows::SkillRows(Node& column, const Services& services) : info_(services) {
+  auto& tray = column.Column("", theme::Tight).Grow().Box(theme::Well).Pad(theme::Tight);
   for (int place = 0; place < SkillPlaces; ++place) {
     Row& row = rows_[place];
-    row.card = &column.Row(Cat("Skill", place), theme::Gap).Box(theme::Card).Pad(theme::Gap);
+    row.card = &tray.Row(Cat("Skill", place), theme::Gap).Box(theme::Card).Pad(theme::Gap);
     row.card->OnTap([this, place] { info_.OpneSkillInfo(skills_[place]); });
     row.icon = &row.card->Image("Picture").Size(104).Anchor(Align::Start, Align::Start);
     auto& texts = row.card->Column("", 12).Grow().Justify(Align::Centre);

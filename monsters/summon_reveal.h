@@ -13,14 +13,15 @@ namespace happo {
 // One bar of the gate.
 class SummontPrefab {
  public:
-  // `side` is -1 for the left leaf, and 1 for the right.
-  SummontPrefab(Node& leaf, float side);
+  // `side` is -1 for the left leaf, and 1 for the right; `row` counts from the top.
+  SummontPrefab(Node& leaf, float side, int row);
 
   void Reset(Color tint);
   void SlideIn() { panel_.SlideIn(); }
   void SlideOut() { panel_.SlideOut(); }
-  // Lights the bar.
+  // Lights the bar, or dims it behind the prize.
   void MonsterSummonEffect();
+  void MonsterSummonEffectFalse();
 
  private:
   Node& bar_;
@@ -60,16 +61,18 @@ class SummonReveal {
   void Play(Show show) { playing_.Restart(Run(std::move(show))); }
 
  private:
+  void Prepare(Color tint);
   Routine Run(Show show);
   Routine Sweep(float step, void (SummontPrefab::*act)());
   Routine Gather(float seconds);
   Routine HoldUp(Prize prize, float seconds);
+  Routine Burst();
 
   SE& se_;
   Node& guard_;
-  std::deque<SummontPrefab> O_Summon_Effects_L, O_Summon_Effects_R;
-  Node *seal_, *stand_, *flash_;
-  Image *portal_, *picture_;
+  std::deque<SummontPrefab> O_Summon_Effects;  // in pairs from the top: left, then right
+  Node *stand_, *flash_;
+  Image *seal_, *rays_, *picture_;
   Label* name_;
   Routines playing_;
 };
