@@ -13,7 +13,7 @@ Connection::Connection(const Services& services, ConnectionHooks hooks)
                 if (failure.logged_out) hooks_.logged_out();
                 Fail(failure.message);
               }),
-      load_panel_(services.front),
+      cover_(services.front),
       guard_(services.front.scheduler()) {}
 
 void Connection::Tell(Message message) {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "arena/client.h"
-#include "arena/load_panel.h"
 #include "arena/repeat_guard.h"
+#include "arena/wait_cover.h"
 #include "catalogue/messages.h"
 #include "frame/services.h"
 
@@ -24,8 +24,8 @@ class Connection {
   ArenaClient& client() { return client_; }
   RepeatGuard& guard() { return guard_; }
 
-  void Wait(std::string_view text) { load_panel_.Show(text); }
-  void EndWait() { load_panel_.Hide(); }
+  void Wait(std::string_view text) { cover_.Show(text); }
+  void EndWait() { cover_.Hide(); }
   // Both end the wait.
   void Tell(Message message);
   void Fail(std::string_view reason);
@@ -40,7 +40,7 @@ class Connection {
   const UserData& userData_;
   ConnectionHooks hooks_;
   ArenaClient client_;
-  LoadPanel load_panel_;
+  WaitCover cover_;
   RepeatGuard guard_;
 };
 

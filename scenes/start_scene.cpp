@@ -3,6 +3,8 @@
 namespace happo {
 
 StartScene::StartScene(Game& game, Node& root)
-    : GameScene(game, root), start_(screens(), services(), {}) {}
+    : GameScene(game, root),
+      start_(screens(), services(), {.open_arena = [this] { arena_.StartArenaController(); }}),
+      arena_(start_.frame(), start_.monster_info(), [this] { start_.OpneHome(); }) {}
 
 }  // namespace happo

@@ -1,6 +1,7 @@
 // The scene "Start": the base between runs.
 #pragma once
 
+#include "arena/arena_controller.h"
 #include "base/start_controller.h"
 #include "scenes/game_scene.h"
 
@@ -12,6 +13,7 @@ class StartScene : public GameScene {
 
  private:
   StartController start_;
+  ArenaController arena_;
 };
 
 }  // namespace happo

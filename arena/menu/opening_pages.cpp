@@ -19,8 +19,8 @@ constexpr Page Pages[] = {
     {"デッキを組もう", "Operator/0 MonsterSortIcon/000 MonsterSortIcon/001 MonsterSortIcon/002",
      "オペレーター1人と、引き継いだモンスター3体で\nデッキを組みます。\n"
      "モンスターは全員 <color=#ffc857>LEVEL 100</color> で戦います。"},
-    {"勝負を決めるのは作戦", "Icon/tactics Icon/auto",
-     "バトルはすべて自動で進みます。\nスキルに合った <color=#ffc857>TACTICS</color> を選びましょう。\n"
+    {"勝負を決めるのは戦術", "Icon/tactics Icon/auto",
+     "バトルはすべて自動で進みます。\nスキルに合った<color=#ffc857>戦術</color>を選びましょう。\n"
      "30ラウンドで決着しなければ引き分けです。"},
     {"RATE BATTLE", "Icon/swords Icon/dia",
      "参加費 <color=#ffc857>500 ダイア</color>で、\n順位の近いプレイヤーと5連戦。\n"

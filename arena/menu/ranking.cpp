@@ -30,7 +30,7 @@ void Ranking::OpneArenaRatingRanking() {
 }
 
 void Ranking::ReloadRanking() {
-  Forget();
+  ArenaRankingList.reset();
   userData_.RankingGetTime_SAVE();
   ShowReloadGuard();
   GetArenaRatingRanking();

@@ -12,8 +12,6 @@ class Ranking {
   Ranking(Node& screen, UserData& userData, Connection& connection, std::function<void()> open);
 
   void OpneArenaRatingRanking();
-  // For when the player has become somebody else.
-  void Forget() { ArenaRankingList.reset(); }
 
  private:
   void ReloadRanking();

@@ -1,4 +1,4 @@
-#include "arena/load_panel.h"
+#include "arena/wait_cover.h"
 
 #include <cmath>
 #include <numbers>
@@ -12,7 +12,7 @@ constexpr float TurnSeconds = 0.9f;
 
 }  // namespace
 
-LoadPanel::LoadPanel(Node& parent)
+WaitCover::WaitCover(Node& parent)
     : root_(parent.Stack("Loading").Box(theme::Scrim).Block().Hide()), motion_(parent.scheduler()) {
   auto& window = root_.Column("", theme::Margin).Centre().Width(600).Box(theme::Pane).Pad(48);
   auto& ring = window.Stack().Height(2 * RingRadius + DotSize);
@@ -24,7 +24,7 @@ LoadPanel::LoadPanel(Node& parent)
   text_ = &window.Label("Text", theme::Body.Sized(32).Centred()).OneLine();
 }
 
-void LoadPanel::Show(std::string_view text) {
+void WaitCover::Show(std::string_view text) {
   text_->SetText(text);
   if (root_.shown()) return;
   root_.Show().Opacity(0).BringToFront();
@@ -32,12 +32,12 @@ void LoadPanel::Show(std::string_view text) {
   motion_.Start(Spin());
 }
 
-void LoadPanel::Hide() {
+void WaitCover::Hide() {
   motion_.StopAll();
   root_.Hide();
 }
 
-Routine LoadPanel::Spin() {
+Routine WaitCover::Spin() {
   while (true) {
     co_await Tween(TurnSeconds, ease::Linear, [this](float turn) {
       for (float place = 0; Node * dot : dots_) {

@@ -5,9 +5,9 @@
 
 namespace happo {
 
-class LoadPanel {
+class WaitCover {
  public:
-  explicit LoadPanel(Node& parent);
+  explicit WaitCover(Node& parent);
 
   // Says what is being waited for. Nothing can be touched from this moment.
   void Show(std::string_view text);
