@@ -15,10 +15,19 @@ TopBar::TopBar(Node& screen, const Services& services)
       back_(bar_.Button("Back", "", Plain, [this] { std::function{on_back_}(); })),
       title_(bar_.Label("Title", theme::Heading).OneLine().Grow()),
       dia_(AddDia(bar_, "Dia")),
+      extras_(bar_.Row().Hide()),
       options_(services) {
   bar_.Button("Options", "", theme::Quiet, [this] { options_.Opne(); }).SetIcon("Icon/gear", 60);
   back_.SetIcon("Icon/back");
   SetBack(nullptr);
+}
+
+Button& TopBar::AddButton(std::string name, std::string_view icon) {
+  return extras_.Show()
+      .Pad({.left = theme::Tight})
+      .Button(std::move(name), "", theme::Quiet, nullptr)
+      .SetIcon(icon, 56)
+      .Width(112);
 }
 
 void TopBar::SetBack(std::function<void()> on_back) {

@@ -13,6 +13,8 @@ class TopBar {
   // Offers a way back before the title, or with no callback none.
   void SetBack(std::function<void()> on_back);
   void ShowDia(int dia) { dia_.SetText(Cat(dia)); }
+  // One more glyph, before the options.
+  Button& AddButton(std::string name, std::string_view icon);
 
   Node& node() const { return bar_; }
   OptionsPanel& options() { return options_; }
@@ -22,6 +24,7 @@ class TopBar {
   Button& back_;
   Label& title_;
   Label& dia_;
+  Node& extras_;
   OptionsPanel options_;
   std::function<void()> on_back_;
 };

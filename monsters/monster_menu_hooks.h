@@ -21,6 +21,7 @@ enum class DungeonScreen {
   Inheritance = 12,
   Temple = 13,
   Library = 14,
+  Arena = 16,  // the menu of an arena run, in place of the map
 };
 
 struct MonsterMenuHooks {

@@ -27,9 +27,9 @@ Button& MonsterShortIcon::AddButton(std::string name, std::string_view icon,
       .Grow();
 }
 
-void MonsterShortIcon::ShowKind(int kind) {
+void MonsterShortIcon::ShowKind(int kind, std::string_view caption) {
   picture_.Show(kind);
-  caption_.Hide();
+  caption_.SetText(caption).Show(!caption.empty());
   HPSlider.parent()->Hide();
 }
 
@@ -42,8 +42,7 @@ void MonsterShortIcon::IsntatnUserMonsterData(const RosterData& roster, int slot
 }
 
 void MonsterShortIcon::IsntatntRankUpUserMonsterData(const RosterData& roster, int slot) {
-  ShowKind(roster.UM_ID[slot]);
-  caption_.SetText(Cat("LEVEL  ", roster.UM_LEVEL[slot])).Show();
+  ShowKind(roster.UM_ID[slot], Cat("LEVEL  ", roster.UM_LEVEL[slot]));
 }
 
 void MonsterShortIcon::SetChosen(bool chosen) {

@@ -14,8 +14,8 @@ class MonsterShortIcon {
   // A small button under the icon. There is room for two.
   Button& AddButton(std::string name, std::string_view icon, std::function<void()> on_tap);
 
-  // The picture alone; EmptyMarker is the empty tile.
-  void ShowKind(int kind);
+  // The picture without an HP bar; EmptyMarker is the empty tile.
+  void ShowKind(int kind, std::string_view caption = "");
   void IsntatnUserMonsterData(const RosterData& roster, int slot);
   // The level without the HP bar.
   void IsntatntRankUpUserMonsterData(const RosterData& roster, int slot);

@@ -13,7 +13,7 @@ std::string UsesText(int skill) {
 
 }  // namespace
 
-SkillInfo::SkillInfo(const Services& services)
+SkillPopUp::SkillPopUp(const Services& services)
     : O_SkillInfo(services, "SkillInfo"),
       head_(O_SkillInfo.window().Row("", theme::Margin)),
       Skillnfo_Icon(head_.Image("Picture").Size(144)),
@@ -28,7 +28,7 @@ SkillInfo::SkillInfo(const Services& services)
   O_SkillInfo.AddCloseButton();
 }
 
-void SkillInfo::OpneSkillInfo(int skill) {
+void SkillPopUp::OpneSkillInfo(int skill) {
   const Element element = DB::SkillElement[skill];
   Skillnfo_Icon.SetSprite(sprites::SkillIcon(skill));
   T_SkillInfo_Name.SetText(DB::SkillName[skill]);

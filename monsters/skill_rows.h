@@ -7,9 +7,9 @@
 
 namespace happo {
 
-class SkillInfo {
+class SkillPopUp {
  public:
-  explicit SkillInfo(const Services& services);
+  explicit SkillPopUp(const Services& services);
 
   void OpneSkillInfo(int skill);
   void Close() { O_SkillInfo.Close(); }
@@ -40,7 +40,7 @@ class SkillRows {
     Label *name, *uses, *info;
   };
 
-  SkillInfo info_;
+  SkillPopUp info_;
   Slots<Row, SkillPlaces> rows_{};
   SkillList skills_{};
 };

@@ -1,6 +1,7 @@
 #include "scenes/game.h"
 
 #include "scenes/awake_scene.h"
+#include "scenes/dungeon_scene.h"
 #include "scenes/load_scene.h"
 #include "scenes/start_scene.h"
 
@@ -19,6 +20,7 @@ Game::Game(const Host& host, GameOptions options)
   AddScene<LoadScene>("Load");
   AddScene<AwakeScene>("Awake");
   AddScene<StartScene>("Start");
+  AddScene<DungeonScene>("Dungeon");
   engine_.LoadScene("Load");
 }
 

@@ -15,6 +15,9 @@ struct Encounter {
   std::string_view declined;
   // Draws the outcome, applies it, and tells it.
   std::string (*accept)(PlayerState& state, DB& db, Random& random);
+
+  // A monster leaves once it is answered; a place stays.
+  bool is_monster() const { return picture.starts_with("MonsterImage/"); }
 };
 
 const Encounter& DrawEncounter(Random& random);

@@ -1,0 +1,72 @@
+#include "dungeon/battle_result.h"
+
+#include "dungeon/rules/enemies.h"
+#include "dungeon/rules/rooms.h"
+#include "monsters/monster_menu.h"
+#include "savedata/user_data.h"
+
+namespace happo {
+
+BattleResult::BattleResult(DungeonFrame& frame, MonsterMenu& monsters,
+                           std::function<void()> on_decided)
+    : frame_(frame),
+      userData_(frame.services().userData),
+      on_decided_(std::move(on_decided)),
+      O_SolicitationCheck(frame.services(), "RecruitCheck", "仲間にする"),
+      candidate_(O_SolicitationCheck.subject(), MonsterPicture::Size::Large) {
+  candidate_.node().Width(240);
+  Node& screen = frame.AddScreen(DungeonScreen::BattleResult, "Recruits");
+  auto& offer = screen.Column("", theme::Margin).Grow().Justify(Align::Centre);
+  offer.Label("Title", theme::Title.In(theme::Gold).Centred(), "仲間になりたがっている！");
+  offer.Label("Hint", theme::Body.Centred(), "1体だけ迎えることができます");
+
+  auto& cards = offer.Row("", theme::Gap);
+  for (int enemy = 0; enemy < PartySize; ++enemy) {
+    MonsterFlame& card = O_BattleResultMonsterFlame.emplace_back(
+        cards, Cat(enemy), [&monsters, enemy] { monsters.EnemyOpneInfo(enemy); },
+        [&monsters, enemy] { monsters.EnemyOpneDNA(enemy); });
+    O_SolicitationButton.push_back(
+        &card.AddAction("Recruit", "仲間にする", [this, enemy] { SolicitationCheckOpne(enemy); }));
+  }
+  O_BattleResult_Atention = &offer.Label(
+      "Full", theme::Body.In(theme::Alarm).Centred(),
+      "所持可能モンスターの上限です\n迎えるには、手持ちのモンスターを破棄してください");
+
+  auto& ways = screen.Row("", theme::Gap).Height(112);
+  ways.Button("Monsters", "手持ちを見る", theme::Secondary, [&monsters] { monsters.OpneForm(); })
+      .SetIcon("Icon/monster")
+      .Grow();
+  ways.Button("Skip", "スキップ", theme::Secondary, [this] { Solicitation_Skip(); }).Grow();
+}
+
+void BattleResult::OpneBattleResult() {
+  userData_.EM_LOAD();
+  RefreshEnemies(userData_);
+  for (int enemy = 0; enemy < PartySize; ++enemy) {
+    O_BattleResultMonsterFlame[enemy].IsntatnEnemyMonsterData(userData_, enemy);
+  }
+  frame_.Checking_EnemyFlag = true;
+  frame_.CallScreen(DungeonScreen::BattleResult);
+}
+
+void BattleResult::ShowRoom() {
+  const bool full = userData_.RosterIsFull();
+  O_BattleResult_Atention->Show(full);
+  for (Button* button : O_SolicitationButton) button->Show(!full);
+}
+
+void BattleResult::SolicitationCheckOpne(int enemy) {
+  const int kind = userData_.EM_ID[enemy];
+  candidate_.Show(kind);
+  O_SolicitationCheck.Ask(Cat(DB::MonsterName[kind], "を仲間にしますか？"),
+                          [this, enemy] { Solicitation(enemy); });
+}
+
+void BattleResult::Solicitation(int enemy) {
+  Recruit(userData_, enemy);
+  frame_.Checking_EnemyFlag = false;
+  frame_.SaveRun();
+  on_decided_();
+}
+
+}  // namespace happo

@@ -1,0 +1,36 @@
+// After a won battle: the three beaten enemies, of which one may join.
+#pragma once
+
+#include "dungeon/dungeon_frame.h"
+#include "frame/question.h"
+#include "monsters/monster_flame.h"
+
+namespace happo {
+
+class MonsterMenu;
+
+class BattleResult {
+ public:
+  // `on_decided` follows either answer, and leads on from the room.
+  BattleResult(DungeonFrame& frame, MonsterMenu& monsters, std::function<void()> on_decided);
+
+  void OpneBattleResult();
+  // Offers the recruits only while the roster has room.
+  void ShowRoom();
+
+ private:
+  void SolicitationCheckOpne(int enemy);
+  void Solicitation(int enemy);
+  void Solicitation_Skip() { Solicitation(EmptyMarker); }
+
+  DungeonFrame& frame_;
+  UserData& userData_;
+  std::function<void()> on_decided_;
+  std::vector<MonsterFlame> O_BattleResultMonsterFlame;
+  std::vector<Button*> O_SolicitationButton;
+  Label* O_BattleResult_Atention;
+  Question O_SolicitationCheck;
+  MonsterPicture candidate_;
+};
+
+}  // namespace happo

@@ -1,0 +1,114 @@
+#include "dungeon/inheritance_screen.h"
+
+#include "dungeon/rules/settlement.h"
+#include "monsters/monster_menu.h"
+#include "savedata/user_data.h"
+
+namespace happo {
+namespace {
+
+Node& AddHeadingWithBack(Node& screen, std::function<void()> on_back) {
+  auto& row = screen.Row("", theme::Margin).Height(theme::TapSize);
+  auto& back = row.Button("Back", "", theme::Secondary, std::move(on_back)).SetIcon("Icon/back");
+  row.Label("Title", theme::Title, "モンスターの継承").Grow();
+  return back;
+}
+
+Node& AddFarewell(Node& screen) {
+  auto& farewell = screen.Column("Farewell", theme::Margin).Grow().Justify(Align::Centre);
+  farewell.Image("Mark", "Icon/sparkles").Size(200).Tint(theme::Gold);
+  farewell.Label("Text", theme::Heading.Centred(), "継承が完了しました\nお疲れ様でした");
+  return farewell;
+}
+
+bool IsVacant(const KeptData& kept, int slot) { return kept.IM_LEVEL[slot] == 0; }
+
+}  // namespace
+
+InheritanceScreen::InheritanceScreen(DungeonFrame& frame, MonsterMenu& monsters,
+                                     std::function<void()> on_leave)
+    : frame_(frame),
+      userData_(frame.services().userData),
+      screen_(frame.AddScreen(DungeonScreen::Inheritance, "Inheritance")),
+      MonsterInheritance_12BackButton(
+          AddHeadingWithBack(screen_, [&frame] { frame.CallScreen(DungeonScreen::RunResult); })),
+      T_Inherritance_Info(screen_.Label("Allowance", theme::Heading.In(theme::Gold).Centred())),
+      hint_(screen_.Label("Hint", theme::Caption.Centred(),
+                          "次の調査に残すモンスターをタップしてください\n"
+                          "スキルとDNAはそのまま、LEVELとBONUSは約1/5になります")),
+      MonsterInheritanceFlame(
+          screen_, "Monsters", RosterSlots, [this](int slot) { IMMonsterSet(slot); },
+          [&monsters](int slot) { monsters.OpneInfo(slot); }),
+      farewell_(AddFarewell(screen_)),
+      MonsterInheritance_TopButton(
+          screen_.Button("Leave", "拠点へ戻る", theme::Secondary, std::move(on_leave)).Height(128)),
+      O_IMSlotList(frame.services(), "KeepSlots"),
+      slot_title_(O_IMSlotList.AddTitle("継承先の KEEP SLOT を選ぶ")),
+      O_IMMonsterIcon(
+          O_IMSlotList.window(), "List", KeptSlots, [this](int slot) { IMMonsterSlotSet(slot); },
+          [&monsters](int slot) { monsters.OpneIMInfo(slot); }),
+      O_IMCheckPopUp(frame.services(), "KeepCheck", "継承する"),
+      heir_(O_IMCheckPopUp.subject(), MonsterPicture::Size::Large) {
+  T_Inherritance_Info.Box(theme::Pane).Pad(theme::Margin);
+  O_IMSlotList.AddCloseButton();
+  heir_.node().Width(240);
+}
+
+void InheritanceScreen::OpneMonsterInheritanceList() {
+  MonsterInheritanceFlame.ShowRoster(userData_, MonsterGrid::HPBars::Hidden);
+  ShowAllowance();
+  frame_.CallScreen(DungeonScreen::Inheritance);
+}
+
+void InheritanceScreen::Resume() {
+  MonsterInheritance_12BackButton.Hide();
+  OpneMonsterInheritanceList();
+}
+
+void InheritanceScreen::ShowAllowance() {
+  const int allowance = KeepAllowance(userData_);
+  T_Inherritance_Info.SetText(Cat("継承可能モンスター : ", allowance, " 体"));
+  hint_.Show(allowance > 0);
+  MonsterInheritanceFlame.list().Show(allowance > 0);
+  farewell_.Show(allowance == 0);
+  MonsterInheritance_TopButton.SetStyle(allowance > 0 ? theme::Secondary : theme::Primary);
+}
+
+void InheritanceScreen::IMMonsterSet(int slot) {
+  CheckingImNumber = slot;
+  OpneIMMonstarList();
+}
+
+void InheritanceScreen::OpneIMMonstarList() {
+  for (int slot = 0; slot < KeptSlots; ++slot) {
+    const std::string caption =
+        IsVacant(userData_, slot) ? "空き" : Cat("LEVEL  ", userData_.IM_LEVEL[slot]);
+    O_IMMonsterIcon[slot].ShowKind(userData_.IM_ID[slot], caption);
+    O_IMMonsterIcon[slot].node().Show(slot <= userData_.IM_Unlock);
+  }
+  O_IMSlotList.Opne();
+}
+
+void InheritanceScreen::IMMonsterSlotSet(int kept_slot) {
+  const int kind = userData_.UM_ID[CheckingImNumber];
+  std::string question = Cat(DB::MonsterName[kind], "を継承しますか？");
+  if (!IsVacant(userData_, kept_slot)) {
+    question += Cat("\n※この枠の", DB::MonsterName[userData_.IM_ID[kept_slot]], "は失われます");
+  }
+  heir_.Show(kind);
+  O_IMCheckPopUp.Ask(question, [this, kept_slot] { MonsterInheritanceAdd(kept_slot); });
+}
+
+void InheritanceScreen::MonsterInheritanceAdd(int kept_slot) {
+  userData_.IM_Count += 1;
+  userData_.MonsterInheritance(CheckingImNumber, kept_slot);
+  userData_.Flush();
+
+  O_IMSlotList.Close();
+  MonsterInheritanceFlame[CheckingImNumber].node().Hide();
+  MonsterInheritance_12BackButton.Hide();
+  ShowAllowance();
+  frame_.MassagePopUp(Message::MonsterInherited);
+}
+
+}  // namespace happo

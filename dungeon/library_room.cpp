@@ -1,0 +1,57 @@
+#include "dungeon/library_room.h"
+
+#include "dungeon/rules/travel.h"
+#include "frame/novel.h"
+#include "frame/sound.h"
+#include "savedata/user_data.h"
+
+namespace happo {
+
+LibraryRoom::LibraryRoom(DungeonFrame& frame)
+    : frame_(frame), userData_(frame.services().userData) {
+  Node& screen = frame.AddScreen(DungeonScreen::Library, "Library", "図書館");
+
+  O_Notes = &screen.Column("Notes", theme::Gap);
+  O_Notes->Label("Prompt", theme::Body.Centred(), "読みたい本を1冊選んでください").Pad(theme::Gap);
+  for (int offer = 0; offer < OffersPerRoom; ++offer) {
+    auto& row = O_Notes->Row(Cat(offer), theme::Margin).Box(theme::Card).Pad(36);
+    row.OnTap([this, offer] { OpneNote(userData_.LibraryNote[offer]); });
+    O_LibraryNotePanel[offer] = {&row.Image("Icon").Size(96),
+                                 &row.Label("Title", theme::Heading).Grow()};
+    row.Image("More", "Icon/right").Size(32).Tint(theme::Dim);
+  }
+
+  O_NotePanel = &screen.Column("Note", theme::Margin).Grow().Box(theme::Pane).Pad(32);
+  T_NoteTitle = &O_NotePanel->Label("Title", theme::Heading.In(theme::Gold).Centred());
+  page_ = &O_NotePanel->ScrollList("Page");
+  T_NoteContent = &page_->Label("Text", theme::Body);
+  O_NotePanel->Button("Close", "とじる", theme::Secondary, [&frame] { frame.BackButton(); });
+}
+
+void LibraryRoom::OpneLibrary() {
+  O_Notes->Show();
+  O_NotePanel->Hide();
+  for (int offer = 0; offer < OffersPerRoom; ++offer) {
+    O_LibraryNotePanel[offer].InstantNoteData(userData_.LibraryNote[offer]);
+  }
+  frame_.CallScreen(DungeonScreen::Library);
+}
+
+void LibraryRoom::NotePanel::InstantNoteData(int ID) const {
+  NoteTitle->SetText(DB::NoteTitle[ID]);
+  NoteIcon->SetSprite(ID < 10 ? "Icon/scroll" : ID < 20 ? "Icon/edit" : "Icon/book");
+  NoteIcon->Tint(ID < 10 ? theme::Gold : ID < 20 ? theme::Health : theme::Diamond);
+}
+
+void LibraryRoom::OpneNote(int ID) {
+  O_Notes->Hide();
+  O_NotePanel->Show();
+  page_->ScrollToTop();
+  frame_.services().se.CallMessageSound();
+  O_NotePanel->routines().Restart(Novel(std::string(DB::NoteContent[ID]), *T_NoteContent));
+  O_NotePanel->routines().Start(Novel(std::string(DB::NoteTitle[ID]), *T_NoteTitle));
+  ResolveRoom(userData_);
+  frame_.SaveRun();
+}
+
+}  // namespace happo

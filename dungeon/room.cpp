@@ -1,0 +1,86 @@
+#include "dungeon/room.h"
+
+#include "dungeon/rules/travel.h"
+
+namespace happo {
+namespace {
+
+constexpr std::string_view PartySprite = "RoomIcon/party";
+constexpr Color Spent = White.Faded(150 / 255.f);
+constexpr Color Pressing = Rgb(0xffb400);
+constexpr BoxStyle Rock = theme::Well.Filled(theme::Night.Faded(0.8f));
+
+struct RoomWords {
+  std::string_view name;
+  std::string_view action;  // what a tap does while the party is in it
+};
+
+// By RoomKind.
+constexpr Slots<RoomWords, Code(RoomKind::Alchemy) + 1> Words{{{{"戦闘", "タップで戦闘"},
+                                                                {"キャンプ"},
+                                                                {"宝箱", "タップで開ける"},
+                                                                {"召喚"},
+                                                                {"配合", "タップで配合"},
+                                                                {"ボス", "タップでボス戦"},
+                                                                {""},
+                                                                {"通路"},
+                                                                {"イベント"},
+                                                                {"神殿", "タップで祈る"},
+                                                                {"図書館", "タップで読む"},
+                                                                {"錬金", "タップで錬金"}}}};
+
+// Fusion and alchemy rooms serve again and again.
+bool IsSpent(const RunData& run, int cell) {
+  const RoomKind kind = run.Dungeon_Map[cell];
+  return IsDone(run, cell) && kind != RoomKind::Fusion && kind != RoomKind::Alchemy;
+}
+
+}  // namespace
+
+Room::Room(Node& grid, std::string name, int step, std::function<void(int step)> on_tap)
+    : RoomPosition(step),
+      button_(grid.Column(std::move(name), theme::Tight).Pad(theme::Tight, theme::Margin)),
+      RoomImage(button_.Image("Picture").Grow().Scale(0.9f)),
+      caption_(button_.Label("Name", theme::Caption.Centred()).OneLine()),
+      badge_(button_.Image("Badge").Float().Anchor(Align::Start, Align::Start).Size(48)) {
+  button_.OnTap([step, tap = std::move(on_tap)] { tap(step); });
+  badge_.Offset({14, -14});
+}
+
+void Room::SetRoom(const RunData& run) {
+  if (RoomPosition == 0) {
+    ShowOwn(run);
+  } else {
+    ShowNeighbour(run);
+  }
+}
+
+// Whichever matters more is large: the room while there is something to do in it, else the party.
+void Room::ShowOwn(const RunData& run) {
+  const std::string room = sprites::RoomIcon(run.CurrentRoom());
+  const bool active = CanActHere(run);
+  const bool pressing = active && run.Dungeon_CanMoveFlag == MoveState::Blocked;
+  button_.Box(theme::Chosen).Inert(!active);
+  RoomImage.SetSprite(active ? room : PartySprite).Tint(pressing ? Pressing : White);
+  badge_.SetSprite(active ? PartySprite : room).Tint(active ? White : Spent);
+  caption_.SetText(active ? Words[run.CurrentRoom()].action : "現在地")
+      .SetColor(active ? theme::Gold : theme::Ink);
+}
+
+void Room::ShowNeighbour(const RunData& run) {
+  const int cell = run.Dungeon_Position + RoomPosition;
+  const RoomKind kind = run.Dungeon_Map[cell];
+  const bool open = HasPassage(run, RoomPosition);
+  const bool spent = IsSpent(run, cell);
+  button_.Box(open ? theme::Pane : Rock).Inert(!open);
+  button_.Opacity(run.Dungeon_CanMoveFlag == MoveState::Free ? 1 : 0.7f);
+  RoomImage.SetSprite(sprites::RoomIcon(kind)).Tint(spent || !open ? Spent : White);
+  caption_.SetText(Words[kind].name).SetColor(spent || !open ? theme::Dim : theme::Ink);
+  caption_.Show(kind != RoomKind::Wall);
+
+  const bool barred = !open && kind != RoomKind::Wall;
+  badge_.SetSprite(barred ? "Icon/lock" : "Icon/check").Tint(theme::Dim).Scale(0.7f);
+  badge_.Show(barred || spent);
+}
+
+}  // namespace happo

@@ -1,0 +1,25 @@
+// The scene "Dungeon": the map and the battle, which take turns over one backdrop.
+#pragma once
+
+#include "battle/battle_controller.h"
+#include "dungeon/menu_controller.h"
+#include "frame/tutorial_controller.h"
+#include "scenes/game_scene.h"
+
+namespace happo {
+
+class DungeonScene : public GameScene {
+ public:
+  DungeonScene(Game& game, Node& root);
+
+ private:
+  MenuHooks HooksOfTheMenu();
+  BattleHooks HooksOfTheBattle();
+
+  TutorialController tutorial_;
+  MenuController menu_;
+  Node& S_Battle;
+  BattleController battle_;
+};
+
+}  // namespace happo
