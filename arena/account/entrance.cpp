@@ -8,7 +8,7 @@ namespace happo {
 void AddEntrance(Node& screen, std::function<void()> OpneRegistration,
                  std::function<void()> OpneLogin) {
   auto& poster = screen.Column("", theme::Margin).Grow().Justify(Align::Centre);
-  poster.Image("Trophy", "Icon/trophy").Height(300).Tint(theme::Gold);
+  poster.Image("Trophy", "Arena/trophy").Height(360);
   poster.Label("Title", theme::Display.Sized(104).Outlined(6, theme::Night), "ARENA");
   poster.Label("Motto", theme::Heading.Centred().Outlined(4, theme::Night),
                "育てたモンスターで、頂点をめざそう");

@@ -27,7 +27,7 @@ RegistrationForm::RegistrationForm(Node& screen, Connection& connection,
   auto& terms = screen.Column("", theme::Gap).Box(theme::Pane).Pad(32).Grow();
   terms.Label("", theme::Heading, "利用規約");
   auto& clauses = terms.ScrollList("Terms", theme::Gap);
-  for (std::string_view clause : Terms) clauses.Label("", theme::Caption.Sized(28), clause);
+  for (std::string_view clause : Terms) clauses.Label("", theme::Body.In(theme::Dim), clause);
   AgreementButton =
       &terms.Button("Agree", "利用規約に同意する", theme::Secondary, [this] { SwichAgreement(); });
   AgreementButton->SetIcon("Icon/check", 40).icon().Box(theme::Well.Rounded(10)).Size(56).Pad(8);

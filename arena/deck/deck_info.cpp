@@ -17,7 +17,7 @@ DeckInfo::DeckInfo(Node& screen, const PlayerState& state, const DeckInfoHooks& 
 
   AddOperator(body, hooks.DeckOperatorSetOpne);
   auto& row = body.Row("", theme::Gap);
-  for (int number = 0; number < PartySize; ++number) places_[number] = AddPlace(row, number, hooks);
+  for (int number = 0; number < PartySize; ++number) AddPlace(row, number, hooks);
   body.Label("Hint", theme::Small.Centred().Outlined(4, theme::Night),
              Cat("タップして入れ替えます。能力は LEVEL ", ArenaLevel, " での値です"));
   screen.Button("Save", "このデッキを登録", theme::Primary, hooks.CloseDeckInfo).Height(128);
@@ -31,21 +31,18 @@ void DeckInfo::AddOperator(Node& screen, std::function<void()> on_tap) {
   operator_info_ = &texts.Label("Info", theme::Small);
 }
 
-DeckInfo::Place DeckInfo::AddPlace(Node& row, int number, const DeckInfoHooks& hooks) {
-  Place place;
+void DeckInfo::AddPlace(Node& row, int number, const DeckInfoHooks& hooks) {
+  Place& place = places_[number];
   auto& column = row.Column(Cat("Place", number), theme::Tight).Grow();
-  auto& card =
-      column.Column("Monster", theme::Tight).Box(theme::Card).Pad(theme::Tight, theme::Gap);
+  auto& card = column.Column("Monster", theme::Tight).Box(theme::Card).Pad(12);
   card.OnTap([number, open = hooks.DeckMonsterSetOpne] { open(number); });
-  auto& picture = card.Stack().Centre().Size(160);
-  place.DeckMonsterIcon = &picture.Image("Picture");
-  place.element =
-      &picture.Image("Element").Anchor(Align::Start, Align::Start).Size(44).Offset({6, -6});
-  place.name = &card.Label("Name", theme::Small.Centred()).Height(72);
+  place.DeckMonsterIcon.emplace(card, MonsterPicture::Size::Large);
+  place.name = &card.Label("Name", theme::Small.Centred()).Height(68);
 
-  auto& skills = card.Row("Skills", 4).Height(48).Justify(Align::Centre);
-  for (int i = 0; i < SkillPlaces; ++i) place.skills[i] = &skills.Image(Cat("Skill", i)).Size(48);
-  auto& stats = card.Column().Pad(theme::Gap, 0);
+  auto& skills = card.Row("Skills", 4).Height(46).Justify(Align::Centre);
+  for (int i = 0; i < SkillPlaces; ++i)
+    place.skills[i] = &skills.Image(Cat("Skill", i)).Size(46).Box(theme::Well.Rounded(6));
+  auto& stats = card.Column().Pad(theme::Tight, 0);
   for (int stat = 0; stat < StatCount; ++stat) {
     const std::string_view keyword = StatKeyword(static_cast<Stat>(stat));
     auto& line = stats.Row(Cat(keyword));
@@ -56,7 +53,6 @@ DeckInfo::Place DeckInfo::AddPlace(Node& row, int number, const DeckInfoHooks& h
   const auto choose_tactic = [number, open = hooks.DeckTacticsSetOpne] { open(number); };
   place.DeckTactics = &column.Button("Tactics", "", theme::Secondary, choose_tactic);
   place.DeckTactics->SetIcon("Icon/tactics", 40).Stacked();
-  return place;
 }
 
 void DeckInfo::ShowMembers() {
@@ -67,15 +63,13 @@ void DeckInfo::ShowMembers() {
 }
 
 void DeckInfo::ShowPlace(int number) {
-  const Place& place = places_[number];
+  Place& place = places_[number];
   const Monster monster = state_.KeptMonster(state_.ArenaDeckMonster[number]);
-  place.DeckMonsterIcon->SetSprite(sprites::MonsterSortIcon(monster.ID));
-  place.element->SetSprite(sprites::ElementIcon(DB::MonsterElement[monster.ID]));
+  place.DeckMonsterIcon->Show(monster.ID);
   place.name->SetText(DB::MonsterName[monster.ID]);
   for (int i = 0; i < SkillPlaces; ++i) {
     const bool known = i < monster.SkillCount && monster.SKILL[i] != EmptyMarker;
     place.skills[i]->SetSprite(known ? sprites::SkillIcon(monster.SKILL[i]) : "");
-    place.skills[i]->Box(theme::Well.Rounded(6));
   }
   const StatValues stats = ArenaStats(monster);
   for (int stat = 0; stat < StatCount; ++stat) place.stats[stat]->SetText(Cat(stats[stat]));

@@ -1,7 +1,7 @@
 // The deck being edited: its name, its operator, and three monsters with their tactics.
 #pragma once
 
-#include "platform/widgets.h"
+#include "monsters/monster_picture.h"
 #include "savedata/player_state.h"
 
 namespace happo {
@@ -23,7 +23,7 @@ class DeckInfo {
 
  private:
   struct Place {
-    Image *DeckMonsterIcon, *element;
+    std::optional<MonsterPicture> DeckMonsterIcon;
     Label* name;
     Slots<Label*, StatCount> stats;
     Slots<Image*, SkillPlaces> skills;
@@ -31,7 +31,7 @@ class DeckInfo {
   };
 
   void AddOperator(Node& screen, std::function<void()> on_tap);
-  Place AddPlace(Node& row, int number, const DeckInfoHooks& hooks);
+  void AddPlace(Node& row, int number, const DeckInfoHooks& hooks);
   void ShowPlace(int number);
 
   const PlayerState& state_;

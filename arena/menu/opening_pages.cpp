@@ -13,7 +13,7 @@ struct Page {
 
 // clang-format off
 constexpr Page Pages[] = {
-    {"アリーナへようこそ", "Icon/trophy",
+    {"アリーナへようこそ", "Arena/trophy",
      "ここは、迷宮を生き抜いたモンスターたちが\n強さを競う闘技場です。\n"
      "ほかのプレイヤーのデッキに挑みましょう。"},
     {"デッキを組もう", "Operator/0 MonsterSortIcon/000 MonsterSortIcon/001 MonsterSortIcon/002",
@@ -59,7 +59,7 @@ void OpeningPages::ShowPage(int number) {
   next_->SetText(number + 1 < PageCount ? "つぎへ" : "はじめる");
 
   const std::vector<std::string_view> sprites = Split(page.pictures, ' ');
-  const float size = std::min(240.f, 680.f / sprites.size());
+  const float size = std::min(sprites.size() == 1 ? 280.f : 170.f, 680.f / sprites.size());
   pictures_->Clear();
   for (std::string_view sprite : sprites) {
     pictures_->Image("", sprite).Size(size).Tint(sprite.starts_with("Icon/") ? theme::Gold : White);

@@ -1,5 +1,6 @@
 """Getting about the arena, against a real service."""
 
+from play.base import GRADUATE
 from play.player import PlayTest
 from server.fixtures import PASSWORD, Service, new_mail
 
@@ -8,8 +9,7 @@ GATE_SECONDS = 10
 FAILED = "失敗しました\n\n"
 
 # A player past the tutorial who has found the arena, and knows what it is.
-VETERAN = {"TutorialStep": 13, "Tutorial_2Step": 17, "UnlockTacticsFlag": 3, "ArenaFirstAwake": 1,
-           "UserDia": 2000}
+CONTENDER = {**GRADUATE, "UnlockTacticsFlag": 3, "ArenaFirstAwake": 1, "UserDia": 2000}
 
 
 def kept(*kinds):
@@ -97,7 +97,7 @@ class ArenaTest(PlayTest):
 
     def visitor(self, keys=None, url=None, **options):
         """A game that has just entered the arena."""
-        player = self.player(VETERAN | (keys or {}), arena=url or self.service.url, **options)
+        player = self.player(CONTENDER | (keys or {}), arena=url or self.service.url, **options)
         player.enter().tap("Home/Arena")
         return player
 
