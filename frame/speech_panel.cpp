@@ -20,6 +20,7 @@ SpeechPanel::SpeechPanel(const Services& services, std::string name, std::functi
     : se_(services.se),
       root_(services.front.Stack(std::move(name)).OnTap(std::move(on_tap)).Hide()),
       spotlight_(root_.Add<Spotlight>("")),
+      scenery_(root_.Stack()),
       stage_(root_.Stack().SafeArea().Pad(theme::Margin)),
       speech_(stage_.Column("", theme::Tight)),
       typing_(root_.scheduler()) {

@@ -26,13 +26,16 @@ class SpeechPanel {
   // Lights what the rings are on, or nothing, and moves the speech out of its way.
   void PointAt(const Rings* rings);
 
-  // The whole screen inside the margins, for whatever else belongs to the speech.
+  // For whatever else belongs to the speech: the whole screen behind it, and its own layer inside
+  // the margins.
+  Node& scenery() const { return scenery_; }
   Node& stage() const { return stage_; }
 
  private:
   SE& se_;
   Node& root_;
   Spotlight& spotlight_;
+  Node& scenery_;
   Node& stage_;
   Node& speech_;
   Image* figure_;

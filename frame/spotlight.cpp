@@ -7,7 +7,7 @@
 namespace happo {
 namespace {
 
-constexpr BoxStyle Ring = Flat({}, theme::Corner).Rimmed(theme::Gold, 8);
+constexpr BoxStyle Ring = Flat({}, theme::Corner).Rimmed(theme::Diamond, 8);
 constexpr BoxStyle Shade = Flat(theme::Night.Faded(0.5f));
 constexpr float PulseSeconds = 0.55f;
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Speaker Goddess{"女神", "Figure/goddess"};
 constexpr Speaker Soldier{"兵士", "Figure/soldier"};
+constexpr std::string_view GatePicture = "Event/0";
 
 // The lines of the welcome on which something happens.
 constexpr int GateAppears = 5, GateGoes = 13, DungeonScreenOpens = 14, NormalIsChosen = 15;
@@ -60,11 +61,12 @@ TutorialController::TutorialController(const Services& services, TutorialHooks h
       hooks_(std::move(hooks)),
       O_Tutorial_Panel(services, "Tutorial", [this] { NextTutorial(); }),
       O_Tutorial2Panel(services, "Guide", [this] { Tutorial2(); }),
-      gate_(O_Tutorial_Panel.stage().Stack("Gate").Pad({.bottom = 320}).Hide()),
+      prologue_(O_Tutorial_Panel.scenery().Stack("Prologue").Box(theme::Sky).Hide()),
       O_SkipButton(O_Tutorial_Panel.stage().Button("Skip", "チュートリアルをスキップ",
                                                    theme::Secondary, [this] { Tutorial_SKIP(); })) {
-  gate_.Image("Picture", "Event/0").Size(560);
-  O_SkipButton.Anchor(Align::End, Align::Start).caption().SetStyle(theme::Small);
+  prologue_.Image("", "Backdrop/title").Cover();
+  vision_ = &prologue_.Stack().Pad({.bottom = 280}).Image("Vision").Size(600);
+  O_SkipButton.Anchor(Align::End, Align::Start).Width(380).caption().SetStyle(theme::Small);
 }
 
 void TutorialController::NextTutorial() {
@@ -98,9 +100,13 @@ void TutorialController::ActOnLine(int line) {
   for (const LessonCue& cue : LessonCues) {
     if (cue.lesson == TutorialStep && cue.line == line) Light(O_Tutorial_Panel, cue.highlight);
   }
-  if (TutorialStep != Lesson::Welcome) return;
-  if (line == GateAppears) EaseIn(gate_);
-  if (line == GateGoes) gate_.Hide();
+  if (TutorialStep == Lesson::Welcome) ActOnWelcomeLine(line);
+}
+
+void TutorialController::ActOnWelcomeLine(int line) {
+  prologue_.Show(line < DungeonScreenOpens);
+  if (line == 0 || line == GateGoes) EaseIn(vision_->SetSprite(Goddess.sprite).Hide());
+  if (line == GateAppears) EaseIn(vision_->SetSprite(GatePicture).Hide());
   if (line == DungeonScreenOpens) hooks_.OpneDungeonScreen();
   if (line == NormalIsChosen) hooks_.OpneDungeon(DungeonKind::Normal);
 }

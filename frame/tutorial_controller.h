@@ -61,6 +61,7 @@ class TutorialController : public TutorialProgress {
  private:
   void NextLessonLine();
   void ActOnLine(int line);
+  void ActOnWelcomeLine(int line);
   void EndLesson();
   void Graduate();
   void OpenTalk(const TextTable& talk);
@@ -73,7 +74,8 @@ class TutorialController : public TutorialProgress {
   TutorialHooks hooks_;
   Slots<Rings, HighlightCount> rings_;
   SpeechPanel O_Tutorial_Panel, O_Tutorial2Panel;
-  Node& gate_;
+  Node& prologue_;  // hides the base until the goddess has told her story
+  Image* vision_;
   Button& O_SkipButton;
   int TutorialFlag = 0;             // the lesson's next line
   int AutoSettingTutorialFlag = 0;  // the talk's next line

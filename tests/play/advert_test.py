@@ -1,0 +1,51 @@
+"""Watching the built-in video for Dia."""
+
+import unittest
+
+from play.base import GRADUATE, go_to_party_choice, set_out
+from play.player import SIZES, PlayTest
+
+
+class AdvertTest(PlayTest):
+    def test_a_video_watched_to_its_end_pays_once_in_half_an_hour(self):
+        for size in SIZES:
+            player = self.player(GRADUATE, size=size).enter()
+            player.tap("Ad")
+            player.audit("ad-offer")
+            player.tap("Watch")
+            player.audit("ad-playing")
+            player.wait_until(lambda: player.text("Countdown") == "視聴完了")
+            player.wait(0.5)
+            player.audit("ad-over")
+            player.tap("Video/Close")
+            self.assertEqual(player.text("Message/Text"), "動画視聴が完了しました")
+            player.tap("Message", "Ad")
+            self.assertFalse(player.sees("AdOffer"))
+            self.assertEqual(player.text("TopBar/Dia/Amount"), "1000")
+            self.assertEqual(player.text("Ad/Guard/Time"), "30分後")
+            player.audit("ad-cooling")
+
+        player.clock(29)
+        player.restart()
+        player.enter()
+        self.assertEqual(player.get("UserDia"), 1000)
+        self.assertEqual(player.text("Ad/Guard/Time"), "1分後")
+        player.clock(1)
+        player.tap("Ad")
+        self.assertTrue(player.can_tap("Watch"))
+
+    def test_in_the_dungeon_a_video_closed_early_pays_nothing_and_the_next_one_does(self):
+        player = self.player(GRADUATE).enter()
+        go_to_party_choice(player)
+        set_out(player)
+        player.tap("Ad", "Watch", "Video/Close")
+        player.wait(10)
+        self.assertFalse(player.get("UserDia"))
+        player.tap("Watch", wait=10)
+        player.tap("Video/Close", "Message")
+        self.assertEqual(player.text("TopBar/Dia/Amount"), "1000")
+        player.audit("ad-cooling-dungeon")
+
+
+if __name__ == "__main__":
+    unittest.main()
