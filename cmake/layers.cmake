@@ -9,6 +9,7 @@ function(happo_layers)
     target_include_directories(happo_${folder} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
     target_compile_options(happo_${folder} PRIVATE -fno-exceptions)
     target_link_libraries(happo_${folder} PUBLIC ${below})
+    set_property(GLOBAL APPEND PROPERTY HAPPO_GAME_SOURCES ${sources})  # for the phone host
     set(below happo_${folder})
   endforeach()
 endfunction()

@@ -14,11 +14,11 @@ constexpr float UnitsPerNotch = 120;
 
 Desktop::Desktop(const Path& save, std::string arena_url, GameOptions options)
     : save_(save),
-      painter_(AssetFolder()),
+      picture_(AssetFolder()),
       mixer_(AssetFolder() / "audio"),
       text_entry_(window_),
       backend_(std::move(arena_url), save),
-      game_({save_, clock_, painter_.typeface(), painter_.pictures(), mixer_, text_entry_, backend_,
+      game_({save_, clock_, picture_.typeface(), picture_.sprites(), mixer_, text_entry_, backend_,
              advertising_, *this},
             options) {}
 
@@ -49,9 +49,10 @@ void Desktop::Frame(double seconds) {
   engine.Resize(viewport.canvas);
   engine.Frame(seconds);
   const bool changed = engine.Draw();
-  if (std::exchange(exposed_, false) || changed) {
-    window_.Present(painter_.Paint(engine.drawing(), viewport));
-  }
+  if (!changed && !exposed_) return;
+  std::vector<PixelRect> parts = picture_.Update(engine.drawing(), viewport);
+  if (std::exchange(exposed_, false)) parts = {picture_.bitmap().rect()};
+  window_.Present(picture_.bitmap(), parts);
 }
 
 void Desktop::SleepWhileHidden() {

@@ -8,7 +8,7 @@
 #include "hosts/native/http_backend.h"
 #include "hosts/native/local_clock.h"
 #include "hosts/native/save_file.h"
-#include "hosts/paint/painter.h"
+#include "hosts/paint/picture.h"
 #include "scenes/game.h"
 
 namespace happo {
@@ -32,7 +32,7 @@ class Desktop : System {
   Window window_;
   SaveFile save_;
   LocalClock clock_;
-  Painter painter_;
+  Picture picture_;
   Mixer mixer_;
   TextEntry text_entry_;
   HttpBackend backend_;

@@ -20,6 +20,8 @@ Viewport FitIn(int width, int height) {
   return Viewport::Fit({static_cast<float>(width), static_cast<float>(height)});
 }
 
+SDL_Rect ToSdl(PixelRect rect) { return {rect.left, rect.top, rect.width(), rect.height()}; }
+
 void StartVideo() {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -77,23 +79,23 @@ bool Window::hidden() const {
          SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
 }
 
-void Window::Present(Bitmap& picture) {
+void Window::Present(Bitmap& picture, std::span<const PixelRect> parts) {
   if (!std::exchange(presented_, true)) SDL_ShowWindow(window_.get());
   SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
   if (!screen) return;
-  SDL_BlitSurface(ViewOf(picture).get(), nullptr, screen, nullptr);
-  SDL_UpdateWindowSurface(window_.get());
+  const Surface source = ViewOf(picture);
+  std::vector<SDL_Rect> copied;
+  for (const PixelRect part : parts) {
+    const SDL_Rect from = ToSdl(part);
+    SDL_BlitSurface(source.get(), &from, screen, &copied.emplace_back(from));
+  }
+  SDL_UpdateWindowSurfaceRects(window_.get(), copied.data(), copied.size());
 }
 
 Vec2 Window::ToCanvas(int x, int y) const {
   return ViewportInPoints().ToCanvas({x + 0.5f, y + 0.5f});
 }
 
-SDL_Rect Window::ToPoints(Rect rect) const {
-  const Viewport points = ViewportInPoints();
-  const Vec2 corner = points.ToWindow({rect.x, rect.top()}), size = rect.size() * points.scale;
-  return {static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.x),
-          static_cast<int>(size.y)};
-}
+SDL_Rect Window::ToPoints(Rect rect) const { return ToSdl(ToPixels(rect, ViewportInPoints())); }
 
 }  // namespace happo

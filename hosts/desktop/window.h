@@ -1,6 +1,8 @@
 // The game's window: upright, resizable, and painted at the display's own density.
 #pragma once
 
+#include <span>
+
 #include "hosts/paint/surface.h"
 #include "platform/canvas.h"
 
@@ -15,7 +17,7 @@ class Window {
   Viewport viewport() const;
   // A minimised window, which nobody can see.
   bool hidden() const;
-  void Present(Bitmap& picture);
+  void Present(Bitmap& picture, std::span<const PixelRect> parts);
 
   // SDL measures in points, of which a dense display has fewer than pixels.
   Vec2 ToCanvas(int x, int y) const;

@@ -26,7 +26,7 @@ Driver::Driver(const DriverOptions& options)
     : options_(options.game),
       viewport_(Viewport::Fit(options.window)),
       storage_(StorageAt(options.save)),
-      painter_(AssetFolder()),
+      picture_(AssetFolder()),
       backend_(options.arena_url, options.save),
       whim_(~options.game.seed) {
   Restart();
@@ -68,7 +68,8 @@ void Driver::Wait(double seconds) {
 
 Bitmap& Driver::Paint() {
   engine().Draw();
-  return painter_.Paint(engine().drawing(), viewport_);
+  picture_.Update(engine().drawing(), viewport_);
+  return picture_.bitmap();
 }
 
 void Driver::SetKey(const std::string& key, const StoredValue& value) {
@@ -80,7 +81,7 @@ void Driver::Restart() {
   game_.reset();
   backend_.Abandon();
   keyboard_.Close();
-  game_ = std::make_unique<Game>(Host{*storage_, clock_, painter_.typeface(), painter_.pictures(),
+  game_ = std::make_unique<Game>(Host{*storage_, clock_, picture_.typeface(), picture_.sprites(),
                                       audio_, keyboard_, backend_, advertising_, system_},
                                  options_);
   engine().Resize(viewport_.canvas);

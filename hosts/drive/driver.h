@@ -9,7 +9,7 @@
 
 #include "frame/house_advertising.h"
 #include "hosts/drive/stand_ins.h"
-#include "hosts/paint/painter.h"
+#include "hosts/paint/picture.h"
 #include "scenes/game.h"
 
 namespace happo {
@@ -61,7 +61,7 @@ class Driver {
   Viewport viewport_;
   std::unique_ptr<Storage> storage_;
   VirtualClock clock_;
-  Painter painter_;
+  Picture picture_;
   Silence audio_;
   ScriptedKeyboard keyboard_;
   ScriptedBackend backend_;

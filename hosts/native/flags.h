@@ -13,7 +13,9 @@ struct Flags {
   void AddTo(CLI::App& app) {
     app.set_version_flag("--version", std::string(settings::Version));
     app.add_option("--save", save, "The save file")->type_name("FILE")->capture_default_str();
-    app.add_option("--arena", arena_url, "The arena service's address")->type_name("URL");
+    app.add_option("--arena", arena_url, "The arena service's address")
+        ->type_name("URL")
+        ->take_last();
     app.add_option("--seed", game.seed, "Seeds the random numbers")->type_name("N");
     app.add_flag("--debug", game.debug, "Adds the debug panel");
   }

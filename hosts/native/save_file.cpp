@@ -66,7 +66,10 @@ int SaveFile::Open() {
   db_.reset(db);
   if (result != SQLITE_OK) return result;
   // In this mode the lock is never given back, which is what refuses a second copy of the game.
-  return Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; ROLLBACK");
+  const int locked = Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; ROLLBACK");
+  // Locking a new file also starts to write it, which a full disk may put off until a commit.
+  const bool no_room = locked == SQLITE_FULL || locked == SQLITE_IOERR;
+  return no_room && is_empty(file_) ? SQLITE_OK : locked;
 }
 
 int SaveFile::Read(StoredValues& values) {

@@ -18,12 +18,10 @@ Atlas::Atlas(Path folder)
       pages_(PageBudget),
       scaled_(ScaledBudget) {}
 
-const Bitmap& Atlas::Scaled(const std::string& sprite, int width, int height) {
-  const Place* place = Find(sprite);
-  return scaled_.Get({place, width, height}, [&] {
-    if (!place) return Bitmap();
-    const Bitmap& page = Page(place->page);
-    const PixelRect from{place->x, place->y, place->x + place->width, place->y + place->height};
+const Bitmap& Atlas::Scaled(const Place& place, int width, int height) {
+  return scaled_.Get({&place, width, height}, [&] {
+    const Bitmap& page = Page(place.page);
+    const PixelRect from{place.x, place.y, place.x + place.width, place.y + place.height};
     return Resample(page, from.Intersection(page.rect()),
                     {static_cast<float>(width), static_cast<float>(height)});
   });

@@ -14,8 +14,8 @@ class Atlas : public SpriteIndex {
  public:
   explicit Atlas(Path folder);
 
-  // The sprite at a size in pixels, or an empty bitmap. It lasts until the next call.
-  const Bitmap& Scaled(const std::string& sprite, int width, int height);
+  // A sprite at a size in pixels. It lasts until the next call.
+  const Bitmap& Scaled(const Place& place, int width, int height);
 
  private:
   const Bitmap& Page(const std::string& name);

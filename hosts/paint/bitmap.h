@@ -1,10 +1,10 @@
 // Pixels in memory, and the arithmetic of laying one over another.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "hosts/common/pixel_rect.h"
 #include "platform/color.h"
 
 namespace happo {
@@ -30,19 +30,6 @@ constexpr Pixel ToPixel(Color c) {
   return Premultiply(std::uint32_t{c.a} << 24 | c.r << 16 | c.g << 8 | c.b);
 }
 
-// Whole pixels, counted from the top left corner. The right and bottom edges are outside.
-struct PixelRect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-
-  int width() const { return right - left; }
-  int height() const { return bottom - top; }
-  bool empty() const { return width() <= 0 || height() <= 0; }
-  PixelRect Intersection(PixelRect other) const {
-    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-            std::min(bottom, other.bottom)};
-  }
-};
-
 class Bitmap {
  public:
   Bitmap() = default;
@@ -54,8 +41,6 @@ class Bitmap {
   std::size_t bytes() const { return pixels_.size() * sizeof(Pixel); }
   Pixel* row(int y) { return pixels_.data() + y * width_; }
   const Pixel* row(int y) const { return pixels_.data() + y * width_; }
-
-  void Fill(Pixel pixel) { std::ranges::fill(pixels_, pixel); }
 
  private:
   int width_ = 0, height_ = 0;

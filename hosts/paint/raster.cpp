@@ -15,7 +15,7 @@ void PaintSpan(Pixel* row, int begin, int end, Pixel pixel) {
 }
 
 // How far a pixel's centre lies inside the box's outline. Outside, it is negative.
-float Depth(const RoundedBox& box, int x, int y) {
+float Depth(const Easel::Box& box, int x, int y) {
   const float across = std::min(x - box.rect.left, box.rect.right - 1 - x) + 0.5f;
   const float down = std::min(y - box.rect.top, box.rect.bottom - 1 - y) + 0.5f;
   const float dx = box.radius - across, dy = box.radius - down;
@@ -34,7 +34,7 @@ Pixel Multiply(Pixel pixel, Pixel tint) {
 
 }  // namespace
 
-void PaintBox(Bitmap& target, PixelRect clip, const RoundedBox& box) {
+void PaintBox(Bitmap& target, PixelRect clip, const Easel::Box& box) {
   const PixelRect rect = box.rect, area = rect.Intersection(clip);
   if (area.empty()) return;
   for (int y = area.top; y < area.bottom; ++y) {

@@ -48,14 +48,18 @@ const char* MediaType(const fs::path& file) {
   return "application/octet-stream";
 }
 
-// A name such as game.3fa9c01d.wasm changes with its content, so a browser may keep it. It asks
-// again about any other.
-const char* CacheRule(const fs::path& file) {
+bool IsNamedForContent(const fs::path& path) {
   constexpr std::size_t ShortestHash = 8;
-  const std::string stem = file.stem();
+  const std::string stem = path.stem();
   const std::string hash = stem.substr(stem.find_last_of(".-") + 1);
-  const bool hashed = hash != stem && hash.size() >= ShortestHash && IsHex(hash);
-  return hashed ? "public, max-age=31536000, immutable" : "no-cache";
+  return hash != stem && hash.size() >= ShortestHash && IsHex(hash);
+}
+
+// A path such as game.3fa9c01d.wasm or game-3fa9c01d/main.js changes with its content, so a browser
+// may keep it. It asks again about any other.
+const char* CacheRule(const fs::path& path) {
+  const bool lasting = IsNamedForContent(path) || IsNamedForContent(path.parent_path());
+  return lasting ? "public, max-age=31536000, immutable" : "no-cache";
 }
 
 bool Accepts(std::string_view accepted, std::string_view encoding) {
@@ -95,7 +99,7 @@ std::optional<HttpResponse> Respond(const fs::path& file, const Encoding& encodi
   if (request.headers["if-none-match"].find(tag) != std::string_view::npos)
     response.status = HttpStatus::NotModified;
   response.headers = {{"Content-Type", MediaType(file)},
-                      {"Cache-Control", CacheRule(file)},
+                      {"Cache-Control", CacheRule(request.path)},
                       {"ETag", tag},
                       {"Vary", "Accept-Encoding"},
                       {"X-Content-Type-Options", "nosniff"}};

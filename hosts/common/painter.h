@@ -1,0 +1,72 @@
+// The half of painting that every host shares: it turns canvas units into pixels, and repaints only
+// the parts of the window in which a draw list differs from the one before it.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "hosts/common/pixel_rect.h"
+#include "hosts/common/sprite_index.h"
+#include "platform/draw_list.h"
+
+namespace happo {
+
+// The other half: something that can be painted on. All its measures are pixels.
+class Easel {
+ public:
+  struct Box {
+    PixelRect rect;
+    float radius = 0;
+    Color top, bottom, rim;
+    float rim_width = 0;
+  };
+  struct Sprite {
+    const SpriteIndex::Place& place;
+    PixelRect rect;
+    Color tint;
+    bool mirrored;
+    float degrees;
+  };
+
+  virtual ~Easel() = default;
+  // Takes the place of the clip before it, and lies inside the window.
+  virtual void Clip(PixelRect clip) = 0;
+  virtual void Paint(const Box& box) = 0;
+  virtual void Paint(const Sprite& sprite) = 0;
+  virtual void Paint(const DrawText& text) = 0;
+};
+
+class Painter {
+ public:
+  Painter(Easel& easel, const SpriteIndex& sprites, const Typeface& typeface)
+      : easel_(easel), sprites_(sprites), typeface_(typeface) {}
+
+  // Makes the easel show `list`, and gives the parts of it that were repainted.
+  std::vector<PixelRect> Paint(const DrawList& list, const Viewport& viewport);
+  // The easel has lost its picture, so the next painting is whole.
+  void Forget() { forgotten_ = true; }
+
+ private:
+  // An item, the clip that it is under, and the pixels that it may touch.
+  struct Mark {
+    DrawItem item;
+    PixelRect clip, bounds;
+    bool operator==(const Mark&) const = default;
+  };
+
+  std::vector<Mark> MarksOf(const DrawList& list) const;
+  Rect BoundsOf(const DrawItem& item) const;
+  static std::vector<PixelRect> Differences(std::span<const Mark> before,
+                                            std::span<const Mark> after);
+  void Repaint(PixelRect area);
+  void Put(const DrawItem& item);
+
+  Easel& easel_;
+  const SpriteIndex& sprites_;
+  const Typeface& typeface_;
+  Viewport viewport_;
+  bool forgotten_ = true;
+  std::vector<Mark> marks_;
+};
+
+}  // namespace happo

@@ -1,0 +1,50 @@
+#include "hosts/paint/picture.h"
+
+#include "hosts/paint/raster.h"
+#include "hosts/paint/resample.h"
+#include "platform/numbers.h"
+#include "platform/strings.h"
+
+namespace happo {
+
+Picture::Picture(const Path& assets)
+    : font_(assets / "font.ttf"), atlas_(assets / "pictures"), painter_(*this, atlas_, font_) {}
+
+std::vector<PixelRect> Picture::Update(const DrawList& list, const Viewport& viewport) {
+  const int width = RoundToInt(viewport.window.x), height = RoundToInt(viewport.window.y);
+  if (width != bitmap_.width() || height != bitmap_.height()) bitmap_ = Bitmap(width, height);
+  return painter_.Paint(list, viewport);
+}
+
+void Picture::Paint(const Box& box) { PaintBox(bitmap_, clip_, box); }
+
+void Picture::Paint(const Sprite& sprite) {
+  const PixelRect rect = sprite.rect;
+  const auto paint_centred = [&](const Bitmap& source) {
+    PaintBitmap(bitmap_, clip_, source, rect.left + (rect.width() - source.width()) / 2,
+                rect.top + (rect.height() - source.height()) / 2, sprite.tint);
+  };
+  const Bitmap& upright = atlas_.Scaled(sprite.place, rect.width(), rect.height());
+  if (sprite.mirrored || sprite.degrees != 0) {
+    paint_centred(Turn(upright, sprite.mirrored, sprite.degrees));
+  } else {
+    paint_centred(upright);
+  }
+}
+
+void Picture::Paint(const DrawText& text) {
+  if (text.outline_width > 0) PaintGlyphs(text, text.outline, text.outline_width);
+  PaintGlyphs(text, text.color, 0);
+}
+
+void Picture::PaintGlyphs(const DrawText& text, Color color, float outline) {
+  Vec2 pen = text.origin;
+  for (std::string_view rest = text.text; !rest.empty();) {
+    const char32_t character = TakeCharacter(rest);
+    const Font::Glyph glyph = font_.Render(character, pen, text.size, outline);
+    PaintBitmap(bitmap_, clip_, glyph.bitmap, glyph.left, glyph.top, color);
+    pen.x += font_.Advance(character) * text.size;
+  }
+}
+
+}  // namespace happo

@@ -1,0 +1,36 @@
+// The window's picture, painted in software, so that the desktop and the driver's screenshots agree
+// to the pixel on any machine.
+#pragma once
+
+#include "hosts/common/painter.h"
+#include "hosts/paint/atlas.h"
+#include "hosts/paint/font.h"
+
+namespace happo {
+
+class Picture : Easel {
+ public:
+  explicit Picture(const Path& assets);
+
+  Typeface& typeface() { return font_; }
+  Pictures& sprites() { return atlas_; }
+  Bitmap& bitmap() { return bitmap_; }
+
+  // Makes the bitmap show `list`, and gives the parts of it that changed.
+  std::vector<PixelRect> Update(const DrawList& list, const Viewport& viewport);
+
+ private:
+  void Clip(PixelRect clip) override { clip_ = clip.Intersection(bitmap_.rect()); }
+  void Paint(const Box& box) override;
+  void Paint(const Sprite& sprite) override;
+  void Paint(const DrawText& text) override;
+  void PaintGlyphs(const DrawText& text, Color color, float outline);
+
+  Font font_;
+  Atlas atlas_;
+  Painter painter_;
+  Bitmap bitmap_;
+  PixelRect clip_;
+};
+
+}  // namespace happo

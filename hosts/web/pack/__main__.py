@@ -1,0 +1,101 @@
+"""Packs the compiled game, its page and its assets into a folder that any static host can serve.
+
+All but the three files that must keep their addresses lie in bundles: folders named for their
+contents, which may be cached for ever and which two builds never confuse.
+"""
+
+import argparse
+import hashlib
+import json
+import shutil
+from pathlib import Path
+
+from . import convert
+from .cache import Cache
+
+PAGE = Path(__file__).resolve().parents[1] / "page"
+TEMPLATES = ("index.html", "manifest.webmanifest", "service_worker.js")
+COMPRESSIBLE = {".html", ".js", ".json", ".txt", ".wasm", ".webmanifest"}
+
+
+class Bundle:
+    def __init__(self, stem, files):
+        self.files = files
+        digest = hashlib.sha256()
+        for name, contents in sorted(files.items()):
+            digest.update(name.encode() + hashlib.sha256(contents).digest())
+        self.folder = f"{stem}-{digest.hexdigest()[:16]}"
+
+    def listing(self):
+        return {"folder": self.folder, "files": sorted(self.files)}
+
+
+def game_bundle(wasm, assets, cache, pictures, audio):
+    font = (assets / "font.ttf").read_bytes()
+    essentials = {
+        "game.wasm": wasm,
+        "font.woff2": cache(convert.subset_font, font, convert.characters_in(wasm).encode()),
+        "advances.json": cache(convert.advances, font),
+        "sprites.txt": (assets / "pictures/index.txt").read_bytes(),
+    }
+    build = {
+        "essentials": {name: len(contents) for name, contents in essentials.items()},
+        "pictures": pictures.listing(),
+        "audio": audio.listing(),
+    }
+    icon = (assets / "pictures/App-icon.png").read_bytes()
+    return Bundle("game", {
+        **essentials,
+        **{file.name: file.read_bytes() for file in PAGE.iterdir()},
+        "build.js": f"export default {json.dumps(build)};\n".encode(),
+        "icon-192.png": convert.shrink_icon(icon, 192),
+        "icon-512.png": icon,
+    })
+
+
+def site(wasm, assets, cache):
+    """Every file, by its path."""
+    pictures = Bundle("pictures", {page.name: page.read_bytes() for page in assets.glob("pictures/*.png")})
+    audio = Bundle("audio", {
+        f"{clip.stem}.mp3": cache(convert.to_mp3, clip.read_bytes()) for clip in assets.glob("audio/*.ogg")})
+    game = game_bundle(wasm, assets, cache, pictures, audio)
+    bundles = (game, pictures, audio)
+
+    # The templates have had their part in the bundle's name. Of them it keeps only the page, for offline.
+    files = {name: game.files.pop(name).replace(b"@GAME@", game.folder.encode()) for name in TEMPLATES}
+    game.files["index.html"] = files["index.html"]
+    listings = json.dumps({bundle.folder: sorted(bundle.files) for bundle in bundles})
+    files["service_worker.js"] = files["service_worker.js"].replace(b"@BUNDLES@", listings.encode())
+    for bundle in bundles:
+        files.update({f"{bundle.folder}/{name}": contents for name, contents in bundle.files.items()})
+    return files
+
+
+def write(files, folder, cache):
+    draft = folder.with_name(f"{folder.name}.new")
+    shutil.rmtree(draft, ignore_errors=True)
+    for name, contents in files.items():
+        file = draft / name
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_bytes(contents)
+        if file.suffix in COMPRESSIBLE:
+            Path(f"{file}.br").write_bytes(cache(convert.to_brotli, contents))
+            Path(f"{file}.gz").write_bytes(cache(convert.to_gzip, contents))
+    shutil.rmtree(folder, ignore_errors=True)
+    draft.rename(folder)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--game", type=Path, required=True, help="the WebAssembly file")
+    parser.add_argument("--assets", type=Path, required=True, help="the baked assets")
+    parser.add_argument("--cache", type=Path, required=True, help="where conversions are kept")
+    parser.add_argument("folder", type=Path)
+    options = parser.parse_args()
+
+    cache = Cache(options.cache)
+    write(site(options.game.read_bytes(), options.assets, cache), options.folder, cache)
+    cache.drop_unused()
+
+
+main()

@@ -1,0 +1,137 @@
+#include "hosts/native/save_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <fstream>
+
+#include "platform/strings.h"
+#include "tests/hosts/scratch_folder.h"
+
+namespace happo {
+namespace {
+
+// While it lives, no file can be written to.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit nothing{0, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &nothing);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_;
+};
+
+StoredValues ManyKeys(int value) {
+  StoredValues values;
+  for (int i = 0; i < 500; ++i) values[Cat("UM_level_", i)] = value;
+  return values;
+}
+
+struct SaveFileTest : testing::Test {
+  void Save(const StoredValues& values) {
+    SaveFile save(file);
+    save.Load();
+    ASSERT_TRUE(save.Commit(values));
+  }
+  StoredValues Saved() { return SaveFile(file).Load().values; }
+
+  ScratchFolder folder;
+  Path file = folder / "save.db";
+};
+
+TEST_F(SaveFileTest, KeepsEachValueWithItsType) {
+  StoredValues values{{"int", INT_MIN}, {"whole float", 1.f},
+                      {"float", 0.1f},  {"digits", "007"},
+                      {"empty", ""},    {"名前", std::string("ス\0\xff", 5)}};
+  Save(values);
+  Save({{"int", "now a text"}});
+  values["int"] = "now a text";
+  EXPECT_EQ(Saved(), values);
+}
+
+TEST_F(SaveFileTest, HoldsOneWholeCommitWheneverItIsKilled) {
+  for (int round = 0; round < 20; ++round) {
+    int acknowledged[2];
+    ASSERT_EQ(pipe(acknowledged), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+      SaveFile save(file);
+      save.Load();
+      for (int n = 0; save.Commit(ManyKeys(n)); ++n) write(acknowledged[1], &n, sizeof n);
+      _exit(EXIT_FAILURE);
+    }
+    close(acknowledged[1]);
+    int last = -1;
+    ASSERT_GT(read(acknowledged[0], &last, sizeof last), 0);
+    usleep(round * 370);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    while (read(acknowledged[0], &last, sizeof last) > 0) continue;
+    close(acknowledged[0]);
+
+    const StoredValues saved = Saved();
+    EXPECT_TRUE(saved == ManyKeys(last) || saved == ManyKeys(last + 1)) << "round " << round;
+  }
+}
+
+TEST_F(SaveFileTest, LoadsOnAFullDiskAndWritesOnceThereIsRoom) {
+  for (const StoredValues& before : {StoredValues{}, ManyKeys(1)}) {
+    if (!before.empty()) Save(before);
+    {
+      SaveFile save(file);
+      std::optional<FullDisk> full(std::in_place);
+      const Storage::Contents contents = save.Load();
+      const bool written = save.Commit(ManyKeys(2));
+      full.reset();
+      EXPECT_FALSE(written);
+      EXPECT_FALSE(contents.set_aside);
+      EXPECT_EQ(contents.values, before);
+      EXPECT_TRUE(save.Commit({{"Dia", 5}}));
+    }
+    StoredValues after = before;
+    after["Dia"] = 5;
+    EXPECT_EQ(Saved(), after);
+    remove(file);
+  }
+}
+
+TEST_F(SaveFileTest, SetsEachUnreadableSaveAsideUntouched) {
+  Save(ManyKeys(1));
+  const std::string sound = ReadFile(file);
+  const std::pair<std::string, const char*> damages[] = {
+      {"not a database at all", "save.db.unreadable"},
+      {sound.substr(0, sound.size() / 2), "save.db.unreadable-2"},
+      {std::string(sound).replace(sound.size() / 2, 2048, 2048, 'x'), "save.db.unreadable-3"},
+  };
+  for (const auto& [damaged, aside] : damages) {
+    std::ofstream(file, std::ios::binary) << damaged;
+    SaveFile save(file);
+    const Storage::Contents contents = save.Load();
+    EXPECT_TRUE(contents.set_aside) << aside;
+    EXPECT_TRUE(contents.values.empty());
+    EXPECT_TRUE(save.Commit({{"Dia", 5}}));
+  }
+  for (const auto& [damaged, aside] : damages) EXPECT_TRUE(ReadFile(folder / aside) == damaged);
+  EXPECT_EQ(Saved(), (StoredValues{{"Dia", 5}}));
+}
+
+TEST_F(SaveFileTest, RefusesASecondCopyUntilTheFirstEnds) {
+  for (const char* state : {"a new save", "an old save"}) {
+    SaveFile first(file);
+    first.Load();
+    EXPECT_THROW(SaveFile(file).Load(), SaveInUse) << state;
+    EXPECT_TRUE(first.Commit({{"Dia", 5}}));
+  }
+}
+
+}  // namespace
+}  // namespace happo

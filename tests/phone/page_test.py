@@ -1,0 +1,118 @@
+"""The page around the game: loading, the screen, the save's keeping, and updates."""
+
+import shutil
+import unittest
+from urllib.request import Request, urlopen
+
+from phone.phone_player import DENSITY, HEIGHT, WEB, WIDTH, PhoneTest
+from server.fixtures import Service, wait_until
+
+TRANSFERRED = """performance.getEntries()
+  .filter((entry) => entry.startTime < %s)
+  .reduce((sum, entry) => sum + (entry.transferSize ?? 0), 0)"""
+
+
+class PageTest(PhoneTest):
+    def title(self, phone=None, url=None):
+        phone = (phone or self.phone()).open(url or self.service.url)
+        phone.wait_for_scene("Awake")
+        return phone
+
+    def test_the_download_is_small_and_lasting(self):
+        phone = self.phone()
+        phone.tab.before_each_page("performance.setResourceTimingBufferSize(5000)")
+        self.title(phone).wait_until_kept_for_offline()
+        playable = "performance.getEntriesByName('playable')[0].startTime"
+        self.assertIn(phone.tab.evaluate(TRANSFERRED % playable), range(100_000, 3_000_000))
+        self.assertLess(phone.tab.evaluate(TRANSFERRED % "Infinity"), 12_000_000)
+        self.assertEqual(phone.tab.call("Page.getAppManifest")["errors"], [])
+
+        wasm = next(WEB.glob("*/game.wasm")).relative_to(WEB)
+        with urlopen(Request(f"{self.service.url}/{wasm}", headers={"Accept-Encoding": "br"})) as reply:
+            self.assertEqual(reply.headers["Content-Encoding"], "br")
+            self.assertIn("immutable", reply.headers["Cache-Control"])
+
+    def test_the_game_follows_the_notch_and_a_turn_of_the_phone(self):
+        phone = self.title()
+        canvas = "(({width, height}) => [width, height])(document.querySelector('canvas'))"
+        self.assertEqual(phone.tab.evaluate(canvas), [WIDTH * DENSITY, HEIGHT * DENSITY])
+
+        gear_height = lambda: phone.screen().find("Options")["rect"][1]
+        before = gear_height()
+        phone.tab.call("Emulation.setSafeAreaInsetsOverride", insets={"top": 47, "bottom": 34})
+        phone.wait_until(lambda: gear_height() != before)
+        self.assertAlmostEqual(before - gear_height(), 47 * 900 / WIDTH, delta=1)
+        phone.audit("Notched")
+
+        phone.hold(HEIGHT, WIDTH)
+        phone.wait_until(lambda: phone.tab.evaluate(canvas) == [HEIGHT * DENSITY, WIDTH * DENSITY])
+        phone.tap("Agreement/Agree")
+        self.assertEqual(phone.get("Agreement"), 1)
+
+    def test_a_second_tab_is_refused_until_the_first_closes(self):
+        for url in self.service.url, self.service.url.replace("127.0.0.1", "plain.test"):
+            first, second = self.title(url=url), self.phone()
+            self.assertIn("別のタブ", second.visit(url))
+            first.quit()
+            self.title(second, url)
+
+    def test_a_tab_never_overwrites_what_another_has_saved(self):
+        phone = self.title()
+        phone.tab.evaluate("localStorage['happo.save'] = '{\"Dia\":5}'")
+        phone.tap("Agreement/Agree")
+        self.assertIn("別のタブ", phone.failure())
+        self.assertEqual(phone.store(), {"Dia": 5})
+
+    def test_full_storage_is_reported_and_tried_again(self):
+        phone = self.phone()
+        phone.tab.before_each_page("""for (let text = "", size = 1 << 22; size; size >>= 1)
+          try { text = localStorage.ballast = text + "x".repeat(size); } catch {}""")
+        self.title(phone).tap("Agreement/Agree")
+        self.assertTrue(phone.reads("セーブできませんでした"))
+        phone.tab.evaluate("delete localStorage.ballast")
+        phone.wait_until(lambda: not phone.reads("セーブできませんでした"))
+        self.assertEqual(phone.get("Agreement"), 1)
+
+    def test_refused_storage_is_reported_and_the_game_goes_on(self):
+        phone = self.phone()
+        phone.tab.before_each_page("Object.defineProperty(window, 'localStorage', { get() { throw Error(); } })")
+        self.assertTrue(self.title(phone).reads("セーブできませんでした"))
+
+    def test_an_unreadable_save_is_set_aside(self):
+        phone = self.title(self.phone().prepare("scribbles"))
+        self.assertTrue(phone.reads("セーブデータを読み込めなかった"))
+        self.assertIn('"scribbles"', phone.tab.evaluate("Object.values(localStorage)"))
+
+    def test_a_failed_download_and_an_old_browser_are_explained(self):
+        phone = self.phone()
+        phone.tab.call("Network.enable")
+        for lost in "*/game.wasm", "*/easel.js":
+            phone.tab.call("Network.setBlockedURLs", urls=[lost])
+            self.assertIn("読み込めませんでした", phone.visit(self.service.url))
+        phone = self.phone()
+        phone.tab.before_each_page("delete window.WebAssembly")
+        self.assertIn("このブラウザでは遊べません", phone.visit(self.service.url))
+
+    def test_a_new_build_replaces_the_old_one_offline_too(self):
+        web = shutil.copytree(WEB, self.folder() / "web", ignore=shutil.ignore_patterns("*.br", "*.gz"))
+        service = self.enterContext(Service(web=web))
+        phone = self.title(url=service.url)
+        phone.tap("Agreement/Agree")
+        phone.wait_until_kept_for_offline()
+
+        old = next(web.glob("game-*"))
+        new = old.rename(web / "game-0123456789abcdef")
+        for file in (*web.glob("*.*"), new / "index.html"):
+            file.write_text(file.read_text().replace(old.name, new.name))
+        phone.restart()
+        wait_until(lambda: old.name not in phone.tab.evaluate("caches.keys().then(String)"), "the old build to go")
+
+        service.stop()
+        phone.tab.call("Network.clearBrowserCache")
+        phone.restart()
+        self.assertIn(new.name, phone.tab.evaluate("document.querySelector('[type=module]').src"))
+        self.assertEqual(phone.get("Agreement"), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
