@@ -14,6 +14,7 @@ class CataloguePages {
 
   // Shows the page last seen.
   void Opne() { SwitchSortieMonsterList(0); }
+  Node& cell(int place) const { return *O_SortireMonsterIcon[place].frame; }
 
  private:
   static constexpr int PageSize = 16, PageCount = 18;

@@ -32,7 +32,9 @@ Departure::Departure(BaseFrame& frame, TutorialController& tutorial, BookMonster
              [this](Item item) { SetItem(item); }),
       party_(*panels_[SetUpStep::Monsters], frame, monster_info, [this] { DungeonStart(); }),
       load_panel_(frame.services()) {
-  tutorial.PointAt(Highlight::MonsterList, party_.catalogue());
+  // A new player owns the first three kinds.
+  for (int kind = 0; kind < PartySize; ++kind)
+    tutorial.PointAt(Highlight::MonsterList, party_.catalogue().cell(kind));
 }
 
 void Departure::OpneDungeonScreen() {

@@ -18,12 +18,8 @@ DungeonCards::DungeonCards(Node& column, UserData& userData,
   for (const DungeonLook& look : DungeonLooks)
     AddCard(look.kind, [on_card, &look] { on_card(look.kind); });
 
-  banner_ = &O_DungeonInfoPanel.Column("", theme::Gap).Grow().Pad(theme::Margin + theme::Tight);
-  banner_->Justify(Align::Centre);
-  emblem_ = &banner_->Image("Emblem").Size(200);
-  T_DungeonTypeText = &banner_->Label("Name", theme::Display.Sized(60).In(theme::Ink)).OneLine();
-  T_DungeonHighScoreText = &banner_->Label("Records", theme::Body.In(theme::Gold).Centred());
-  T_DungeonInfoText = &O_DungeonInfoPanel.Label("Description", theme::Body);
+  AddBanner();
+  T_DungeonInfoText = &O_DungeonInfoPanel.Label("Description", theme::Body.Sized(28));
   T_DungeonInfoText->Box(theme::Pane).Pad(theme::Margin + theme::Tight, theme::Margin);
   AddModeButton();
   AddMainButton(O_DungeonInfoPanel, "Set", "SET", std::move(on_set));
@@ -38,9 +34,16 @@ void DungeonCards::AddCard(DungeonKind kind, std::function<void()> on_tap) {
   words.Label("Name", theme::Title, look.title).OneLine();
   words.Label("Pitch", theme::Caption, look.pitch);
   card.Image("", "Icon/right").Size(40).Tint(theme::Dim);
-  auto& lock = card.Stack("Lock").Float().Box(theme::Cover.Filled(theme::Night.Faded(0.55f)));
-  lock.Pad(theme::Margin, 0).Image("", "Icon/lock").Size(64).Anchor(Align::End, Align::Centre);
-  O_DungeonPanel.push_back({kind, &card, &lock});
+  O_DungeonPanel.push_back({kind, &card, &AddCornerLock(card).Pad(theme::Margin)});
+}
+
+void DungeonCards::AddBanner() {
+  banner_ = &O_DungeonInfoPanel.Stack().Grow().Pad(theme::Tight);
+  scenery_ = &banner_->Image("").Cover();
+  auto& words = banner_->Column("", theme::Gap).Pad(theme::Margin).Justify(Align::Centre);
+  emblem_ = &words.Image("Emblem").Size(200);
+  T_DungeonTypeText = &words.Label("Name", theme::Display.Sized(60).In(theme::Ink)).OneLine();
+  T_DungeonHighScoreText = &words.Label("Records", theme::Body.In(theme::Gold).Centred());
 }
 
 void DungeonCards::AddModeButton() {
@@ -68,7 +71,8 @@ void DungeonCards::OpneDungeon(DungeonKind kind) {
   if (kind == DungeonKind::TimeAttack) userData_.Dungeon_Mode = TimeAttackMode::Floors3;
   cards_.Hide();
   EaseIn(O_DungeonInfoPanel);
-  banner_->Box(LookOf(kind).Banner());
+  banner_->Box(LookOf(kind).Banner().Filled(theme::Night));
+  scenery_->SetSprite(LookOf(kind).Scenery());
   LookOf(kind).Mark(*emblem_);
   O_ModeChengeButton->Show(kind == DungeonKind::TimeAttack);
   Describe();

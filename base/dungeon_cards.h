@@ -27,6 +27,7 @@ class DungeonCards {
   };
 
   void AddCard(DungeonKind kind, std::function<void()> on_tap);
+  void AddBanner();
   void AddModeButton();
   void DungeonModeChenge();
   void Describe();
@@ -36,7 +37,7 @@ class DungeonCards {
   Node& O_DungeonInfoPanel;
   std::vector<Card> O_DungeonPanel;
   Node* banner_;
-  Image* emblem_;
+  Image *scenery_, *emblem_;
   Label *T_DungeonTypeText, *T_DungeonHighScoreText, *T_DungeonInfoText;
   Node* O_ModeChengeButton;
   Slots<Label*, 3> O_TimeAttackModeIcon{};

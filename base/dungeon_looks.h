@@ -17,6 +17,7 @@ struct DungeonLook {
   BoxStyle Banner() const {
     return theme::Pane.Filled(colors().dark, theme::Surface).Rimmed(colors().main, 3);
   }
+  std::string Scenery() const { return Cat("Backdrop/floor", Code(hue)); }
   void Mark(Image& image) const { image.SetSprite(glyph).Tint(colors().light); }
 };
 

@@ -6,6 +6,7 @@ namespace happo {
 namespace {
 
 constexpr float MainHeight = 120;
+constexpr BoxStyle Veil = theme::Cover.Filled(theme::Night.Faded(0.5f));
 
 }  // namespace
 
@@ -16,6 +17,17 @@ Node& AddPanel(Node& screen, std::string name) {
 Button& AddMainButton(Node& column, std::string name, std::string_view text,
                       std::function<void()> on_tap) {
   return column.Button(std::move(name), text, theme::Primary, std::move(on_tap)).Height(MainHeight);
+}
+
+Node& AddCornerLock(Node& tile) {
+  auto& cover = tile.Stack("Lock").Float().Box(Veil);
+  cover.Pad(theme::Tight).Image("", "Icon/lock").Size(40).Anchor(Align::End, Align::Start);
+  return cover;
+}
+
+void ShowPick(Node& tile, Node& lock, bool chosen, bool locked) {
+  tile.Box(chosen ? theme::Chosen : theme::Card);
+  lock.Show(locked).Box(chosen ? BoxStyle{} : Veil);
 }
 
 Button& AddMenuTile(Node& grid, std::string name, std::string_view icon, std::string_view text,

@@ -12,6 +12,12 @@ Node& AddPanel(Node& screen, std::string name);
 Button& AddMainButton(Node& column, std::string name, std::string_view text,
                       std::function<void()> on_tap);
 
+// A padlock on the corner of something locked, which stays readable under it.
+Node& AddCornerLock(Node& tile);
+
+// Styles a tile of a picker. The chosen one shines through its lock.
+void ShowPick(Node& tile, Node& lock, bool chosen, bool locked);
+
 // A menu tile: a glyph, its name, and under that the word that the dialogues know it by.
 Button& AddMenuTile(Node& grid, std::string name, std::string_view icon, std::string_view text,
                     std::string_view word, std::function<void()> on_tap);

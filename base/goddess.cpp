@@ -22,11 +22,11 @@ Goddess::Goddess(Node& column, const Services& services, GoddessTalk& talk)
     : se_(services.se),
       talk_(talk),
       surroundings_(column.Stack().Grow()),
-      figure_(surroundings_.Stack("Goddess").Pad(100, theme::Gap)),
       T_GoddesLine(column.Label("GoddesLine", theme::Body.Sized(32))),
       typing_(column.scheduler()) {
-  figure_.OnTap([this] { GoddesTouch(GoddessTalk::AnyLine); });
-  auto& picture = figure_.Image("", "Figure/goddess");
+  auto& figure = surroundings_.Stack("Goddess").Pad(100, theme::Gap);
+  figure.OnTap([this] { GoddesTouch(GoddessTalk::AnyLine); });
+  auto& picture = figure.Image("", "Figure/goddess");
   picture.routines().Start(Hover(picture));
   T_GoddesLine.Box(theme::Pane).Pad(40, theme::Gap).Height(140).Opacity(0);
 }

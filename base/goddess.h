@@ -18,13 +18,11 @@ class Goddess {
 
   // The room around her, for small buttons in its corners.
   Node& surroundings() const { return surroundings_; }
-  Node& figure() const { return figure_; }
 
  private:
   SE& se_;
   GoddessTalk& talk_;
   Node& surroundings_;
-  Node& figure_;
   Label& T_GoddesLine;
   Routines typing_;
   bool silent_ = false;

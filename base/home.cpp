@@ -15,13 +15,6 @@ Button& AddCornerButton(Node& room, Align side, std::string name, std::string_vi
   return button.SetIcon(icon, 52).Stacked().Size(136, 128).Anchor(side, Align::Start);
 }
 
-// The tile stays readable under it.
-Node& AddCornerLock(Node& tile) {
-  auto& cover = tile.Stack("Lock").Float().Box(theme::Cover.Filled(theme::Night.Faded(0.6f)));
-  cover.Pad(12).Image("", "Icon/lock").Size(44).Anchor(Align::End, Align::Start);
-  return cover;
-}
-
 }  // namespace
 
 Home::Home(BaseFrame& frame, TutorialController& tutorial, GoddessTalk& talk, HomeHooks hooks)
@@ -34,7 +27,7 @@ Home::Home(BaseFrame& frame, TutorialController& tutorial, GoddessTalk& talk, Ho
           AddCornerButton(goddess_.surroundings(), Align::End, "Ad", "Icon/video", "ダイア", {}),
           {.MassagePopUp = [&frame](Message message) { frame.MassagePopUp(message); },
            .DiaUI = [&frame] { frame.DiaUI(); }}) {
-  AddCornerButton(goddess_.surroundings(), Align::Start, "Surveys", "Icon/mail", "調査報告",
+  AddCornerButton(goddess_.surroundings(), Align::Start, "Surveys", "Icon/log", "調査報告",
                   hooks.surveys);
   auto& dungeon = AddMainButton(screen_, "Dungeon", "ダンジョン", hooks.dungeon).Height(160);
   dungeon.SetIcon("Icon/gate", 104).caption().SetStyle(theme::Primary.text.Sized(52));
@@ -83,8 +76,8 @@ void Home::Refresh() {
   O_MissionAtention->Show(AnyRewardWaits(frame_.userData()));
   advertisement_.AdCheck();
   goddess_.SetSilent(tutorial_.InTutorial());
-  // She has not been introduced yet, and the gate is shown in her place.
-  goddess_.figure().Show(tutorial_.TutorialStep != Lesson::Welcome);
+  // The welcome plays on an empty stage.
+  if (tutorial_.TutorialStep == Lesson::Welcome) screen_.Hide();
 }
 
 }  // namespace happo

@@ -1,7 +1,6 @@
 #include "base/item_picker.h"
 
 #include "catalogue/sprites.h"
-#include "frame/furniture.h"
 #include "platform/numbers.h"
 #include "savedata/new_run.h"
 #include "savedata/user_data.h"
@@ -34,7 +33,7 @@ void ItemPicker::AddTile(int place) {
   auto& frame = grid_.Stack(Cat("Item", place)).Height(TileHeight);
   frame.OnTap([this, place] { OpneItemData(ItemAt(place)); });
   auto& icon = frame.Image("Icon").Size(112);
-  O_ItemList[place] = {&frame, &icon, &AddLock(icon, 44).Box(theme::Cover.Rounded(12))};
+  O_ItemList[place] = {&frame, &icon, &AddCornerLock(frame)};
 }
 
 void ItemPicker::Opne(Item item) {
@@ -50,9 +49,8 @@ void ItemPicker::SwitchItemList(int num) {
     const auto& [frame, icon, lock] = O_ItemList[place];
     frame->Show(Code(item) < DB::DataArtifactCount);
     if (!frame->shown()) continue;
-    frame->Box(item == Checking_ItemNumber ? theme::Chosen : theme::Card);
     icon->SetSprite(sprites::ItemIcon(item));
-    lock->Show(!frame_.userData().Unlock_Item[item]);
+    ShowPick(*frame, *lock, item == Checking_ItemNumber, !frame_.userData().Unlock_Item[item]);
   }
 }
 

@@ -17,7 +17,7 @@ constexpr std::string_view KeepMonstertInfoText =
 KeepShop::Ware::Ware(Node& column, std::string name, std::string_view icon, std::string_view action,
                      std::function<void()> on_buy)
     : pane(column.Column(std::move(name), theme::Gap).Grow().Box(theme::Pane).Pad(theme::Margin)),
-      glyph(pane.Image("", icon).Grow()),
+      glyph(pane.Image("", icon).Grow().AtMost(200)),
       now(pane.Label("Now", theme::Title.In(theme::Gold).Centred()).OneLine()),
       info(pane.Label("Info", theme::Body.Centred()).Height(180)),
       buy(pane, action, "これ以上は増やせません", std::move(on_buy)) {}

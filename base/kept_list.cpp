@@ -2,9 +2,15 @@
 
 #include "catalogue/db.h"
 #include "catalogue/sprites.h"
+#include "monsters/monster_picture.h"
 #include "savedata/kept_data.h"
 
 namespace happo {
+namespace {
+
+constexpr float IconSize = 120;
+
+}  // namespace
 
 KeptList::KeptList(Node& column, const KeptData& kept, OnSlot on_tap, OnSlot on_info)
     : kept_(kept),
@@ -14,7 +20,19 @@ KeptList::KeptList(Node& column, const KeptData& kept, OnSlot on_tap, OnSlot on_
 
 void KeptList::OpneIMMonstarList(bool covered) {
   list_.Clear();
-  for (int slot = 0; slot <= kept_.IM_Unlock; ++slot) AddRow(slot, covered);
+  for (int slot = 0; slot <= kept_.IM_Unlock; ++slot) {
+    // Every monster is kept at level 1 or more.
+    kept_.IM_LEVEL[slot] > 0 ? AddRow(slot, covered) : AddVacancy(slot);
+  }
+}
+
+void KeptList::AddVacancy(int slot) {
+  auto& row = list_.Row(Cat("Slot", slot), theme::Gap).Pad(theme::Gap, 12);
+  row.Box(theme::Well.Rimmed(theme::Raised, 2));
+  row.Image("", sprites::MonsterSortIcon(EmptyMarker)).Size(IconSize);
+  auto& words = row.Column("", 4).Grow().Justify(Align::Centre);
+  words.Label("Name", theme::Heading.In(theme::Dim), "空きスロット");
+  words.Label("", theme::Caption, "調査の終わりに、モンスターを継承できます");
 }
 
 void KeptList::AddRow(int slot, bool covered) {
@@ -22,13 +40,14 @@ void KeptList::AddRow(int slot, bool covered) {
   auto& row = list_.Row("", theme::Tight);
   auto& card = row.Row(Cat("Slot", slot), theme::Gap).Grow().Box(theme::Card).Pad(theme::Gap, 12);
   card.OnTap([this, slot] { on_tap_(slot); }).Enable(!covered);
-  card.Image("Icon", sprites::MonsterSortIcon(kind)).Size(104);
+  MonsterPicture picture(card, MonsterPicture::Size::Icon);
+  picture.node().Size(IconSize);
+  picture.Show(kind);
   auto& words = card.Column("", 4).Grow().Justify(Align::Centre);
   words.Label("Name", theme::Heading, DB::MonsterName[kind]).OneLine();
   auto& facts = words.Row("", theme::Margin);
   facts.Label("Level", theme::Small.In(theme::Gold), Cat("LV ", kept_.IM_LEVEL[slot]));
   facts.Label("ID", theme::Caption, Cat("ID ", slot));
-  card.Image("", sprites::ElementIcon(DB::MonsterElement[kind])).Size(48);
   if (!on_info_) return;
   row.Button(Cat("Info", slot), "詳細", theme::Secondary, [this, slot] { on_info_(slot); })
       .SetIcon("Icon/search", 40)

@@ -1,4 +1,4 @@
-// The kept monsters, a row for each open slot.
+// The kept monsters, a row for each open slot. A slot that is still empty takes no tap.
 #pragma once
 
 #include "platform/widgets.h"
@@ -20,6 +20,7 @@ class KeptList {
 
  private:
   void AddRow(int slot, bool covered);
+  void AddVacancy(int slot);
 
   const KeptData& kept_;
   OnSlot on_tap_, on_info_;

@@ -50,8 +50,10 @@ void MissionScreen::InstantMissionData(int ID, MissionState ClearFlag) {
   row.Image("Mark", open ? "Icon/flag" : "Icon/check")
       .Size(44)
       .Tint(open ? theme::Line : theme::Health);
-  row.Label("Info", theme::Body.Sized(28), DB::MissionInfo[ID]).Grow();
-  AddDia(row, "Reward", theme::Body).SetText(Cat(DB::MissionReward[ID]));
+  auto& words = row.Column("", 4).Grow().Justify(Align::Centre);
+  words.Label("Info", theme::Body.Sized(28), DB::MissionInfo[ID]);
+  AddDia(words.Row(), "Reward", theme::Small.In(theme::Diamond))
+      .SetText(Cat(DB::MissionReward[ID]));
   if (achieved) {
     row.Button("Get", "GET", theme::Primary, [this, ID] { GetButton(ID); }).Size(140, 96);
   }

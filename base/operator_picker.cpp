@@ -1,7 +1,6 @@
 #include "base/operator_picker.h"
 
 #include "catalogue/sprites.h"
-#include "frame/furniture.h"
 #include "savedata/user_data.h"
 
 namespace happo {
@@ -21,9 +20,9 @@ OperatorPicker::OperatorPicker(Node& column, BaseFrame& frame, Use use,
 void OperatorPicker::AddPortrait(Node& row, Operator who) {
   auto& frame = row.Column(Cat("Operator", Code(who)), 4).Pad(theme::Tight, 12);
   frame.OnTap([this, who] { OperatorCheck(who); });
-  auto& picture = frame.Image("", sprites::OperatorIcon(who)).Size(112);
+  frame.Image("", sprites::OperatorIcon(who)).Size(112);
   frame.Label("", theme::Small.Centred(), OperatorLabel(who)).OneLine();
-  portraits_[who] = {&frame, &AddLock(picture, 44).Box(theme::Cover.Rounded(12))};
+  portraits_[who] = {&frame, &AddCornerLock(frame)};
 }
 
 void OperatorPicker::OperatorCheck(Operator who) {
@@ -51,8 +50,7 @@ void OperatorPicker::OperatorUI() {
     const bool for_sale = !unlocked && Operator{who} != Operator::Megami;
     const auto& [frame, lock] = portraits_[who];
     frame->Show(for_sale || (unlocked && use_ != Use::Shop));
-    frame->Box(Operator{who} == Checking_OperatorNumber ? theme::Chosen : theme::Card);
-    lock->Show(!unlocked);
+    ShowPick(*frame, *lock, Operator{who} == Checking_OperatorNumber, !unlocked);
   }
 }
 

@@ -17,7 +17,7 @@ class PartyChoice {
               std::function<void()> on_start);
 
   void Opne();
-  Node& catalogue() const { return MonserList_DEFAULT; }
+  const CataloguePages& catalogue() const { return pages_; }
 
  private:
   struct Place {

@@ -28,7 +28,7 @@ void AddTime(Node& pane, std::string name, std::string_view caption, float recor
 RecordsScreen::RecordsScreen(BaseFrame& frame)
     : frame_(frame),
       screen_(frame.AddScreen("Records")),
-      list_(screen_.ScrollList("List", theme::Gap)),
+      list_(screen_.Column("List", theme::Gap).Grow()),
       tactics_help_(frame.services(), "TacticsHelp"),
       help_button_(screen_.Button("Help", "戦術について", theme::Secondary,
                                   [this] { tactics_help_.Opne(); })) {
@@ -63,9 +63,10 @@ void RecordsScreen::OpneDataContents(std::function<void()> on_back) {
 // Returns the column for its figures.
 Node& RecordsScreen::AddDungeon(DungeonKind kind) {
   const DungeonLook& look = LookOf(kind);
-  auto& pane = list_.Row(std::string(look.name), 32).Box(look.Banner()).Pad(32, 20);
+  auto& pane = list_.Row(std::string(look.name), 32).Box(look.Banner()).Pad(32, 0);
+  pane.Grow(kind == DungeonKind::TimeAttack ? 4 : 3);  // by its lines
   look.Mark(pane.Image("").Size(104));
-  auto& figures = pane.Column("", 4).Grow();
+  auto& figures = pane.Column("", 4).Grow().Justify(Align::Centre);
   figures.Label("Name", theme::Heading.In(look.colors().light), look.title);
   return figures;
 }

@@ -17,7 +17,7 @@ class RecordsScreen {
 
   BaseFrame& frame_;
   Node& screen_;
-  ScrollList& list_;
+  Node& list_;
   PopUp tactics_help_;
   Button& help_button_;
 };

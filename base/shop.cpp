@@ -35,10 +35,14 @@ Shop::Shop(BaseFrame& frame, GoddessTalk& talk, ShopHooks hooks)
               [this] { OpneShopOperator(); });
   AddMenuTile(menu, "Items", "Icon/backpack", "アイテム", "ITEM", [this] { OpneUnlockItem(); });
   AddMenuTile(menu, "Keeps", "Icon/chest", "継承枠", "KEEP", [this] { OpneAddKeepSlot(); });
-  AddMenuTile(menu, "Arena", "Icon/swords", "アリーナ拡張", "ARENA",
-              [this] { OpneShopArenaContents(); });
-  O_ShopTacticsButton = &AddMenuTile(menu, "Tactics", "Icon/tactics", "戦術", "TACTICS",
-                                     [this] { tactics_.OpneTacticsList(); });
+  auto& battle_goods = O_ShopScreen.Row("", theme::Gap);
+  AddMenuTile(battle_goods, "Arena", "Icon/swords", "アリーナ拡張", "ARENA", [this] {
+    OpneShopArenaContents();
+  }).Grow();
+  O_ShopTacticsButton =
+      &AddMenuTile(battle_goods, "Tactics", "Icon/tactics", "戦術", "TACTICS", [this] {
+         tactics_.OpneTacticsList();
+       }).Grow();
 }
 
 void Shop::Enter() {

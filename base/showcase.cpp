@@ -6,7 +6,7 @@ namespace happo {
 
 Showcase::Showcase(Node& column)
     : pane_(column.Column("Info", theme::Gap).Grow().Box(theme::Pane).Pad(theme::Margin)),
-      picture_(pane_.Image("Picture").Grow()) {
+      picture_(pane_.Image("Picture").Grow().AtMost(520)) {
   auto& heading = pane_.Row("", theme::Gap).Justify(Align::Centre);
   lock_ = &heading.Image("Lock", "Icon/lock").Size(44).Tint(theme::Dim);
   name_ = &heading.Label("Name", theme::Title).OneLine();
@@ -16,7 +16,7 @@ Showcase::Showcase(Node& column)
 }
 
 void Showcase::Present(const Exhibit& exhibit) {
-  picture_.SetSprite(exhibit.sprite).Opacity(exhibit.locked ? 0.55f : 1).Scale(0.92f);
+  picture_.SetSprite(exhibit.sprite).Scale(0.92f);
   picture_.routines().Restart(ScaleTo(picture_, 1, 0.15f));
   lock_->Show(exhibit.locked);
   name_->SetText(exhibit.name);

@@ -17,7 +17,8 @@ Image& Image::SetSprite(std::string_view sprite) {
 void Image::Paint(Brush& brush) const {
   if (!pixels_) return;
   const Rect room = inner();
-  const float across = room.width / pixels_->x, down = room.height / pixels_->y;
+  const float across = std::min(room.width, largest_) / pixels_->x;
+  const float down = std::min(room.height, largest_) / pixels_->y;
   const float scale = covers_ ? std::max(across, down) : std::min(across, down);
   if (scale <= 0) return;
   if (covers_ || fill_ < 1) brush.Clip({room.x, room.y, room.width * fill_, room.height});

@@ -2,6 +2,8 @@
 // Size, Aspect or Grow.
 #pragma once
 
+#include <limits>
+
 #include "platform/node.h"
 
 namespace happo {
@@ -17,6 +19,8 @@ class Image : public Styled<Image, Node> {
   Image& Rotate(float degrees) { return Set(degrees_, degrees); }
   // Shows only this fraction of the frame, from the left.
   Image& SetFill(float fill) { return Set(fill_, std::clamp(fill, 0.f, 1.f)); }
+  // Stays this small, in the middle of a larger frame.
+  Image& AtMost(float side) { return Set(largest_, side); }
   // Covers the whole frame instead, and is cropped to it.
   Image& Cover() { return Set(covers_, true); }
 
@@ -35,7 +39,7 @@ class Image : public Styled<Image, Node> {
   std::string sprite_;
   std::optional<Vec2> pixels_;
   Color tint_ = White;
-  float degrees_ = 0, fill_ = 1;
+  float degrees_ = 0, fill_ = 1, largest_ = std::numeric_limits<float>::max();
   bool mirrored_ = false, covers_ = false;
 };
 

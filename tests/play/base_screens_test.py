@@ -18,8 +18,8 @@ DEPARTURE = [
     ("party", ["Previous", "Item1", "Set", *STARTERS[:2]]),
     ("pages", ["Dots"]),
     ("last-page", ["Page17"]),
-    ("kept", ["Tabs/Kept", "Slot0"]),
-    ("loading", ["Monsters/Start"]),
+    ("kept", ["Tabs/Kept"]),
+    ("loading", ["Tabs/Catalogue", "Next", STARTERS[2], "Monsters/Start"]),
 ]
 SHOP = [
     ("shop", ["Shop"]),
@@ -36,16 +36,16 @@ READING = [
     ("book", ["Book"]),
     ("book-monster", ["Monster1"]),
     ("book-kept", ["Close", "Tabs/Kept"]),
-    ("book-kept-monster", ["Slot0"]),
-    ("book-items", ["Close", "Tabs/Items"]),
+    ("book-items", ["Tabs/Items"]),
     ("records", ["Back", "Records"]),
     ("missions", ["Back", "Missions"]),
     ("missions-taken", ["Taken"]),
     ("surveys", ["Back", "Surveys"]),
     ("letter", ["Survey0"]),
 ]
-TACTICS = [
-    ("tactics-help", ["Records", "Help"]),
+EARNED = [
+    ("kept-monster", ["Book", "Tabs/Kept", "Slot0"]),
+    ("tactics-help", ["Close", "Back", "Records", "Help"]),
     ("tactics", ["Close", "Back", "Shop", "Tactics"]),
     ("tactics-question", ["Tactic9/Unlock"]),
 ]
@@ -65,7 +65,7 @@ class BaseScreensTest(PlayTest):
         self.tour("new", GRADUATE, DEPARTURE, SHOP, READING)
 
     def test_far_into_the_game(self):
-        self.tour("far", VETERAN, DEPARTURE, SHOP, READING, TACTICS)
+        self.tour("far", VETERAN, DEPARTURE, SHOP, READING, EARNED)
 
 
 if __name__ == "__main__":
