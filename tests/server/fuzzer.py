@@ -62,7 +62,8 @@ class Fuzzer:
                 b"Accept: " + self.dice.choice([b"text/html", b"*/*"])]
         data = b"\r\n".join(head) + b"\r\n" + self.frame(self.spoil(body, 0.25))
         if self.chance(0.1):
-            return Request(path, self.wreck(data), complete=False)
+            # Nobody waits for its answer, so it must not be able to change the caller's state later on.
+            return Request(path, self.wreck(data.replace(token.encode(), b"0" * len(token))), complete=False)
         return Request(path, data, complete=True)
 
     def chance(self, probability):
