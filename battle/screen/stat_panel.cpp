@@ -11,7 +11,7 @@ constexpr float LineHeight = 32;
 struct Cell {
   float indent, caption;
 };
-constexpr Cell Cells[][2] = {{{3, 73}, {9, 63}}, {{6, 28}, {6, 28}}, {{20, 80}, {20, 80}}};
+constexpr Cell Cells[][2] = {{{3, 74}, {6, 69}}, {{6, 28}, {6, 28}}, {{20, 80}, {20, 80}}};
 
 Color Trend(int value, int at_start) {
   if (value == at_start) return theme::Ink;

@@ -1,0 +1,72 @@
+"""The battle screen inside a run: how it looks at every size, and what reaches the save."""
+
+import unittest
+
+from play.battles import fight
+from play.player import SIZES, PlayTest
+from play.runs import BATTLE, BOSS, TIME_ATTACK, champions, go, monster, roster, run, weaklings
+
+MONSTER_BOOK = "UserItem_3"
+FIVE_SKILLS = {"SkillCount": 5, "skill_1": 1025, "skill_2": 28, "skill_3": 105, "skill_4": 41}
+GIANT = {name: 999_999_999 for name in ("hp", "maxhp", "atk", "def", "pow", "spd")}
+
+
+class BattleTest(PlayTest):
+    def in_battle(self, save, **options):
+        player = self.player(save, **options).enter()
+        go(player, "N")
+        player.tap("Sortie/Start")
+        return player
+
+    def test_every_stage_of_a_battle_by_hand_fits_every_size(self):
+        save = (run(TIME_ATTACK, floor=2, N=BOSS) | champions() | {MONSTER_BOOK: 1}
+                | monster(0, 43, 100_000, **FIVE_SKILLS, **GIANT))
+        for size in SIZES:
+            with self.subTest(size):
+                player = self.in_battle(save, size=size)
+                player.wait(1)
+                self.assertEqual(player.text("Banner/Title"), "BOSS BATTLE")
+                player.audit("battle-banner")
+                player.wait_until("Battle/Skills")
+                player.wait(0.5)
+                player.tap("Skills/Skill3")
+                player.audit("battle-target")
+                player.tap("Skills/Skill0", "Skills/Attack", "Battler3", "Skills/Attack", "Battler5")
+                player.audit("battle-ready")
+                player.tap("Battle/Start", wait=0.2)
+                player.audit("battle-action")
+                player.wait_until("ClearPanel")
+                player.wait(1)
+                player.audit("battle-result")
+                player.tap("ClearPanel/Close")
+                player.restart()
+                self.assertEqual(player.get("UM_level_1"), 100_001)
+
+    def test_a_defeat_ends_the_run(self):
+        player = self.in_battle(run(floor=20, N=BATTLE) | weaklings())
+        self.assertFalse(fight(player))
+        player.wait_until("Result/Inherit")
+
+    def test_a_kill_during_a_battle_leaves_the_room_to_be_fought_again(self):
+        player = self.in_battle(run(N=BATTLE) | champions())
+        player.wait_until("Battle/Skills")
+        player.restart()
+        player.enter()
+        go(player, "Here")
+        player.tap("Sortie/Start")
+        self.assertTrue(fight(player))
+        self.assertEqual(player.get("BattleCount"), 1)
+
+    def test_the_speed_can_be_changed_during_a_battle(self):
+        player = self.in_battle(run(N=BATTLE) | roster(3, **GIANT | {"atk": 1}))
+        player.wait_until("Battle/Skills")
+        player.tap("Battle/Options", "Speed/Slow", "Options/Close", "Battle/Auto")
+        first = player.text("Battle/Log")
+        player.wait(0.8)
+        self.assertEqual(player.text("Battle/Log"), first)
+        player.wait(0.5)
+        self.assertNotEqual(player.text("Battle/Log"), first)
+
+
+if __name__ == "__main__":
+    unittest.main()
