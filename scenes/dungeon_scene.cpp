@@ -9,7 +9,8 @@ DungeonScene::DungeonScene(Game& game, Node& root)
       tutorial_(services()),
       menu_(screens(), services(), tutorial_, HooksOfTheMenu()),
       S_Battle(screens().Stack().Hide()),
-      battle_(S_Battle, services(), tutorial_, AllSkills, HooksOfTheBattle()) {
+      battle_(S_Battle, services(), tutorial_, AllSkills, HooksOfTheBattle()),
+      arena_(menu_.frame(), HooksOfTheArena()) {
   menu_.StartMenuController();
 }
 
@@ -19,16 +20,26 @@ MenuHooks DungeonScene::HooksOfTheMenu() {
                 S_Battle.Show();
                 battle_.StartBattleController(enemy_crystal);
               },
-          .StartArena = [this] { menu_.BackStart(); }};
+          .StartArena = [this] { arena_.StartArena(); }};
 }
 
 BattleHooks DungeonScene::HooksOfTheBattle() {
-  return {.SwitchMenu =
-              [this] {
-                S_Battle.Hide();
-                menu_.StartMenuController();
-              },
-          .open_options = [this] { menu_.frame().top_bar().options().Opne(); }};
+  return {
+      .SwitchMenu =
+          [this] {
+            S_Battle.Hide();
+            menu_.StartMenuController();
+          },
+      .open_options = [this] { menu_.frame().top_bar().options().Opne(); },
+      .ArenaFirstBattleSet = [this] { return arena_.ArenaFirstBattleSet(); },
+      .ArenaBattleStartEffect =
+          [this](std::function<void()> start) { arena_.ArenaBattleStartEffect(std::move(start)); },
+      .ArenaClearSetting = [this](Outcome outcome) { arena_.ArenaClearSetting(outcome); }};
+}
+
+ArenaRunHooks DungeonScene::HooksOfTheArena() {
+  return {.SwitchBattele = [this] { menu_.SwitchBattele(); },
+          .BackStart = [this] { menu_.BackStart(); }};
 }
 
 }  // namespace happo

@@ -2,31 +2,35 @@
 
 #include "arena/client.h"
 #include "arena/rate_run.h"
+#include "dungeon/dungeon_frame.h"
 #include "frame/sound.h"
 #include "savedata/user_data.h"
 
 namespace happo {
 
-ArenaRun::ArenaRun(Node& ArenaContents, const Services& services, ArenaRunHooks hooks)
-    : services_(services),
+ArenaRun::ArenaRun(DungeonFrame& frame, ArenaRunHooks hooks)
+    : frame_(frame),
+      services_(frame.services()),
       hooks_(std::move(hooks)),
-      ArenaMenuPanel(ArenaContents.Column("Run", theme::Gap).Grow().Hide()),
+      ArenaContents(frame.AddScreen(DungeonScreen::Arena, "Arena")),
+      ArenaMenuPanel(ArenaContents.Column("Run", theme::Gap).Grow()),
       ArenaResultPanel(ArenaContents.Column("RunResult", theme::Gap).Grow().Hide()),
-      menu_(ArenaMenuPanel, services,
+      menu_(ArenaMenuPanel, services_,
             {.ArenaBattleStart = [this] { ArenaBattleStart(); },
              .ArenaResult = [this] { ArenaResult(); }}),
-      result_(ArenaResultPanel, services, hooks_.BackStart),
-      opening_(services) {}
+      result_(ArenaResultPanel, services_, hooks_.BackStart),
+      opening_(services_) {}
 
 void ArenaRun::StartArena() {
   if (services_.bgm.NowBGM() != "Arena") services_.bgm.CallBGM_Arena();
+  frame_.SetBackdrop("Backdrop/arena");
+  frame_.CallScreen(DungeonScreen::Arena);
+  frame_.AdCheck();
   menu_.ArenaUISet();
-  EaseIn(ArenaMenuPanel);
 }
 
 void ArenaRun::ArenaBattleStart() {
   services_.se.CallShakeSound();
-  ArenaMenuPanel.Hide();
   hooks_.SwitchBattele();
 }
 
@@ -42,7 +46,7 @@ void ArenaRun::ArenaResult() {
   const std::optional<int> BeforeRating = CloseRateRun(services_.userData);
   if (!BeforeRating) return;
   ArenaClient(services_.engine).RateSend(services_.userData.ArenaRating);
-  hooks_.DiaUI();
+  frame_.DungeonUI();
   ArenaMenuPanel.Hide();
   result_.Show(*BeforeRating);
   EaseIn(ArenaResultPanel);

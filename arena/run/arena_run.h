@@ -8,16 +8,15 @@
 
 namespace happo {
 
+class DungeonFrame;
+
 struct ArenaRunHooks {
-  std::function<void()> SwitchBattele;
-  std::function<void()> DiaUI;  // the balance has changed
-  std::function<void()> BackStart;
+  std::function<void()> SwitchBattele, BackStart;
 };
 
 class ArenaRun {
  public:
-  // `ArenaContents` is a column, which the menu and the result fill in turn.
-  ArenaRun(Node& ArenaContents, const Services& services, ArenaRunHooks hooks);
+  ArenaRun(DungeonFrame& frame, ArenaRunHooks hooks);
 
   // When the scene starts, and after each battle.
   void StartArena();
@@ -31,8 +30,10 @@ class ArenaRun {
   void ArenaBattleStart();
   void ArenaResult();
 
-  Services services_;
+  DungeonFrame& frame_;
+  const Services& services_;
   ArenaRunHooks hooks_;
+  Node& ArenaContents;
   Node& ArenaMenuPanel;
   Node& ArenaResultPanel;
   RunMenu menu_;

@@ -1,0 +1,120 @@
+"""Whatever the service does, the wait ends, the player is told, and no Dia are lost."""
+
+import json
+import unittest
+
+from play.arena import (ArenaTest, FAILED, GATE_SECONDS, ask_for_run, dismiss, give_up, ranking,
+                        return_to_arena, start_run)
+from play.meddler import HANG, HANG_UP, Meddler
+from server.fixtures import record
+
+GATE, OWN_RECORD, RANK, WINDOW = "operationData", "userName=", "count?", "skip="
+
+
+class TroubleTest(ArenaTest):
+    def setUp(self):
+        super().setUp()
+        self.meddler = self.enterContext(Meddler(self.service))
+
+    def member(self, keys=None, account=None):
+        return super().member(keys, account, url=self.meddler.url)
+
+    def refusal(self, player):
+        """Asks for a run that must not start, and returns what the player is told."""
+        dia = player.get("UserDia")
+        ask_for_run(player)
+        text = dismiss(player)
+        self.assertTrue(player.can_tap("RateBattle"))
+        self.assertEqual((player.get("UserDia"), player.get("FirstDungeonFlag") or 0), (dia, 0))
+        return text
+
+    def test_the_gate_tests_maintenance_then_the_version_then_the_fee(self):
+        player = self.member({"UserDia": 499})
+        version = player.account.get("/v1/operationData/default").json["AppVer"]
+        notice = "<color=#ff0000>15時まで</color>お休みです"
+        self.service.run("gate", "--maintenance", notice, "--version", "0.0.1")
+        self.assertEqual(self.refusal(player), notice)
+        self.service.run("gate", "--open")
+        self.assertTrue(self.refusal(player).startswith("アプリが最新versionではありません"))
+        self.service.run("gate", "--version", version)
+        self.assertEqual(self.refusal(player), "ダイアが足りません")
+
+    def test_a_stopped_service_is_a_refusal_and_rests_the_ranking_button(self):
+        player = super().member()
+        self.service.stop()
+        self.assertTrue(self.refusal(player).startswith(FAILED))
+        self.service.start()
+        player.tap("ArenaMenu/Ranking", wait=GATE_SECONDS)
+        self.assertFalse(player.sees("ArenaRanking"))
+        player.tap("ArenaMenu/Ranking")
+        self.assertTrue(player.sees("ArenaRanking"))
+
+    def test_a_player_alone_pays_nothing(self):
+        self.assertEqual(self.refusal(self.member()), FAILED + "対戦相手が見つかりませんでした")
+
+    def test_matching_can_fail_at_every_step(self):
+        self.service.run("seed", 5)
+        account = self.service.new_player()
+        account.put("/v1/arenaData/me", record(Rate=1500))
+        player = self.member({"UserDia": 500}, account)
+        faults = [HANG_UP, (502, "<h1>Bad Gateway</h1>"), (200, "<h1>Free Wi-Fi</h1>"), (200, "{}"),
+                  (200, '{"results":[7,{"Rate":null}],"count":"many","maintenanceFlag":[]}'),
+                  (503, json.dumps({"error": "長" * 5000}))]
+        for step in (GATE, OWN_RECORD, RANK, WINDOW):
+            for fault in faults:
+                self.meddler.faults = {step: fault}
+                self.assertTrue(self.refusal(player).startswith(FAILED), (step, fault))
+        self.assertEqual(account.own_record()["Rate"], 1500)
+
+        self.meddler.faults = {}
+        start_run(player)
+        self.assertEqual(player.get("UserDia"), 0)
+
+    def test_silence_is_waited_for_in_sight_and_then_given_up(self):
+        player = self.member()
+        self.meddler.faults = {RANK: HANG}
+        ask_for_run(player)
+        self.assertEqual(player.text("Loading/Text"), "対戦相手を探しています")
+        self.assertEqual(player.screen().tappable(), [])
+        player.audit("arena-waiting")
+        self.assertTrue(dismiss(player).startswith(FAILED + "サーバーに接続できませんでした"))
+        self.assertEqual(player.get("UserDia"), 2000)
+
+    def test_a_rating_missed_at_the_log_in_is_not_wiped(self):
+        self.service.run("seed", 5)
+        account = self.service.new_player()
+        account.put("/v1/arenaData/me", record(Rate=1500))
+        self.meddler.faults = {OWN_RECORD: HANG_UP}
+        player = self.member(account=account)
+        self.meddler.faults = {}
+        start_run(player)
+        self.assertEqual((player.get("ArenaRating"), account.own_record()["Rate"]), (1500, 1500))
+
+    def test_a_rating_that_could_not_be_sent_goes_with_the_next_run(self):
+        self.service.run("seed", 5)
+        player = self.member()
+        start_run(player)
+        player.set({"ArenaRateChangeAmount": 25})
+        player.restart()
+        self.meddler.faults, self.meddler.seen = {"/v1": HANG_UP}, []
+        give_up(player.enter())
+        self.assertEqual(self.meddler.seen, ["PUT /v1/arenaData/me"])
+        self.assertEqual(player.account.own_record()["Rate"], 1000)
+
+        self.meddler.faults = {}
+        return_to_arena(player)
+        start_run(player)
+        self.assertEqual(player.account.own_record()["Rate"], 1025)
+
+    def test_the_ranking_shows_what_it_can_read(self):
+        rows = [{"Rate": 1200, "NickName": "<b>x</b>", "userName": "a", "Icon": 99}, {"Rate": 1100},
+                None, {"Rate": -5, "NickName": "Last", "userName": "b", "Icon": 1}]
+        player = self.member()
+        self.meddler.faults = {WINDOW: (200, json.dumps({"results": rows}))}
+        player.tap("ArenaMenu/Ranking")
+        self.assertEqual(ranking(player), [("<b>x</b>", 1200, False), ("Last", -5, False)])
+        self.assertEqual(player.sprite("Place1/Icon"), "ArenaIcon/0")
+
+
+if __name__ == "__main__":
+    unittest.main()
