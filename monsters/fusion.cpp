@@ -4,12 +4,12 @@
 
 #include "monsters/fusion_pairs.h"
 #include "platform/numbers.h"
+#include "savedata/keys.h"
 
 namespace happo {
 namespace {
 
 constexpr int MegamiBonus = 10, CoreBonus = 30;
-constexpr int MaxHPBonus = 9999, MaxOtherBonus = 99999;
 
 int DrawKind(const Parents& parents, DB& db, Random& random) {
   const int a = parents[0].ID, b = parents[1].ID;
@@ -97,7 +97,7 @@ void InheritDNA(Monster& child, const Parents& parents, FusionLock lock, DB& db,
     db.DNALoteNull[dna] = std::max(0, db.DNALoteNull[dna] - 1);
     child.DNA[place] = dna;
   }
-  child.DNA[ActiveDNAPlaces] = 0;  // never read; saves have always held 0 there for a fused monster
+  child.DNA[ActiveDNAPlaces] = 0;  // never read, but stored as 0 for a fused monster
 }
 
 int ChildBonus(const Parents& parents, Stat stat, const ItemData& items, Operator who) {
@@ -107,14 +107,14 @@ int ChildBonus(const Parents& parents, Stat stat, const ItemData& items, Operato
   }
   if (who == Operator::Megami) bonus += MegamiBonus;
   if (items.Holds(CoreOf(stat))) bonus += CoreBonus;
-  return std::min(bonus, stat == Stat::HP ? MaxHPBonus : MaxOtherBonus);
+  return std::min(bonus, MaxBonus(stat));
 }
 
 int ChildLevel(const Parents& parents, const ItemData& items, Operator who) {
-  auto level = static_cast<float>((std::int64_t{parents[0].LEVEL} + parents[1].LEVEL) / 2 + 1);
+  auto level = static_cast<float>((parents[0].LEVEL + parents[1].LEVEL) / 2 + 1);
   if (items.Holds(Item::RedBerry)) level += level / 20;
   if (who == Operator::Megami) level *= 1.1f;
-  return RoundToInt(level);
+  return std::min(RoundToInt(level), MaxLevel);
 }
 
 }  // namespace
@@ -129,7 +129,9 @@ Monster Fuse(const Parents& parents, FusionLock lock, const ItemData& items, Ope
   child.LEVEL = ChildLevel(parents, items, who);
   for (Stat stat : Stats) {
     child.BONUS[stat] = ChildBonus(parents, stat, items, who);
-    child.AddRank[stat] = parents[0].AddRank[stat] + parents[1].AddRank[stat];
+    // The sum may pass MaxRank, but not what a save can hold.
+    child.AddRank[stat] =
+        std::min(parents[0].AddRank[stat] + parents[1].AddRank[stat], allowed::Tally.max);
   }
   return child;
 }

@@ -42,7 +42,7 @@ FusionScreen::Buttons FusionRoom::ScreenButtons(RunMonsterInfo& info) {
           .info = on_parent(&RunMonsterInfo::OpneInfo),
           .dna = on_parent(&RunMonsterInfo::OpneDNAShortCut),
           .lock = [this](int parent) { FormulationLock(parent); },
-          .unlock = [this](int) { FormulationUnLock(); },
+          .unlock = [this] { FormulationUnLock(); },
           .switch_skill = [this](int step) { SwitchLockSkillNumber(step); }};
 }
 

@@ -32,13 +32,13 @@ FusionScreen::Place::Place(Node& row, int parent, const Buttons& buttons)
       &column.Button("Lock", "ロック", theme::Secondary, std::bind_front(buttons.lock, parent))
            .SetIcon("Icon/unlock");
   O_AlreadyLockButton =
-      &column.Button("Locked", "ロック中", theme::Selected, std::bind_front(buttons.unlock, parent))
-           .SetIcon("Icon/lock");
+      &column.Button("Locked", "ロック中", theme::Selected, buttons.unlock).SetIcon("Icon/lock");
 }
 
 FusionScreen::FusionScreen(Node& screen, const Buttons& buttons)
     : title_(AddHeading(screen, "", buttons.back)) {
-  auto& body = screen.ScrollList("", theme::Gap).Justify(Align::Centre);
+  auto& body = screen.ScrollList("", theme::Gap);
+  body.Image("", "Reveal/seal").Grow().Tint(theme::Gold.Faded(0.45f));
   auto& parents = body.Row("", theme::Gap);
   for (int parent = 0; parent < ParentCount; ++parent)
     places_.emplace_back(parents, parent, buttons);

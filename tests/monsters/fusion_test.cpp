@@ -150,6 +150,7 @@ TEST_F(FusionTest, TheLevelIsTheMeanPlusOneRoundedHalfToEven) {
   EXPECT_EQ(level(29, 29), 32);
   who = Operator::Megami;
   EXPECT_EQ(level(10, 11), 13);
+  EXPECT_EQ(level(MaxLevel, MaxLevel), MaxLevel);
 }
 
 TEST_F(FusionTest, BonusesAndRanksAddUpToTheirCaps) {
