@@ -52,7 +52,7 @@ class HouseVideo : public RewardedVideo {
 
     auto& scene = column.Column("", theme::Margin).Grow().Justify(Align::Centre);
     scene.Label("Slogan", theme::Display.Sized(56),
-                Cat("全", MonsterCount, "種、きみは何体\n出会えるか"));
+                Cat("全", MonsterCount, "種の仲間たち\nきみは何体に出会えるか"));
     picture_ = &scene.Image("Monster").Size(520);
     name_ = &scene.Label("Name", theme::Title.Centred()).OneLine();
 

@@ -61,7 +61,8 @@ void SpeechPanel::PointAt(const Rings* rings) {
   if (const std::optional<Rect> lit = rings ? rings->Span() : std::nullopt) {
     place = lit->centre().y < 0 ? Align::Start : Align::End;
   }
-  speech_.Anchor(Align::Fill, place);
+  // The middle of a battle screen, between its two sides, is a little above that of the canvas.
+  speech_.Anchor(Align::Fill, place).Pad({.bottom = place == Align::Centre ? 2 * FigureSize : 0});
 }
 
 }  // namespace happo

@@ -2,8 +2,9 @@
 
 import unittest
 
-from play.base import GRADUATE, go_to_party_choice, set_out
+from play.base import GRADUATE
 from play.player import SIZES, PlayTest
+from play.runs import run
 
 
 class AdvertTest(PlayTest):
@@ -35,9 +36,7 @@ class AdvertTest(PlayTest):
         self.assertTrue(player.can_tap("Watch"))
 
     def test_in_the_dungeon_a_video_closed_early_pays_nothing_and_the_next_one_does(self):
-        player = self.player(GRADUATE).enter()
-        go_to_party_choice(player)
-        set_out(player)
+        player = self.player(run()).enter()
         player.tap("Ad", "Watch", "Video/Close")
         player.wait(10)
         self.assertFalse(player.get("UserDia"))

@@ -2,8 +2,9 @@
 
 import unittest
 
-from play.base import GRADUATE, go_to_party_choice, set_out
+from play.base import GRADUATE
 from play.player import SIZES, PlayTest
+from play.runs import run
 
 
 class DebugTest(PlayTest):
@@ -11,10 +12,7 @@ class DebugTest(PlayTest):
         self.assertFalse(self.player(GRADUATE).enter().sees("DebugButton"))
 
     def test_its_buttons_change_the_save_and_the_screen_follows(self):
-        player = self.player({**GRADUATE, "ArenaIcon": 2}, debug=True, size=SIZES[0]).enter()
-        go_to_party_choice(player)
-        set_out(player)
-        player.restart()
+        player = self.player({**run(), "ArenaIcon": 2}, debug=True, size=SIZES[0])
         player.enter().tap("DebugButton")
         player.audit("debug")
         player.tap("DebugButton1", "DebugButton3", "DebugButton4", "AddRamdomMonster", "MonsterComp",

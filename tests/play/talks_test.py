@@ -4,6 +4,7 @@ import unittest
 
 from play.base import GRADUATE, go_to_party_choice, set_out
 from play.player import SIZES, PlayTest
+from play.runs import run
 
 
 class TalksTest(PlayTest):
@@ -40,12 +41,8 @@ class TalksTest(PlayTest):
             player.restart()
 
     def test_skipping_a_resumed_tutorial_leaves_no_ending_due_and_loses_nothing(self):
-        player = self.player(GRADUATE).enter()
-        go_to_party_choice(player)
-        set_out(player)
-        player.set({"TutorialStep": 11, "LoseFlag": 1, "InheritanceFlag": 1, "Unlock_Monster_3": 1,
-                    "UserMission_0": 0})
-        player.restart()
+        player = self.player({**run(), "TutorialStep": 11, "LoseFlag": 1, "InheritanceFlag": 1,
+                              "UseOperatorNumber": 0, "Unlock_Monster_3": 1})
         player.enter().tap("Tutorial/Skip")
         saved = {"TutorialStep": 13, "UserMission_0": 1,
                  "FirstDungeonFlag": 0, "LoseFlag": 0, "InheritanceFlag": 0}

@@ -2,18 +2,14 @@
 
 import unittest
 
-from play.base import GRADUATE, go_to_party_choice, set_out
 from play.player import SIZES, PlayTest
+from play.runs import run
 
 
 class TitleTest(PlayTest):
     def interrupted_run(self, keys, **options):
-        """At the title again, after a kill on the first floor. `keys` are stored over the save."""
-        player = self.player(GRADUATE, **options).enter()
-        go_to_party_choice(player)
-        set_out(player)
-        player.set(keys)
-        player.restart()
+        """At the title, with a run in progress. `keys` are stored over it."""
+        player = self.player({**run(), "Agreement": 1, **keys}, **options)
         player.wait_for_scene("Awake")
         return player
 
