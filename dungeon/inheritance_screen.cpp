@@ -43,13 +43,14 @@ InheritanceScreen::InheritanceScreen(DungeonFrame& frame, MonsterMenu& monsters,
       MonsterInheritance_TopButton(
           screen_.Button("Leave", "拠点へ戻る", theme::Secondary, std::move(on_leave)).Height(128)),
       O_IMSlotList(frame.services(), "KeepSlots"),
-      slot_title_(O_IMSlotList.AddTitle("継承先の KEEP SLOT を選ぶ")),
       O_IMMonsterIcon(
           O_IMSlotList.window(), "List", KeptSlots, [this](int slot) { IMMonsterSlotSet(slot); },
           [&monsters](int slot) { monsters.OpneIMInfo(slot); }),
       O_IMCheckPopUp(frame.services(), "KeepCheck", "継承する"),
       heir_(O_IMCheckPopUp.subject(), MonsterPicture::Size::Large) {
   T_Inherritance_Info.Box(theme::Pane).Pad(theme::Margin);
+  O_IMSlotList.AddTitle("継承先の KEEP SLOT を選ぶ");
+  O_IMMonsterIcon.list().BringToFront();
   O_IMSlotList.AddCloseButton();
   heir_.node().Width(240);
 }

@@ -35,7 +35,6 @@ class InheritanceScreen {
   Node& farewell_;
   Button& MonsterInheritance_TopButton;
   PopUp O_IMSlotList;
-  Label& slot_title_;
   MonsterGrid O_IMMonsterIcon;
   Question O_IMCheckPopUp;
   MonsterPicture heir_;

@@ -20,7 +20,9 @@ ItemUse::ItemUse(DungeonFrame& frame, MonsterMenu& monsters)
       userData_(frame.services().userData),
       monsters_(monsters),
       question_(frame.services(), "UseItem", "使う"),
-      picture_(question_.subject().Image("Picture").Size(160)) {}
+      picture_(question_.subject().Image("Picture").Size(160)) {
+  question_.text().SetStyle(theme::Body.Sized(28).Centred());  // keeps each question on one line
+}
 
 void ItemUse::StaminaHealCheck() {
   Check(Item::Meat, Message::NoMeat, "コンガリニクを使用してSTAMINAを最大まで回復しますか？",

@@ -24,7 +24,7 @@ LibraryRoom::LibraryRoom(DungeonFrame& frame)
   O_NotePanel = &screen.Column("Note", theme::Margin).Grow().Box(theme::Pane).Pad(32);
   T_NoteTitle = &O_NotePanel->Label("Title", theme::Heading.In(theme::Gold).Centred());
   page_ = &O_NotePanel->ScrollList("Page");
-  T_NoteContent = &page_->Label("Text", theme::Body);
+  T_NoteContent = &page_->Label("Text", theme::Body.Sized(34));
   O_NotePanel->Button("Close", "とじる", theme::Secondary, [&frame] { frame.BackButton(); });
 }
 

@@ -12,7 +12,7 @@ constexpr float PlaceWidth = 208;
 constexpr float PlaceHeight = 272;  // filled or empty, so that the list below stays put
 
 constexpr ButtonStyle NotReady{theme::Card.Rounded(28), theme::Primary.text.In(theme::Dim)};
-constexpr ButtonStyle Tactic{theme::Card, theme::Small};
+constexpr ButtonStyle Tactic{theme::Card, theme::Body};
 
 }  // namespace
 
@@ -24,7 +24,7 @@ PartyScreen::PartyScreen(DungeonFrame& frame, const MonsterGrid::OnIcon& on_info
       screen_(frame.AddScreen(DungeonScreen::Party, "Sortie")),
       title_(AddHeading(screen_, "", [&frame] { frame.BackButton(); })),
       party_(screen_.Row("Party", theme::Tight).Box(theme::Pane).Pad(theme::Tight, theme::Gap)),
-      hint_(screen_.Label("Hint", theme::Caption.Centred())),
+      hint_(screen_.Label("Hint", theme::Small.Centred())),
       O_SortireMonsterList(
           screen_, "Monsters", RosterSlots, [this](int slot) { SortireSet(slot); }, on_info),
       start_(screen_.Button("Start", "戦闘開始", theme::Primary, [this] { SortireStart(); })),
@@ -37,8 +37,8 @@ void PartyScreen::AddPlace(int place) {
   auto& column = party_.Column(Cat(place), theme::Tight).Grow();
   MonsterShortIcon monster(column, "Monster", [this, place] { UnSetSortie(place); });
   monster.node().Width(PlaceWidth).AtLeast(0, PlaceHeight).Justify(Align::Centre);
-  places_.push_back(
-      {monster, &column.Button("Tactic", "", Tactic, [this, place] { OpneTacticsList(place); })});
+  auto& tactic = column.Button("Tactic", "", Tactic, [this, place] { OpneTacticsList(place); });
+  places_.push_back({monster, &tactic.SetIcon("Icon/tactics", 40).Width(PlaceWidth + 40)});
 }
 
 void PartyScreen::OpneSortie() {

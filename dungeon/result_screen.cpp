@@ -58,7 +58,7 @@ ResultScreen::Line ResultScreen::AddLine(Node& pane, std::string name, std::stri
   auto& row = pane.Row(std::move(name), theme::Gap).Height(88).Opacity(0);
   row.Image("Icon", icon).Size(48).Tint(style.color);
   Line line{.row = &row, .T_Contents_Name = &row.Label("Name", theme::Body).OneLine()};
-  line.record = &row.Label("Record", theme::Primary.text.Sized(theme::SmallestText), "NEW RECORD")
+  line.record = &row.Label("Record", theme::Primary.text.Sized(theme::SmallestText), "新記録")
                      .OneLine()
                      .Box(theme::Primary.box)
                      .Pad(theme::Gap, 4)

@@ -16,6 +16,7 @@ class Question {
 
   // A column above the question, for a picture or a price.
   Node& subject() { return subject_.Show(); }
+  Label& text() { return text_; }
 
  private:
   PopUp pop_up_;
