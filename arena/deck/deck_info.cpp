@@ -37,7 +37,7 @@ void DeckInfo::AddPlace(Node& row, int number, const DeckInfoHooks& hooks) {
   auto& card = column.Column("Monster", theme::Tight).Box(theme::Card).Pad(12);
   card.OnTap([number, open = hooks.DeckMonsterSetOpne] { open(number); });
   place.DeckMonsterIcon.emplace(card, MonsterPicture::Size::Large);
-  place.name = &card.Label("Name", theme::Small.Centred()).Height(68);
+  place.name = &card.Label("Name", theme::Body.Centred()).OneLine();
 
   auto& skills = card.Row("Skills", 4).Height(46).Justify(Align::Centre);
   for (int i = 0; i < SkillPlaces; ++i)

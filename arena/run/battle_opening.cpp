@@ -11,12 +11,20 @@ namespace {
 
 constexpr Color EnemyColor = Rgb(0xe8465a), OwnColor = Rgb(0x3f8cf0);
 
+// The empty arena, which hides the battle's screen until the players have been presented.
+Node& AddCurtain(Node& parent) {
+  auto& curtain = parent.Stack("Versus").Box(theme::Sky).Block().Hide();
+  curtain.Image("", "Backdrop/arena").Cover();
+  curtain.Stack().Box(Flat(theme::Night.Faded(0.45f)));
+  return curtain;
+}
+
 }  // namespace
 
 BattleOpening::BattleOpening(const Services& services)
     : userData_(services.userData),
       se_(services.se),
-      root_(services.front.Stack("Versus").Box(Flat(theme::Night.Faded(0.9f))).Block().Hide()),
+      root_(AddCurtain(services.front)),
       column_(AddScreen(root_, "").Justify(Align::Centre)),
       heading_(column_.Label("Step", theme::Title.Centred().In(theme::Gold))),
       EnemyProfPanel(column_, "Enemy", EnemyColor, +1),

@@ -43,7 +43,8 @@ RunMenu::RunMenu(Node& screen, const Services& services, RunMenuHooks hooks)
     : arena_(services.userData),
       hooks_(std::move(hooks)),
       give_up_(services, "ArenaGiveUp", "あきらめる", theme::Danger) {
-  auto& head = screen.Column("", theme::Gap).Grow().Justify(Align::Centre).Pad(theme::Margin, 0);
+  auto& head = screen.Column("", theme::Gap).Grow().Pad(theme::Margin, theme::Gap);
+  head.Stack().Grow().Pad(160, 0).Image("Trophy", "Arena/trophy");
   BattleStepText = &head.Label("Step", theme::Display.Outlined(6, theme::Night));
   ArenaBattleStepBar = &head.Bar("Progress", theme::Gold).Height(22);
   battles_ = &screen.Column("", theme::Tight);

@@ -9,7 +9,7 @@ from server.fixtures import record
 
 WIDEST = "WWWWWWWW"
 COLLECTOR = {"arenaadddeck1": 1, "arenaaddicon1": 1, "UserDia": 999_999_999,
-             "ArenaUserDack_0": "最強無敵のデッキ,6,1,2,3,0,2,19", **kept(1050, 120, 233)}
+             "ArenaUserDack_0": "最強無敵のデッキ,6,1,2,3,0,2,19", **kept(1050, 1046, 233)}
 
 
 class ArenaScreensTest(ArenaTest):
@@ -51,11 +51,10 @@ class ArenaScreensTest(ArenaTest):
                 player.audit(f"arena-{title}")
 
     def test_a_run(self):
-        rival = self.service.new_player(WIDEST)
+        rival, account = self.service.new_player(WIDEST), self.service.new_player("Taro")
         rival.put("/v1/arenaData/me", record(Rate=1650, Icon=13, Operatoer=3, m0_ID=77, m0_HP=1,
                                              m1_ID=1010, m1_HP=1, m2_ID=200, m2_HP=1))
         for size in SIZES:
-            account = self.service.new_player("Taro")
             account.put("/v1/arenaData/me", record(Rate=1190))
             player = self.member(COLLECTOR, account, size=size)
             start_run(player)
