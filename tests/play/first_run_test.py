@@ -1,0 +1,137 @@
+"""A new player's first hour, from an empty save and by tapping alone."""
+
+import unittest
+
+from play.base import STARTERS, VETERAN, go_to_party_choice, set_out
+from play.battles import fight
+from play.player import SIZES, PlayTest
+from play.runs import do_battle, give_up, go
+
+# The first two lessons are one speech, with a tap between them that turns the page.
+LESSON_LINES = [17 + 1 + 6, 2, 5, 9, 11, 10, 8, 8, 14, 4, 9, 8]
+TUTORIAL_REWARD, SUMMON_PRICE = 3500, 200
+
+
+class Pupil:
+    """Does as the goddess says, and counts the lines of her lessons."""
+
+    def __init__(self, player):
+        self.player, self.heard = player, []
+
+    def listen(self):
+        player, lesson = self.player, f"lesson{len(self.heard)}"
+        player.wait_until("Tutorial/Text")
+        player.wait(0.5)
+        player.audit(lesson)
+        self.heard.append(len(player.hear_out()))
+        player.audit(f"{lesson}-after")
+
+    def depart(self):
+        for _ in ("operator", "item"):
+            self.listen()
+            self.player.tap("Set")
+        self.listen()
+        set_out(self.player)
+
+    def win_and_recruit(self):
+        self.listen()
+        self.player.tap("Rooms/Here", *(f"Sortie/Monsters/Slot{slot}" for slot in range(3)))
+        self.player.tap("Sortie/Start")
+        self.listen()
+        assert fight(self.player), "the first battle was lost"
+        self.listen()
+        self.player.tap("Recruits/0/Recruit", "RecruitCheck/Yes")
+        self.listen()
+
+    def loot_and_fuse(self):
+        player = self.player
+        go(player, "E")
+        self.listen()
+        player.tap("Chest/Offers/0/Action", "Message")
+        go(player, "E")
+        self.listen()
+        player.tap("Rooms/Here", "Parent0/Add", "Slot2", "Parent1/Add", "Slot3", "Fusion/Start")
+        player.wait_until(lambda: player.can_tap("Detail/Close"))
+        player.tap("Detail/Close")
+        if player.sees("Fusion"):
+            player.tap("Back")
+
+    def fall_to_the_boss(self):
+        player = self.player
+        go(player, "E")
+        assert do_battle(player), "the second battle was lost"
+        player.tap("Recruits/Skip", "Rooms/E", "Sortie/Start")
+        self.listen()
+        assert not fight(player), "the dragons were beaten"
+        self.listen()
+
+    def keep_a_monster_and_return(self):
+        player = self.player
+        player.wait_until(lambda: player.can_tap("Result/Inherit"))
+        player.tap("Result/Inherit", "Inheritance/Monsters/Slot0", "KeepSlots/List/Slot0")
+        player.tap("KeepCheck/Yes", "Message", "Inheritance/Leave")
+        player.wait_for_scene("Start")
+        self.listen()
+
+
+class FirstRunTest(PlayTest):
+    def assert_dia(self, player, dia):
+        """On the screen now, and again after a kill."""
+        self.assertEqual(player.text("TopBar/Dia"), str(dia))
+        player.restart()
+        self.assertEqual(player.enter().text("TopBar/Dia"), str(dia))
+
+    def test_the_whole_tutorial_and_on_into_a_second_run(self):
+        for size in SIZES:
+            with self.subTest(size=size):
+                pupil = Pupil(self.player(size=size).enter())
+                pupil.depart()
+                pupil.win_and_recruit()
+                pupil.loot_and_fuse()
+                pupil.fall_to_the_boss()
+                pupil.keep_a_monster_and_return()
+                self.assertEqual(pupil.heard, LESSON_LINES)
+                self.spend_the_reward_and_depart(pupil.player)
+
+    def spend_the_reward_and_depart(self, player):
+        earned = player.get("UserDia")
+        self.assertGreater(earned, 0)
+        player.tap("Message", "Missions", "Mission0/Get", "Message")
+        self.assert_dia(player, earned + TUTORIAL_REWARD)
+        player.tap("Summons", "Buy", "Yes")
+        self.assert_dia(player, earned + TUTORIAL_REWARD - SUMMON_PRICE)
+
+        go_to_party_choice(player)
+        set_out(player, [*STARTERS[:2], "Tabs/Kept", "Slot0"])
+        self.assertEqual(len(player.hear_out("Guide")), 17)
+        self.assertEqual(player.get("UM_id_2"), player.get("IM_ID"))
+        self.assertEqual(player.get("UM_level_2"), player.get("IM_LEVEL"))
+
+    def test_skipping_the_tutorial_still_earns_its_reward(self):
+        player = self.player().enter()
+        player.tap("Tutorial", "Skip")
+        player.restart()
+        self.assertEqual(player.enter().hear_out(), [])
+        player.tap("Missions", "Mission0/Get", "Message")
+        self.assert_dia(player, TUTORIAL_REWARD)
+
+        go_to_party_choice(player, "Survival")
+        set_out(player)
+        player.hear_out("Guide")
+        give_up(player)
+        player.wait_until(lambda: player.text("Result/Dia/Score"))
+        player.wait(0.5)
+        earned = TUTORIAL_REWARD + int(player.text("Result/Dia/Score"))
+        player.tap("Result/Inherit", "Inheritance/Leave")
+        player.wait_for_scene("Start")
+        self.assert_dia(player, earned)
+
+    def test_a_monkey_finds_no_crash_and_no_dead_end(self):
+        for name, save in (("empty", None), ("rich", VETERAN)):
+            for seed in range(1, 4):
+                with self.subTest(save=name, seed=seed):
+                    self.player(save, seed=seed).enter().monkey(2000)
+
+
+if __name__ == "__main__":
+    unittest.main()
