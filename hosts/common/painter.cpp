@@ -12,6 +12,10 @@ namespace {
 // How many items may be inserted in one place before a comparison loses the thread.
 constexpr std::size_t LookAhead = 64;
 
+// How far a glyph reaches, in ems: above the baseline, and further still with accents and tails.
+constexpr float Ascent = 0.8f, Overhang = 0.33f;
+constexpr int Smoothing = 2;  // pixels that a soft edge may add
+
 // Adds `area` to a set of rectangles that do not overlap.
 void Include(std::vector<PixelRect>& areas, PixelRect area) {
   const auto overlapping = [&area](PixelRect other) { return other.Overlaps(area); };
@@ -40,34 +44,50 @@ std::vector<Painter::Mark> Painter::MarksOf(const DrawList& list) const {
   PixelRect clip = canvas;
   std::vector<Mark> marks;
   marks.reserve(list.size());
-  for (const DrawItem& item : list) {
-    if (const auto* change = std::get_if<DrawClip>(&item)) {
-      clip = ToPixels(change->rect, viewport_).Intersection(canvas);
-    } else if (const auto bounds = ToPixels(BoundsOf(item), viewport_); bounds.Overlaps(clip)) {
-      marks.push_back({item, clip, bounds.Intersection(clip)});
+  const auto add = [&]<class Item>(const Item& item) {
+    if constexpr (std::is_same_v<Item, DrawClip>) {
+      clip = ToPixels(item.rect, viewport_).Intersection(canvas);
+    } else if (Mark mark = MarkOf(item); mark.bounds.Overlaps(clip)) {
+      marks.push_back({mark.bounds.Intersection(clip), std::move(mark.item), clip});
     }
-  }
+  };
+  for (const DrawItem& item : list) std::visit(add, item);
   return marks;
 }
 
-Rect Painter::BoundsOf(const DrawItem& item) const {
-  if (const auto* box = std::get_if<DrawBox>(&item)) return box->rect;
+Painter::Mark Painter::MarkOf(const DrawBox& box) const {
+  const float scale = viewport_.scale;
+  const PixelRect rect = ToPixels(box.rect, viewport_);
+  const float radius = std::min(box.radius * scale, std::min(rect.width(), rect.height()) / 2.f);
+  return {rect, Easel::Box{rect, radius, box.top, box.bottom, box.rim, box.rim_width * scale}};
+}
 
-  const float smoothing = 2 / viewport_.scale;
-  if (const auto* sprite = std::get_if<DrawSprite>(&item)) {
-    const float diagonal = std::hypot(sprite->rect.width, sprite->rect.height);
-    const Rect swept = Rect::Around(sprite->rect.centre(), {diagonal, diagonal});
-    return (sprite->degrees == 0 ? sprite->rect : swept).Inset(-smoothing);
-  }
+Painter::Mark Painter::MarkOf(const DrawSprite& sprite) const {
+  // The size is rounded apart from the place, so that a moving sprite is scaled only once.
+  PixelRect rect = ToPixels(sprite.rect, viewport_);
+  rect.right = rect.left + RoundToInt(sprite.rect.width * viewport_.scale);
+  rect.bottom = rect.top + RoundToInt(sprite.rect.height * viewport_.scale);
+  const SpriteIndex::Place* place = sprites_.Find(sprite.name);
+  if (!place || rect.empty()) return {};
 
-  const auto& text = std::get<DrawText>(item);
+  const int diagonal = RoundToInt(std::hypot(rect.width(), rect.height()));
+  const int sweep = (diagonal - std::min(rect.width(), rect.height())) / 2 + Smoothing;
+  return {sprite.degrees == 0 ? rect : rect.Grown(sweep),
+          Easel::Sprite{place, rect, sprite.tint, sprite.mirrored, sprite.degrees}};
+}
+
+Painter::Mark Painter::MarkOf(DrawText text) const {
   float ems = 0;
   for (std::string_view rest = text.text; !rest.empty();) {
     ems += typeface_.Advance(TakeCharacter(rest));
   }
-  const float overhang = text.size / 3;  // for descenders, accents and other fonts' glyphs
-  return Rect{text.origin.x, text.origin.y, ems * text.size, text.size * 0.8f}.Inset(
-      -overhang - text.outline_width - smoothing);
+  const Rect line{text.origin.x, text.origin.y, ems * text.size, text.size * Ascent};
+  const Rect ink = line.Inset(-text.size * Overhang - text.outline_width);
+
+  text.origin = viewport_.ToWindow(text.origin);
+  text.size *= viewport_.scale;
+  text.outline_width *= viewport_.scale;
+  return {ToPixels(ink, viewport_).Grown(Smoothing), std::move(text)};
 }
 
 // Marks that both lists have, in the same order, look the same. All others are differences.
@@ -79,8 +99,7 @@ std::vector<PixelRect> Painter::Differences(std::span<const Mark> before,
   };
   for (const Mark& mark : before) {
     const auto near = after.first(std::min(LookAhead, after.size()));
-    const auto twin = std::ranges::find_if(
-        near, [&](const Mark& other) { return other.bounds == mark.bounds && other == mark; });
+    const auto twin = std::ranges::find(near, mark);
     if (twin == near.end()) {
       Include(areas, mark.bounds);
     } else {
@@ -100,30 +119,7 @@ void Painter::Repaint(PixelRect area) {
     if (!mark.bounds.Overlaps(area)) continue;
     const PixelRect wanted = mark.clip.Intersection(area);
     if (wanted != clip) easel_.Clip(clip = wanted);
-    Put(mark.item);
-  }
-}
-
-void Painter::Put(const DrawItem& item) {
-  const float scale = viewport_.scale;
-  if (const auto* box = std::get_if<DrawBox>(&item)) {
-    const PixelRect rect = ToPixels(box->rect, viewport_);
-    const float radius = std::min(box->radius * scale, std::min(rect.width(), rect.height()) / 2.f);
-    easel_.Paint(Easel::Box{rect, radius, box->top, box->bottom, box->rim, box->rim_width * scale});
-  } else if (const auto* sprite = std::get_if<DrawSprite>(&item)) {
-    // The size is rounded apart from the place, so that a moving sprite is scaled only once.
-    PixelRect rect = ToPixels(sprite->rect, viewport_);
-    rect.right = rect.left + RoundToInt(sprite->rect.width * scale);
-    rect.bottom = rect.top + RoundToInt(sprite->rect.height * scale);
-    if (const auto* place = sprites_.Find(sprite->name); place && !rect.empty()) {
-      easel_.Paint(Easel::Sprite{*place, rect, sprite->tint, sprite->mirrored, sprite->degrees});
-    }
-  } else {
-    DrawText text = std::get<DrawText>(item);
-    text.origin = viewport_.ToWindow(text.origin);
-    text.size *= scale;
-    text.outline_width *= scale;
-    easel_.Paint(text);
+    std::visit([this](const auto& item) { easel_.Paint(item); }, mark.item);
   }
 }
 

@@ -19,13 +19,15 @@ class Easel {
     float radius = 0;
     Color top, bottom, rim;
     float rim_width = 0;
+    bool operator==(const Box&) const = default;
   };
   struct Sprite {
-    const SpriteIndex::Place& place;
+    const SpriteIndex::Place* place;
     PixelRect rect;
     Color tint;
     bool mirrored;
     float degrees;
+    bool operator==(const Sprite&) const = default;
   };
 
   virtual ~Easel() = default;
@@ -47,19 +49,21 @@ class Painter {
   void Forget() { forgotten_ = true; }
 
  private:
-  // An item, the clip that it is under, and the pixels that it may touch.
+  // An item in pixels, so that a move too small to see is no difference.
   struct Mark {
-    DrawItem item;
-    PixelRect clip, bounds;
+    PixelRect bounds;  // of all that it may touch
+    std::variant<Easel::Box, Easel::Sprite, DrawText> item;
+    PixelRect clip;
     bool operator==(const Mark&) const = default;
   };
 
   std::vector<Mark> MarksOf(const DrawList& list) const;
-  Rect BoundsOf(const DrawItem& item) const;
+  Mark MarkOf(const DrawBox& box) const;
+  Mark MarkOf(const DrawSprite& sprite) const;
+  Mark MarkOf(DrawText text) const;
   static std::vector<PixelRect> Differences(std::span<const Mark> before,
                                             std::span<const Mark> after);
   void Repaint(PixelRect area);
-  void Put(const DrawItem& item);
 
   Easel& easel_;
   const SpriteIndex& sprites_;

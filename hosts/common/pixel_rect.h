@@ -22,6 +22,7 @@ struct PixelRect {
     return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
             std::max(bottom, other.bottom)};
   }
+  PixelRect Grown(int by) const { return {left - by, top - by, right + by, bottom + by}; }
   bool Overlaps(PixelRect other) const { return !Intersection(other).empty(); }
   bool operator==(const PixelRect&) const = default;
 };

@@ -24,7 +24,7 @@ void Picture::Paint(const Sprite& sprite) {
     PaintBitmap(bitmap_, clip_, source, rect.left + (rect.width() - source.width()) / 2,
                 rect.top + (rect.height() - source.height()) / 2, sprite.tint);
   };
-  const Bitmap& upright = atlas_.Scaled(sprite.place, rect.width(), rect.height());
+  const Bitmap& upright = atlas_.Scaled(*sprite.place, rect.width(), rect.height());
   if (sprite.mirrored || sprite.degrees != 0) {
     paint_centred(Turn(upright, sprite.mirrored, sprite.degrees));
   } else {

@@ -1,13 +1,17 @@
 #include "hosts/paint/raster.h"
 
 #include <cmath>
+#include <functional>
+#include <numeric>
 
 namespace happo {
 namespace {
 
+bool IsOpaque(Pixel pixel) { return pixel >> 24 == 255; }
+
 void PaintSpan(Pixel* row, int begin, int end, Pixel pixel) {
   if (pixel == 0 || begin >= end) return;
-  if (pixel >> 24 == 255) {
+  if (IsOpaque(pixel)) {
     std::fill(row + begin, row + end, pixel);
   } else {
     for (int x = begin; x < end; ++x) row[x] = Over(pixel, row[x]);
@@ -68,7 +72,13 @@ void PaintBitmap(Bitmap& target, PixelRect clip, const Bitmap& source, int left,
   for (int y = area.top; y < area.bottom; ++y) {
     const Pixel* from = source.row(y - top) + (area.left - left);
     Pixel* to = target.row(y) + area.left;
-    for (int x = 0; x < width; ++x) to[x] = Over(Multiply(from[x], factor), to[x]);
+    if (tint != White) {
+      for (int x = 0; x < width; ++x) to[x] = Over(Multiply(from[x], factor), to[x]);
+    } else if (IsOpaque(std::reduce(from, from + width, ~Pixel{}, std::bit_and()))) {
+      std::copy_n(from, width, to);
+    } else {
+      for (int x = 0; x < width; ++x) to[x] = Over(from[x], to[x]);
+    }
   }
 }
 

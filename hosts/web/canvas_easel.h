@@ -19,7 +19,7 @@ class CanvasEasel : public Easel {
   }
 
   void Paint(const Sprite& sprite) override {
-    const SpriteIndex::Place& from = sprite.place;
+    const SpriteIndex::Place& from = *sprite.place;
     const PixelRect to = sprite.rect;
     page::Sprite(from.page, from.x, from.y, from.width, from.height, to.left, to.top, to.width(),
                  to.height(), Rgba(sprite.tint), sprite.mirrored, sprite.degrees);

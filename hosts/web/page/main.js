@@ -49,8 +49,9 @@ function wakeOnTouch() {
 async function keepForOffline() {
   await pages.prefetch();
   await sound.prefetch();
-  const registration = await navigator.serviceWorker?.register("service_worker.js");
-  await registration?.update();
+  // At a new address, a new build's worker is installed now rather than when the browser sees fit.
+  const bundle = import.meta.url.split("/").slice(-2)[0];
+  await navigator.serviceWorker?.register(`service_worker.js?${bundle}`);
 }
 
 async function start() {

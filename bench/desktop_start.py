@@ -1,6 +1,6 @@
 """How soon the desktop game shows its first frame, and what it takes to sit on the title.
 
-    PYTHONPATH=tests /usr/bin/python3 bench/desktop.py
+    PYTHONPATH=tests /usr/bin/python3 bench/desktop_start.py
 """
 
 import os
