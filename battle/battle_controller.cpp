@@ -69,6 +69,10 @@ void BattleController::ApplyTutorial() {
   if (tutorial_.TutorialStep == Lesson::FirstRoom) {
     WeakenEnemies(state_);
     tutorial_.MoveOnFrom(Lesson::FirstRoom);
+  } else if (tutorial_.TutorialStep == Lesson::FirstBattle) {
+    // The game was closed during this lesson, and nothing else would ever end it.
+    WeakenEnemies(state_);
+    tutorial_.BeginIfAt(Lesson::FirstBattle);
   } else if (tutorial_.TutorialStep == Lesson::Boss && InBossRoom()) {
     SendTutorialBoss(state_);
     tutorial_.BeginIfAt(Lesson::Boss);

@@ -129,6 +129,11 @@ void MenuController::ResumeTutorial() {
   tutorial_.BeginIfAt(Lesson::Recruiting);
   tutorial_.BeginIfAt(Lesson::AfterTheBoss);
 
+  // These begin on a tap, which will not come again if the game was closed during the lesson.
+  if (!userData_.Dungeon_ResultFlag) tutorial_.BeginIfAt(Lesson::OtherRooms);
+  if (userData_.CurrentRoom() == RoomKind::Chest) tutorial_.BeginIfAt(Lesson::Chest);
+  if (userData_.CurrentRoom() == RoomKind::Fusion) tutorial_.BeginIfAt(Lesson::Fusion);
+
   // The guide points at the map, so it waits until the map is what the player sees.
   if (!tutorial_.InTutorial() && tutorial_.Tutorial_2Step == 0 &&
       userData_.Dungeon1_FloorHighScore <= NoviceFloor &&

@@ -15,12 +15,26 @@ TUTORIAL_REWARD, SUMMON_PRICE = 3500, 200
 class Pupil:
     """Does as the goddess says, and counts the lines of her lessons."""
 
-    def __init__(self, player):
+    def __init__(self, player, interruptions=None):
+        """`interruptions` has the lessons to be killed in, and the taps that lead back to each."""
         self.player, self.heard = player, []
+        self.interruptions = interruptions or {}
+
+    def take_the_tutorial(self):
+        self.depart()
+        self.win_and_recruit()
+        self.loot_and_fuse()
+        self.fall_to_the_boss()
+        self.keep_a_monster_and_return()
+        return self.heard
 
     def listen(self):
         player, lesson = self.player, f"lesson{len(self.heard)}"
         player.wait_until("Tutorial/Text")
+        if (taps := self.interruptions.get(player.get("TutorialStep"))) is not None:
+            player.restart()
+            player.enter().tap(*taps)
+            player.wait_until("Tutorial/Text")
         player.wait(0.5)
         player.audit(lesson)
         self.heard.append(len(player.hear_out()))
@@ -47,6 +61,8 @@ class Pupil:
         player = self.player
         go(player, "E")
         self.listen()
+        if not player.sees("Chest"):
+            go(player, "Here")
         player.tap("Chest/Offers/0/Action", "Message")
         go(player, "E")
         self.listen()
@@ -67,8 +83,10 @@ class Pupil:
 
     def keep_a_monster_and_return(self):
         player = self.player
-        player.wait_until(lambda: player.can_tap("Result/Inherit"))
-        player.tap("Result/Inherit", "Inheritance/Monsters/Slot0", "KeepSlots/List/Slot0")
+        if player.sees("Result"):  # a resumed run goes straight to the inheritance
+            player.wait_until(lambda: player.can_tap("Result/Inherit"))
+            player.tap("Result/Inherit")
+        player.tap("Inheritance/Monsters/Slot0", "KeepSlots/List/Slot0")
         player.tap("KeepCheck/Yes", "Message", "Inheritance/Leave")
         player.wait_for_scene("Start")
         self.listen()
@@ -84,14 +102,15 @@ class FirstRunTest(PlayTest):
     def test_the_whole_tutorial_and_on_into_a_second_run(self):
         for size in SIZES:
             with self.subTest(size=size):
-                pupil = Pupil(self.player(size=size).enter())
-                pupil.depart()
-                pupil.win_and_recruit()
-                pupil.loot_and_fuse()
-                pupil.fall_to_the_boss()
-                pupil.keep_a_monster_and_return()
-                self.assertEqual(pupil.heard, LESSON_LINES)
-                self.spend_the_reward_and_depart(pupil.player)
+                player = self.player(size=size).enter()
+                self.assertEqual(Pupil(player).take_the_tutorial(), LESSON_LINES)
+                self.spend_the_reward_and_depart(player)
+
+    def test_a_lesson_that_a_kill_cut_short_is_given_again(self):
+        into_battle = ["Rooms/Here", "Sortie/Start"]
+        interruptions = {5: into_battle, 6: [], 8: [], 9: [], 10: into_battle, 11: [], 12: []}
+        pupil = Pupil(self.player().enter(), interruptions)
+        self.assertEqual(pupil.take_the_tutorial(), LESSON_LINES)
 
     def spend_the_reward_and_depart(self, player):
         earned = player.get("UserDia")
