@@ -5,6 +5,7 @@ GRADUATE = {"TutorialStep": 13, "Tutorial_2Step": 17}
 # Far into the game, with the longest numbers and something left to buy on every page.
 VETERAN = {
     **GRADUATE,
+    "FirstAwakeFlag": 1,  # a first start would lock the goddess again
     "UserDia": 999_000_000,
     "UnlockTacticsFlag": 3,
     "IM_Unlock": 14,
