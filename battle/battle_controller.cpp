@@ -115,6 +115,7 @@ Routine BattleController::ArenaStart() {
 void BattleController::BattoleSet() {
   if (Decides(OpenRound(state_))) return;
   input_.Open();
+  services_.se.CallTapSound();  // as if the first monster had been tapped
   SwitchAutoBattleFlag = true;
   Refresh();
   if (AutoFlag) AutoBattle();

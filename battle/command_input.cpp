@@ -8,7 +8,7 @@ namespace happo {
 void CommandInput::Open() {
   ActionMonster_ID.reset();
   aim_.reset();
-  explained_slot_.reset();
+  explained_.reset();
   hint_ = Message::ChooseActor;
   for (BMNumber monster : PlayerSide) {
     MonsterAction_Flag[monster] = state_.IsDown(monster);
@@ -30,16 +30,16 @@ void CommandInput::UseSkill(int slot) {
   const BMNumber monster = *ActionMonster_ID;
   if (slot != NoSlot && state_.BM_Skill_Point[slot][monster] == 0) return;
   const SkillType type = DB::SkillType[SkillInSlot(state_, monster, slot)];
-  explained_slot_ = slot;
   if (type != SkillType::Passive) SetCommand(state_, monster, slot);
   switch (type) {
-    case SkillType::Enemy: return AskForTarget(type, Message::ChooseEnemy);
-    case SkillType::Ally: return AskForTarget(type, Message::ChooseAlly);
-    case SkillType::OtherAlly: return AskForTarget(type, Message::ChooseOtherAlly);
+    case SkillType::Enemy: AskForTarget(type, Message::ChooseEnemy); break;
+    case SkillType::Ally: AskForTarget(type, Message::ChooseAlly); break;
+    case SkillType::OtherAlly: AskForTarget(type, Message::ChooseOtherAlly); break;
     case SkillType::NoTarget:
-    case SkillType::Party: return MonsterActionDone();
-    case SkillType::Passive: hint_ = Message::PassiveSkill;
+    case SkillType::Party: MonsterActionDone(); break;
+    case SkillType::Passive: hint_ = Message::PassiveSkill; break;
   }
+  explained_ = {monster, slot};
 }
 
 bool CommandInput::CanTarget(BMNumber battler) const {
@@ -52,7 +52,7 @@ void CommandInput::Command(BMNumber monster) {
   if (state_.IsDown(monster)) return;
   ActionMonster_ID = monster;
   MonsterAction_Flag[monster] = false;
-  explained_slot_.reset();
+  explained_.reset();
   hint_ = Message::ChooseAction;
 }
 
@@ -66,7 +66,7 @@ void CommandInput::MonsterActionDone() {
   MonsterAction_Flag[done] = true;
   ActionMonster_ID.reset();
   aim_.reset();
-  explained_slot_.reset();
+  explained_.reset();
   hint_ = IsComplete() ? Message::PressBattle : Message::ChooseActor;
   // From the left monster the input always moves on, if need be to a command that was already given.
   if (done == 0) Command(HasCommand(1) ? 2 : 1);

@@ -10,6 +10,11 @@ namespace happo {
 
 class CommandInput {
  public:
+  struct PickedSkill {
+    BMNumber monster;
+    int slot;
+  };
+
   explicit CommandInput(BattleState& state) : state_(state) {}
 
   // A new round: the fallen need no command, and the first of the living is asked for one.
@@ -24,8 +29,9 @@ class CommandInput {
   bool IsComplete() const { return HasCommand(0) && HasCommand(1) && HasCommand(2); }
   bool WantsTarget() const { return aim_.has_value(); }
   bool CanTarget(BMNumber battler) const;
-  // The slot whose description is to be shown.
-  std::optional<int> explained_slot() const { return explained_slot_; }
+  // The skill whose description is to be shown. One that needs no target is set by the tap that
+  // picks it, so its description stays until the next tap.
+  std::optional<PickedSkill> explained() const { return explained_; }
   Message hint() const { return hint_; }
 
  private:
@@ -37,7 +43,7 @@ class CommandInput {
   std::optional<BMNumber> ActionMonster_ID;
   std::array<bool, SideSize> MonsterAction_Flag{};
   std::optional<SkillType> aim_;
-  std::optional<int> explained_slot_;
+  std::optional<PickedSkill> explained_;
   Message hint_ = Message::ChooseActor;
 };
 

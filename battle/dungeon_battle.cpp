@@ -1,7 +1,10 @@
 #include "battle/dungeon_battle.h"
 
+#include <algorithm>
+
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "savedata/keys.h"
 #include "savedata/user_data.h"
 
 namespace happo {
@@ -23,7 +26,7 @@ void LevelUp(PlayerState& player, int slot, Random& random) {
   for (Item charm : {Item::Mandragora, Item::RedCore}) {
     if (player.Holds(charm) && random.Range(0, 10) < 3) ++gain;
   }
-  player.UM_LEVEL[slot] = Saturate(Amount{player.UM_LEVEL[slot]} + gain);
+  player.UM_LEVEL[slot] = std::min(player.UM_LEVEL[slot] + gain, MaxLevel);
   player.MonsterStatusMath(slot);
 }
 
@@ -54,7 +57,7 @@ void SettleRoom(PlayerState& player, bool lucky) {
 }
 
 void CountBattle(PlayerState& player) {
-  player.BattleCount = Saturate(Amount{player.BattleCount} + 1);
+  player.BattleCount = std::min(player.BattleCount + 1, allowed::Tally.max);
 }
 
 }  // namespace

@@ -116,10 +116,11 @@ void BattleScreen::ShowInput(const CommandInput& input) {
     if (battler == input.commanded()) frame.SetHighlight(Highlight::Commanded);
     if (input.CanTarget(battler)) frame.SetHighlight(Highlight::Target);
   }
+  const std::optional<CommandInput::PickedSkill> picked = input.explained();
+  if (picked) skill_info_.SkillInfoActivate(state_, picked->monster, picked->slot);
   if (const std::optional<BMNumber> monster = input.commanded()) {
-    const std::optional<int> slot = input.explained_slot();
-    commands_.SkillIconSet(hint, state_, *monster, slot);
-    if (slot) skill_info_.SkillInfoActivate(state_, *monster, *slot);
+    const bool its_own = picked && picked->monster == *monster;
+    commands_.SkillIconSet(hint, state_, *monster, its_own ? std::optional{picked->slot} : std::nullopt);
   }
 }
 

@@ -16,6 +16,7 @@ std::string UsesText(const BattleState& state, BMNumber battler, int slot) {
 SkillInfo::SkillInfo(Node& parent)
     : O_SkillInfo(parent.Column("SkillInfo", theme::Tight).Float().Box(theme::Card).Pad(theme::Margin, theme::Gap).Block().Hide()) {
   auto& heading = O_SkillInfo.Row("", theme::Gap);
+  user_ = &heading.Image("Monster").Size(68);
   icon_ = &heading.Image("Icon").Size(68);
   T_SkillNameText = &heading.Label("Name", theme::Heading).OneLine().Grow();
   element_ = &heading.Image("Element").Size(48);
@@ -26,6 +27,7 @@ SkillInfo::SkillInfo(Node& parent)
 
 void SkillInfo::SkillInfoActivate(const BattleState& state, BMNumber battler, int slot) {
   const int skill = SkillInSlot(state, battler, slot);
+  user_->SetSprite(sprites::MonsterSortIcon(state.BM_ID[battler]));
   icon_->SetSprite(sprites::SkillIcon(skill));
   element_->SetSprite(sprites::ElementIcon(DB::SkillElement[skill]));
   T_SkillNameText->SetText(DB::SkillName[skill]);

@@ -1,4 +1,4 @@
-// The description of the skill that was just picked. It lies over the log.
+// The description of the skill that was just picked, and whose it is. It lies over the log.
 #pragma once
 
 #include "battle/battle_state.h"
@@ -18,6 +18,7 @@ class SkillInfo {
 
  private:
   Node& O_SkillInfo;
+  Image* user_;
   Image* icon_;
   Image* element_;
   Label* T_SkillNameText;

@@ -142,6 +142,20 @@ TEST_F(BattleScreenTest, APassiveLeavesThePendingCommandAndASpentSkillCannotBePi
   EXPECT_FALSE(CanTap("Skills/Skill0"));
 }
 
+TEST_F(BattleScreenTest, ASkillThatNeedsNoTargetIsSetAtOnceAndStaysExplained) {
+  for (BMNumber monster : {0, 2}) scene.Place(monster, {Volley}, 1000, 100);
+  Start();
+  Press({"Skills/Skill0"});
+  EXPECT_TRUE(Sees("Battler0/Command"));
+  EXPECT_EQ(Text("SkillInfo/Name"), DB::SkillName[Volley]);
+  Press({"Skills/Attack", "Battler3"});
+  EXPECT_FALSE(Sees("SkillInfo"));
+  Press({"Skills/Skill0"});
+  EXPECT_TRUE(Sees("SkillInfo")) << "though no monster is left to command";
+  Press({"Start"});
+  EXPECT_FALSE(Sees("SkillInfo"));
+}
+
 TEST_F(BattleScreenTest, TheCoverOfTheFallenLiftsWhenTheyAreRaised) {
   Feeble(EnemySide, 10);
   scene.Place(1, {Necromancy}, 1000, 100);
