@@ -54,9 +54,6 @@ constexpr SupportSkill BonusFor(MonsterFamily family) {
 constexpr SupportSkill BonusFor(Element element) {
   return SupportSkill{Code(SupportSkill::EarthBonus) + Code(element)};
 }
-constexpr SupportSkill TerrainOf(Element element) {
-  return SupportSkill{Code(SupportSkill::EarthTerrain) + Code(element)};
-}
 constexpr SupportSkill WeaknessOf(Element element) {
   return SupportSkill{Code(SupportSkill::EarthWeakness) + Code(element)};
 }

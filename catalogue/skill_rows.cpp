@@ -29,6 +29,17 @@ struct SkillRow {
 #define HEAL "<color=#adff2f>回復</color>"
 #define PASSIVE "【自動発動】\n"
 
+// Remarks that many descriptions end with. They are where the player learns what a condition does.
+#define ON_GUARD "\n※[鉄壁] はその属性で受けるダメージが半分になる"
+#define ON_IMMUNE "\n※[無敵] はその属性で受けるダメージが0になる"
+#define ON_WEAK "\n※[弱点] はその属性で受けるダメージが2倍になる"
+#define ON_BOOST "\n※[強化] はその属性で与えるダメージが2倍になる"
+#define ON_COVER "\n※[守護] は味方への攻撃を代わりに受ける"
+#define ON_STUN "\n※[行動不能] は次の行動を1回休む"
+#define ON_REVIVE "\n※[復活] は倒れた時に1度だけHP1で立ち上がる"
+#define UNREDUCED "\n※DEFや属性で軽減されない"
+#define REDUCED "\n※実際のダメージは、DEFなどで大きく軽減される"
+
 // clang-format off
 constexpr SkillRow Rows[] = {
 //   id  name                element aim            uses       kind
@@ -65,12 +76,12 @@ constexpr SkillRow Rows[] = {
          "自身のATK・DEF・SPDを [POW 25%] " RAISE},
   {  12, "騎士の誓い",       Light, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 2] 闇属性ダメージ\n"
-         "自身に [守護] を与える"},
+         "自身に [守護] を与える" ON_COVER},
   {  13, "加護の祈り",       Light, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 2] 闇属性ダメージ\n"
          "ランダムな味方1体のDEFを [対象のPOW 50%] " RAISE "\n"
          "自身に [守護] を与える\n"
-         "※倒れた味方が選ばれると不発"},
+         "※倒れた味方が選ばれると、DEFは上がらない" ON_COVER},
   {  14, "ホーリーエッジ",   Light, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 10] ダメージ"},
   {  15, "マジックミサイル", Light, Aim::NoTarget, 5,         Kind::Random,
@@ -91,11 +102,9 @@ constexpr SkillRow Rows[] = {
   {  21, "冥府の呪詛",       Dark,  Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 6 - 対象のPOW × 2] ダメージを3回"},
   {  22, "墓守の灯",         Light, Aim::Ally,     4,         Kind::Buff,
-         "味方1体に [復活] を与える\n"
-         "※[復活] は倒れた時に1度だけHP1で立ち上がる"},
+         "味方1体に [復活] を与える" ON_REVIVE},
   {  23, "永遠の王",         Light, Aim::NoTarget, 4,         Kind::Buff,
-         "自身に [復活] を与える\n"
-         "※[復活] は倒れた時に1度だけHP1で立ち上がる"},
+         "自身に [復活] を与える" ON_REVIVE},
   {  24, "気迫の一撃",       Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 7] ダメージ\n"
          "※対象のPOWが自身より低いと2倍"},
@@ -121,11 +130,11 @@ constexpr SkillRow Rows[] = {
          "敵1体に [ATK × 8] ダメージ\n"
          "対象のPOWを [POW 20%] " LOWER},
   {  33, "死の宣告",         Dark,  Aim::Enemy,    7,         Kind::Single,
-         "敵1体に [対象の現在HP] ダメージ"},
+         "敵1体に [対象の現在HP] ダメージ" REDUCED},
   {  34, "魂の収穫",         Dark,  Aim::NoTarget, 5,         Kind::All,
-         "敵全体に [対象の現在HP 50%] ダメージ"},
+         "敵全体に [対象の現在HP 50%] ダメージ" REDUCED},
   {  35, "天使の盾",         Light, Aim::Ally,     5,         Kind::Buff,
-         "味方1体に [無敵【闇】] を与える"},
+         "味方1体に [無敵【闇】] を与える" ON_IMMUNE},
   {  36, "光槍の雨",         Light, Aim::NoTarget, 5,         Kind::All,
          "敵全体に [ATK × 3] ダメージ\n"
          "味方全体のHPを [対象のPOW 10%] " HEAL},
@@ -194,22 +203,20 @@ constexpr SkillRow Rows[] = {
          "対象のSPDを [ATK 50%] " LOWER},
   {  59, "スミの幕",         Water, Aim::NoTarget, 5,         Kind::Debuff,
          "敵全体のDEFを [POW 10%] " LOWER "\n"
-         "味方全体に [鉄壁【炎】] を与える"},
+         "味方全体に [鉄壁【炎】] を与える" ON_GUARD},
   {  60, "しびれる触手",     Water, Aim::Enemy,    5,         Kind::Debuff,
          "敵1体のPOWを [POW] " LOWER},
   {  61, "魔眼",             Dark,  Aim::NoTarget, 5,         Kind::Debuff,
          "ランダムな敵のPOWを [POW 50%] " LOWER "\n"
          "これを3回行う"},
   {  62, "締めつけ",         Water, Aim::NoTarget, 3,         Kind::All,
-         "敵全体のHPを [ATK] " LOWER "\n"
-         "※DEFや属性の影響を受けない"},
+         "敵全体のHPを [ATK] " LOWER UNREDUCED},
   {  63, "吉夢",             Dark,  Aim::NoTarget, 5,         Kind::Buff,
          "ランダムな味方1体のATK・DEF・POW・SPDを [対象のPOW ÷ 3] " RAISE},
   {  64, "アクアジェット",   Water, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [(ATK + SPD) × 5] ダメージ"},
   {  65, "猛毒の胞子",       Earth, Aim::Enemy,    5,         Kind::Single,
-         "敵1体のHPを [ATK + POW] " LOWER "\n"
-         "※DEFや属性の影響を受けない"},
+         "敵1体のHPを [ATK + POW] " LOWER UNREDUCED},
   {  66, "殻にこもる",       Water, Aim::NoTarget, 5,         Kind::Buff,
          "自身のDEFを [POW] " RAISE},
   {  67, "甲羅かじり",       Water, Aim::Enemy,    5,         Kind::Single,
@@ -260,7 +267,7 @@ constexpr SkillRow Rows[] = {
          "ランダムな味方1体に [ATK × 10] ダメージ"},
   {  84, "火消しの牙",       Water, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 9] ダメージ\n"
-         "対象が炎属性なら、DEFを [ATK - 対象のATK 50%] " LOWER},
+         "対象が炎属性なら、対象のDEFを [ATK - 対象のATK 50%] " LOWER},
   {  85, "夜明けの一声",     Dark,  Aim::NoTarget, 5,         Kind::Buff,
          "味方全体のATK・SPDを [対象のPOW ÷ 6] " RAISE},
   {  86, "不吉の前ぶれ",     Dark,  Aim::NoTarget, 5,         Kind::Random,
@@ -269,7 +276,7 @@ constexpr SkillRow Rows[] = {
   {  87, "猪突猛進",         Fire,  Aim::NoTarget, 5,         Kind::Random,
          "ランダムな敵に [ATK × 30] ダメージ\n"
          "対象のDEFを [ATK - POW 20%] " LOWER "\n"
-         "自身に [行動不能] を与える"},
+         "自身に [行動不能] を与える" ON_STUN},
   {  88, "甲羅の構え",       Water, Aim::NoTarget, 5,         Kind::Buff,
          "ランダムな敵に [ATK] ダメージ\n"
          "このROUNDの間、自身のDEFを [DEF] " RAISE},
@@ -286,8 +293,7 @@ constexpr SkillRow Rows[] = {
   {  93, "闇の三つ牙",       Dark,  Aim::NoTarget, 5,         Kind::Random,
          "ランダムな敵に [ATK × 5] ダメージを3回"},
   {  94, "凶兆の導き",       Dark,  Aim::NoTarget, 5,         Kind::All,
-         "敵全体のHPを [対象のDEF] " LOWER "\n"
-         "※DEFや属性の影響を受けない"},
+         "敵全体のHPを [対象のDEF] " LOWER UNREDUCED},
   {  95, "脱力のトゲ",       Water, Aim::Passive,  Unlimited, Kind::Passive,
          PASSIVE "攻撃を受けた時、相手のATKを [POW ÷ 8] " LOWER},
   {  96, "天駆ける蹄",       Earth, Aim::Enemy,    5,         Kind::Single,
@@ -304,10 +310,10 @@ constexpr SkillRow Rows[] = {
          "自身のATKを [POW ÷ 3] " RAISE},
   { 100, "油まき",           Fire,  Aim::NoTarget, 5,         Kind::All,
          "敵全体に [ATK] ダメージ\n"
-         "敵全体に [弱点【炎】] を与える"},
+         "敵全体に [弱点【炎】] を与える" ON_WEAK},
   { 101, "水びたし",         Water, Aim::NoTarget, 5,         Kind::All,
          "敵全体に [ATK] ダメージ\n"
-         "敵全体に [弱点【水】] を与える"},
+         "敵全体に [弱点【水】] を与える" ON_WEAK},
   { 102, "紅蓮の蹴り",       Fire,  Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 15] ダメージ\n"
          "※炎属性の敵には [ATK] ダメージ"},
@@ -316,13 +322,13 @@ constexpr SkillRow Rows[] = {
          "※水属性の敵には [ATK] ダメージ"},
   { 104, "粉砕",             Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 13] ダメージ\n"
-         "対象のDEFが自身のATKより低いと、DEFを [ATK - 対象のPOW 20%] " LOWER},
+         "対象のDEFが自身のATKより低いと、対象のDEFを [ATK - 対象のPOW 20%] " LOWER},
   { 105, "死闘",             Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 7]、自身に [ATK × 3] ダメージ\n"
          "どちらかが倒れるまで、最大5回くり返す"},
   { 106, "頭突き",           Fire,  Aim::Enemy,    3,         Kind::Single,
          "敵1体に [ATK × 10] ダメージ\n"
-         "対象と自身に [行動不能] を与える"},
+         "対象と自身に [行動不能] を与える" ON_STUN},
   { 107, "ものまね",         Dark,  Aim::Enemy,    5,         Kind::Buff,
          "自身のATK・DEF・POW・SPDを、敵1体と同じ値にする"},
   { 108, "終焉の気配",       Dark,  Aim::NoTarget, 1,         Kind::Debuff,
@@ -408,7 +414,7 @@ constexpr SkillRow Rows[] = {
          "自身のATKを [POW × 2] " RAISE},
   { 138, "脳天打ち",         Earth, Aim::Enemy,    3,         Kind::Debuff,
          "敵1体に [ATK] ダメージ\n"
-         "対象のDEFが自身のATKより低いと、[行動不能] を与える"},
+         "対象のDEFが自身のATKより低いと、[行動不能] を与える" ON_STUN},
   { 139, "悪夢の帳",         Dark,  Aim::NoTarget, 5,         Kind::Debuff,
          "光属性以外の敵全体のATK・SPDを [POW - 対象のPOW 10%] " LOWER},
   { 140, "死神の大鎌",       Dark,  Aim::NoTarget, 2,         Kind::Random,
@@ -431,7 +437,7 @@ constexpr SkillRow Rows[] = {
          "対象に [その値 × 5] ダメージ"},
   { 146, "金縛り",           Dark,  Aim::Enemy,    1,         Kind::Debuff,
          "敵1体に [ATK × 4] ダメージ\n"
-         "対象に [行動不能] を与える"},
+         "対象に [行動不能] を与える" ON_STUN},
   { 147, "いたずら",         Dark,  Aim::NoTarget, 10,        Kind::Debuff,
          "ランダムな敵1体のATK・DEF・POWのどれかを [POW] " LOWER},
   { 148, "シャドウフレア",   Dark,  Aim::Enemy,    5,         Kind::Single,
@@ -441,7 +447,7 @@ constexpr SkillRow Rows[] = {
          PASSIVE "ROUND開始時、ランダムな敵に [ATK × 3] ダメージ"},
   { 150, "空飛ぶ盾",         Dark,  Aim::NoTarget, 5,         Kind::Buff,
          "自身のDEFを [POW 50%] " RAISE "\n"
-         "自身に [守護] を与える"},
+         "自身に [守護] を与える" ON_COVER},
   { 151, "カウンター",       Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [(ATK + 対象のSPD) × 5] ダメージ"},
   { 152, "単機能特化",       Earth, Aim::Enemy,    2,         Kind::Single,
@@ -455,22 +461,17 @@ constexpr SkillRow Rows[] = {
          "敵1体に [対象のDEF × 20] ダメージ"},
   { 156, "火種うつし",       Fire,  Aim::Enemy,    6,         Kind::Debuff,
          "敵1体に [ATK × 3] 地属性ダメージ\n"
-         "対象に [弱点【炎】] を与える"},
+         "対象に [弱点【炎】] を与える" ON_WEAK},
   { 157, "地の素",           Earth, Aim::Party,    5,         Kind::Buff,
-         "味方全体に [強化【地】] を与える\n"
-         "※地属性の与ダメージが2倍になる"},
+         "味方全体に [強化【地】] を与える" ON_BOOST},
   { 158, "闇の素",           Dark,  Aim::Party,    5,         Kind::Buff,
-         "味方全体に [強化【闇】] を与える\n"
-         "※闇属性の与ダメージが2倍になる"},
+         "味方全体に [強化【闇】] を与える" ON_BOOST},
   { 159, "炎の素",           Fire,  Aim::Party,    5,         Kind::Buff,
-         "味方全体に [強化【炎】] を与える\n"
-         "※炎属性の与ダメージが2倍になる"},
+         "味方全体に [強化【炎】] を与える" ON_BOOST},
   { 160, "光の素",           Light, Aim::Party,    5,         Kind::Buff,
-         "味方全体に [強化【光】] を与える\n"
-         "※光属性の与ダメージが2倍になる"},
+         "味方全体に [強化【光】] を与える" ON_BOOST},
   { 161, "水の素",           Water, Aim::Party,    5,         Kind::Buff,
-         "味方全体に [強化【水】] を与える\n"
-         "※水属性の与ダメージが2倍になる"},
+         "味方全体に [強化【水】] を与える" ON_BOOST},
   { 162, "命の水",           Water, Aim::Ally,     5,         Kind::Buff,
          "自身のHPを [現在HP 50%] " LOWER "\n"
          "このROUNDの間、味方1体のATKを [対象のATK] " RAISE},
@@ -497,7 +498,7 @@ constexpr SkillRow Rows[] = {
          "これを3回行う"},
   { 170, "目くらまし",       Light, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 5] ダメージ\n"
-         "対象が光属性なら、[行動不能] を与える"},
+         "対象が光属性なら、[行動不能] を与える" ON_STUN},
   { 171, "偽りの後光",       Light, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 7] ダメージ\n"
          "対象が光属性なら、もう1回攻撃する"},
@@ -532,10 +533,9 @@ constexpr SkillRow Rows[] = {
          "※水属性の味方にのみ効果がある"},
   { 182, "急所狙い",         Earth, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 12] ダメージ\n"
-         "50%の確率で、代わりにHPを [ATK × 3] " LOWER},
+         "50%の確率で、代わりに対象のHPを [ATK × 3] " LOWER},
   { 183, "あざ笑う",         Dark,  Aim::Passive,  Unlimited, Kind::Passive,
-         PASSIVE "ROUND開始時、自身に [守護] を与える\n"
-         "※[守護] は味方への攻撃を代わりに受ける"},
+         PASSIVE "ROUND開始時、自身に [守護] を与える" ON_COVER},
   { 184, "九連撃",           Earth, Aim::NoTarget, 3,         Kind::Random,
          "ランダムな敵に [ATK + SPD] ダメージを9回"},
   { 185, "地鳴りの太鼓",     Earth, Aim::Enemy,    5,         Kind::Buff,
@@ -543,9 +543,9 @@ constexpr SkillRow Rows[] = {
          "地属性の味方全体のATKを [対象のPOW 50%] " RAISE},
   { 186, "見境なし",         Water, Aim::NoTarget, 5,         Kind::Random,
          "自身を含む敵・味方のどれか1体に [ATK × 30] ダメージ\n"
-         "※倒れた相手が選ばれると不発"},
+         "※倒れたモンスターが選ばれると不発"},
   { 187, "命吸いの根",       Earth, Aim::Enemy,    5,         Kind::Single,
-         "敵1体に [対象の現在HP × 3] ダメージ"},
+         "敵1体に [対象の現在HP × 3] ダメージ" REDUCED},
   { 188, "光狩り",           Dark,  Aim::NoTarget, 5,         Kind::Random,
          "ランダムな敵に [ATK × 8] 地属性ダメージ\n"
          "※光属性の敵には2倍"},
@@ -565,8 +565,7 @@ constexpr SkillRow Rows[] = {
          "敵1体に [ATK × 4] ダメージ\n"
          "対象のPOWを [POW] " LOWER},
   { 195, "魂すすり",         Dark,  Aim::Enemy,    5,         Kind::Single,
-         "敵1体のHPを [POW] " LOWER "\n"
-         "※DEFや属性の影響を受けない"},
+         "敵1体のHPを [POW] " LOWER UNREDUCED},
   { 196, "狂戦士の呪い",     Dark,  Aim::NoTarget, 5,         Kind::Random,
          "ランダムな味方1体のATKを [対象のATK × 3] " RAISE "\n"
          "対象のHPを1にする"},
@@ -575,19 +574,18 @@ constexpr SkillRow Rows[] = {
          "※倒れている味方1体につき3倍"},
   { 198, "暗黒爆発",         Dark,  Aim::NoTarget, 5,         Kind::All,
          "敵全体に [ATK × 15] ダメージ\n"
-         "自身に [行動不能] を与える"},
+         "自身に [行動不能] を与える" ON_STUN},
   { 199, "苔むす体",         Earth, Aim::NoTarget, 1,         Kind::Buff,
          "自身に [復活] を与える\n"
-         "自身のDEFを [POW 25%] " RAISE},
+         "自身のDEFを [POW 25%] " RAISE ON_REVIVE},
   { 200, "消えぬ執念",       Fire,  Aim::NoTarget, 1,         Kind::Buff,
          "自身に [復活] を与える\n"
-         "自身のATKを [POW 25%] " RAISE},
+         "自身のATKを [POW 25%] " RAISE ON_REVIVE},
   { 201, "生贄の儀",         Dark,  Aim::NoTarget, 5,         Kind::Random,
          "ランダムな味方1体に [(ATK - 対象のPOW) × 5] ダメージ\n"
          "ランダムな敵に [ATK × 20 - 対象のPOW × 10] ダメージ"},
   { 202, "死霊の手",         Dark,  Aim::Enemy,    5,         Kind::Single,
-         "敵1体のHPを [自身の現在HP 25%] " LOWER "\n"
-         "※DEFや属性の影響を受けない"},
+         "敵1体のHPを [自身の現在HP 25%] " LOWER UNREDUCED},
   { 203, "口寄せ",           Dark,  Aim::Enemy,    5,         Kind::Debuff,
          "敵1体のDEF・POWを [POW - 対象のPOW 50%] " LOWER},
   { 204, "冥府の呪詛",       Dark,  Aim::NoTarget, 3,         Kind::Random,
@@ -657,7 +655,7 @@ constexpr SkillRow Rows[] = {
   { 228, "焦熱領域",         Fire,  Aim::NoTarget, 1,         Kind::Debuff,
          "敵全体に [ATK + POW] ダメージ\n"
          "敵全体に [弱点【炎】] を与える\n"
-         "味方全体に [強化【炎】] を与える"},
+         "味方全体に [強化【炎】] を与える" ON_WEAK ON_BOOST},
   { 229, "火山弾",           Fire,  Aim::NoTarget, 4,         Kind::Random,
          "ランダムな敵に [ATK × 20] ダメージ"},
   { 230, "邪蛇の眼光",       Fire,  Aim::Enemy,    5,         Kind::Debuff,
@@ -698,10 +696,10 @@ constexpr SkillRow Rows[] = {
   { 245, "深海領域",         Water, Aim::NoTarget, 1,         Kind::Debuff,
          "敵全体に [ATK + POW] ダメージ\n"
          "敵全体に [弱点【水】] を与える\n"
-         "味方全体に [強化【水】] を与える"},
+         "味方全体に [強化【水】] を与える" ON_WEAK ON_BOOST},
   { 246, "追い詰める",       Dark,  Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 8] ダメージ\n"
-         "対象の残りHPが [対象のATK × 3] 未満なら、ATK・DEFを [ATK 25%] " LOWER},
+         "対象の残りHPが [対象のATK × 3] 未満なら、対象のATK・DEFを [ATK 25%] " LOWER},
   { 247, "悠久の時",         Water, Aim::NoTarget, 2,         Kind::Buff,
          "味方全体の全スキルのSPを1増やす\n"
          "※SPを増やすスキルのSPは増えない"},
@@ -722,7 +720,7 @@ constexpr SkillRow Rows[] = {
          "敵1体に [POW × 6] ダメージを2回"},
   { 255, "番長の背中",       Water, Aim::NoTarget, 5,         Kind::Heal,
          "自身のHPを [POW × 2] " HEAL "\n"
-         "自身に [守護] を与える"},
+         "自身に [守護] を与える" ON_COVER},
   { 256, "不動心",           Light, Aim::Passive,  Unlimited, Kind::Passive,
          PASSIVE "自身のPOWは" LOWER "しない"},
   { 257, "下剋上",           Dark,  Aim::Enemy,    5,         Kind::Single,
@@ -766,8 +764,7 @@ constexpr SkillRow Rows[] = {
          "味方全体のDEFを [対象のPOW 50%] " LOWER},
   { 273, "吸血の群れ",       Dark,  Aim::NoTarget, 5,         Kind::Random,
          "ランダムな敵のHPを [ATK] " LOWER "\n"
-         "これを3回行う\n"
-         "※DEFや属性の影響を受けない"},
+         "これを3回行う" UNREDUCED},
   { 274, "拝借",             Earth, Aim::NoTarget, 10,        Kind::Random,
          "ランダムな敵に [対象のATK・DEF・SPDのどれか × 5] ダメージを3回"},
   { 275, "天使の矢",         Light, Aim::Enemy,    5,         Kind::Single,
@@ -787,60 +784,58 @@ constexpr SkillRow Rows[] = {
          "敵全体のPOWを [POW 50%] " LOWER},
   {1002, "菌糸の侵略",       Earth, Aim::NoTarget, 5,         Kind::Debuff,
          "敵全体のDEFを [POW 10%] " LOWER "\n"
-         "敵全体に [弱点【地】] を与える"},
+         "敵全体に [弱点【地】] を与える" ON_WEAK},
   {1003, "轟雷三閃",         Earth, Aim::NoTarget, 2,         Kind::Random,
          "ランダムな敵に [ATK × 16] [ATK × 8] [ATK × 4] 光属性ダメージを順に与える"},
   {1004, "蛇神の業火",       Fire,  Aim::NoTarget, 3,         Kind::All,
          "敵全体に [ATK × 6] ダメージ\n"
          "自身のATKを [POW 20%] " RAISE},
   {1005, "堕天の翼",         Dark,  Aim::Passive,  Unlimited, Kind::Passive,
-         PASSIVE "ROUND終了時、自身に [守護] を与える\n"
-         "※[守護] は味方への攻撃を代わりに受ける"},
+         PASSIVE "ROUND終了時、自身に [守護] を与える" ON_COVER},
   {1006, "八本棍",           Water, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 15] ダメージ\n"
          "※属性や状態による増減がなく、反撃も受けない"},
   {1007, "巌の体",           Earth, Aim::Passive,  Unlimited, Kind::Passive,
-         PASSIVE "ROUND開始時、自身に [鉄壁【地】] を与える"},
+         PASSIVE "ROUND開始時、自身に [鉄壁【地】] を与える" ON_GUARD},
   {1008, "永久凍結",         Water, Aim::Passive,  Unlimited, Kind::Passive,
          PASSIVE "自身のステータスは" RAISE "も" LOWER "もしない\n"
-         "※ダメージや" HEAL "、値を直接変える効果は受ける"},
+         "※ダメージや" HEAL "、値を書き換える効果は受ける"},
   {1009, "百獣の王",         Earth, Aim::Passive,  Unlimited, Kind::Passive,
          PASSIVE "ROUNDの開始時と終了時、攻撃した時、攻撃を受けた時、自身のATKを [POW 2%] " RAISE},
   {1010, "水神の大瀑布",     Water, Aim::NoTarget, 1,         Kind::Debuff,
          "炎属性以外の敵全体に [行動不能] を与える\n"
          "味方全体に [行動不能] を与える\n"
-         "※敵が使った時も、対象の側は入れ替わらない"},
+         "※誰が使っても、敵は画面の上側、味方は下側を指す" ON_STUN},
   {1011, "火蛇の鱗",         Fire,  Aim::Passive,  Unlimited, Kind::Passive,
-         PASSIVE "攻撃を受けた時、相手に [弱点【炎】] を与え、自身のATKを [POW 10%] " RAISE},
+         PASSIVE "攻撃を受けた時、相手に [弱点【炎】] を与え、自身のATKを [POW 10%] " RAISE ON_WEAK},
   {1012, "ちいさな鎌",       Dark,  Aim::Enemy,    3,         Kind::Single,
-         "敵1体のHPを [POW × 3] " LOWER "\n"
-         "※DEFや属性の影響を受けない"},
+         "敵1体のHPを [POW × 3] " LOWER UNREDUCED},
   {1013, "覇王の証明",       Dark,  Aim::NoTarget, 3,         Kind::Single,
          "敵全体に [ATK × 5] ダメージ\n"
          "味方全体のPOWを [POW ÷ 3] " RAISE},
   {1014, "神託の烙印",       Light, Aim::Enemy,    5,         Kind::Debuff,
          "敵1体に [弱点【光】] を与える\n"
-         "自身に [強化【光】] を与える"},
+         "自身に [強化【光】] を与える" ON_WEAK ON_BOOST},
   {1015, "破壊の舞踏",       Light, Aim::NoTarget, 1,         Kind::Random,
          "ランダムな敵に [ATK × 6] ダメージを6回"},
-  {1016, "身代わりの面",     Fire,  Aim::NoTarget, 5,         Kind::Buff,
-         "自身に [無敵【地】] を与える"},
+  {1016, "土除けの面",       Fire,  Aim::NoTarget, 5,         Kind::Buff,
+         "自身に [無敵【地】] を与える" ON_IMMUNE},
   {1017, "万毒の王",         Dark,  Aim::NoTarget, 5,         Kind::Debuff,
          "敵全体のATK・DEF・POW・SPDを [POW - 対象のPOW × 3] " LOWER},
   {1018, "大盤振る舞い",     Water, Aim::NoTarget, 3,         Kind::Heal,
          "味方全体のHPを [POW × 2] " HEAL},
   {1019, "豊穣の舞",         Light, Aim::Passive,  Unlimited, Kind::Passive,
-         PASSIVE "" HEAL "を受けた時、さらに自身のHPを [POW 50%] " HEAL},
+         PASSIVE HEAL "を受けた時、さらに自身のHPを [POW 50%] " HEAL},
   {1020, "白金の脱皮",       Light, Aim::Passive,  Unlimited, Kind::Passive,
-         PASSIVE "" HEAL "を受けた時、自身のATK・POWを [SPD 20%] " RAISE},
+         PASSIVE HEAL "を受けた時、自身のATK・POWを [SPD 20%] " RAISE},
   {1021, "氷の棺",           Water, Aim::NoTarget, 1,         Kind::Debuff,
          "敵・味方全体のSPDを [POW × 3] " LOWER "\n"
-         "味方全体に [復活] を与える"},
+         "味方全体に [復活] を与える" ON_REVIVE},
   {1022, "武器の密売",       Dark,  Aim::NoTarget, 5,         Kind::Buff,
          "敵・味方全体のATKを [対象のPOW 50%] " RAISE},
   {1023, "猫の恩返し",       Light, Aim::Ally,     2,         Kind::Heal,
          "味方1体のHPを [POW × 2] " HEAL "\n"
-         "自身に [守護] を与える"},
+         "自身に [守護] を与える" ON_COVER},
   {1024, "木漏れ日",         Earth, Aim::NoTarget, 4,         Kind::Heal,
          "味方全体のHPを [POW] " HEAL "\n"
          "※地属性の味方には2回"},
@@ -848,7 +843,7 @@ constexpr SkillRow Rows[] = {
          PASSIVE "攻撃を受けた時、自身のHPを [POW 10%] " HEAL},
   {1026, "金運招来",         Light, Aim::NoTarget, 2,         Kind::Buff,
          "味方全体に [強化【光】] を与える\n"
-         "味方全体のATKを [POW 20%] " RAISE},
+         "味方全体のATKを [POW 20%] " RAISE ON_BOOST},
   {1027, "素朴な光",         Light, Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 10] ダメージ"},
   {1028, "鮮血の雨",         Dark,  Aim::NoTarget, 3,         Kind::All,
@@ -860,12 +855,12 @@ constexpr SkillRow Rows[] = {
   {1030, "底なし沼",         Water, Aim::NoTarget, 1,         Kind::Debuff,
          "水属性以外の敵全体に [行動不能] を与える\n"
          "味方全体に [行動不能] を与える\n"
-         "※敵が使った時も、対象の側は入れ替わらない"},
+         "※誰が使っても、敵は画面の上側、味方は下側を指す" ON_STUN},
   {1031, "暴走",             Dark,  Aim::Passive,  Unlimited, Kind::Passive,
          PASSIVE "ROUND開始時、ランダムな敵と自身に [POW × 10] ダメージ"},
   {1032, "堕落の子守唄",     Dark,  Aim::Enemy,    3,         Kind::Debuff,
          "敵1体に [行動不能] を与える\n"
-         "対象のSPDを [POW × 5] " LOWER},
+         "対象のSPDを [POW × 5] " LOWER ON_STUN},
   {1033, "黒角の突撃",       Dark,  Aim::Enemy,    3,         Kind::Single,
          "敵1体に [ATK × 20] 地属性ダメージ"},
   {1034, "満ちる魔力",       Light, Aim::Passive,  Unlimited, Kind::Passive,
@@ -880,12 +875,12 @@ constexpr SkillRow Rows[] = {
          "敵・味方全体のATKを [POW 20%] " LOWER "\n"
          "敵・味方全体のPOWを [POW 20%] " RAISE},
   {1038, "不退の盾",         Earth, Aim::Passive,  Unlimited, Kind::Passive,
-         PASSIVE "攻撃を受けた時、自身に [守護] を与え、DEFを [POW 5%] " RAISE},
+         PASSIVE "攻撃を受けた時、自身に [守護] を与え、DEFを [POW 5%] " RAISE ON_COVER},
   {1039, "リミッター解除",   Fire,  Aim::NoTarget, 3,         Kind::Random,
          "ランダムな敵に [ATK × (50 - 所持スキル数 × 10)] 地属性ダメージ"},
   {1040, "黄泉がえり",       Light, Aim::Ally,     2,         Kind::Heal,
          "味方1体のHPを [POW 20%] " HEAL "\n"
-         "対象に [復活] を与える"},
+         "対象に [復活] を与える" ON_REVIVE},
   {1041, "魔女と猫の輪舞",   Dark,  Aim::Enemy,    5,         Kind::Single,
          "敵1体に [ATK × 7] ダメージ\n"
          "続けて [POW × 7] ダメージ"},
@@ -900,7 +895,7 @@ constexpr SkillRow Rows[] = {
          "敵1体に [ATK × 8] ダメージ\n"
          "対象のDEFを [ATK 50%] " LOWER},
   {1046, "光の結界",         Light, Aim::Passive,  Unlimited, Kind::Passive,
-         PASSIVE "ROUND開始時、自身に [無敵【光】] を与え、ATKを [ATK 20%] " LOWER},
+         PASSIVE "ROUND開始時、自身に [無敵【光】] を与え、ATKを [ATK 20%] " LOWER ON_IMMUNE},
   {1047, "変身!!",           Light, Aim::Passive,  Unlimited, Kind::Passive,
          PASSIVE "戦闘開始時、自身のATK・DEF・POW・SPDを [POW 20%] " RAISE},
   {1048, "巨骸の威圧",       Earth, Aim::Passive,  Unlimited, Kind::Passive,
