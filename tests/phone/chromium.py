@@ -27,7 +27,6 @@ class Chromium:
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
         self.serials = itertools.count(1)
         self.unread = b""
-        self.events = []
 
     def __enter__(self):
         return self
@@ -41,7 +40,7 @@ class Chromium:
         message = {"id": serial, "method": method, "params": params, **({"sessionId": tab} if tab else {})}
         self.process.stdin.write(json.dumps(message).encode() + b"\0")
         while (answer := self.receive()).get("id") != serial:
-            self.events.append(answer)
+            pass  # an event
         assert "error" not in answer, f"{method}: {answer['error']}"
         return answer["result"]
 

@@ -91,8 +91,8 @@ class Phone(Player):
         """As an input method does: composes the text, settles it, and presses Enter."""
         path, _, text = arguments.partition(" ")
         self.do_tap(path)
-        wait_until(lambda: self.tab.evaluate("document.activeElement.select?.() ?? document.activeElement.matches('input')"),
-                   "the keyboard")
+        assert self.tab.evaluate("document.activeElement.matches('input')"), "the touch opened no keyboard"
+        self.tab.evaluate("document.activeElement.select()")
         self.tab.call("Input.imeSetComposition", text="へんかん", selectionStart=4, selectionEnd=4)
         self.tab.call("Input.insertText", text=text)
         self.tab.call("Input.dispatchKeyEvent", type="keyDown", key="Enter", windowsVirtualKeyCode=13)
