@@ -11,9 +11,9 @@ struct Goods {
 };
 
 constexpr Slots<Goods, ArenaExpansionCount> Expansions{
-    Goods{"Decks", "DECK拡張 + 2", "アリーナのDECKを2つ追加します\n合計3つを使い分けられます",
+    Goods{"Decks", "DECK拡張 + 2", "アリーナのデッキを2つ追加します\n合計3つを使い分けられます",
           "73000ダイアを消費して\n [ DECK拡張 + 2 ] \nを購入しますか？"},
-    Goods{"Icons", "ICON拡張Ⅰ", "アリーナのプロフィールに使える\n12種類のICONを追加します",
+    Goods{"Icons", "ICON拡張Ⅰ", "アリーナのプロフィールに使える\n12種類のアイコンを追加します",
           "73000ダイアを消費して\n [ ICON拡張Ⅰ]\nを購入しますか？"},
 };
 

@@ -14,7 +14,7 @@ LoadPanel::LoadPanel(const Services& services)
       O_LoadPanel(services.front.Column("LoadPanel", 40).Box(theme::Sky).Block().Hide()) {
   O_LoadPanel.SafeArea().Pad(120).Justify(Align::Centre);
   O_LoadPanel.Image("", "Icon/gate").Size(240).Tint(theme::Gold);
-  O_LoadPanel.Label("Text", theme::Heading.Centred(), "ゲートを開いています……");
+  O_LoadPanel.Label("Text", theme::Heading.Centred(), "ゲートを開いています…");
   LoadSlider = &O_LoadPanel.Bar("Progress", theme::Gold).Height(24);
   O_LoadPanel.routines().EveryFixedStep([this] { Count(); });
 }

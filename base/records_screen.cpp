@@ -16,7 +16,8 @@ constexpr std::pair<std::string_view, std::string_view> TacticsHelp[] = {
      "SPの残っているスキルから方針に合うものを選びます。"},
     {"対象の選び方", "敵を狙う時と味方を助ける時のそれぞれに、誰を優先するかが決まっています。"},
     {"覚え方と設定",
-     "[SHOP] の [TACTICS] でアンロックし、戦闘前の編成やアリーナのDECKで1体ずつ設定します。"},
+     "[SHOP] の [TACTICS] "
+     "でアンロックし、戦闘前の「出撃準備」やアリーナのデッキで1体ずつ設定します。"},
 };
 
 void AddTime(Node& pane, std::string name, std::string_view caption, float record) {

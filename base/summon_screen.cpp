@@ -51,7 +51,7 @@ void AddPoster(Node& strip, int page) {
         .Rotate(side * 9.f);
   }
   stars.Image("", sprites::MonsterImage(StarOf(pool, hue))).Size(380);
-  poster.Label("Text", theme::Body.Centred(), "まだ仲間でないモンスターが\n必ず1体あらわれます");
+  poster.Label("Text", theme::Body.Centred(), "まだ仲間でないモンスターが\n必ず1体現れます");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ BattleResult::BattleResult(DungeonFrame& frame, MonsterMenu& monsters,
   Node& screen = frame.AddScreen(DungeonScreen::BattleResult, "Recruits");
   auto& offer = screen.Column("", theme::Margin).Grow().Justify(Align::Centre);
   offer.Label("Title", theme::Title.In(theme::Gold).Centred(), "仲間になりたがっている！");
-  offer.Label("Hint", theme::Body.Centred(), "1体だけ迎えることができます");
+  offer.Label("Hint", theme::Body.Centred(), "迎えられるのは1体だけです");
 
   auto& cards = offer.Row("", theme::Gap);
   for (int enemy = 0; enemy < PartySize; ++enemy) {

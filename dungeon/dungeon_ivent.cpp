@@ -24,8 +24,8 @@ DungeonIvent::DungeonIvent(DungeonFrame& frame, TutorialController& tutorial)
   T_Info1 = &window.Label("Narration", theme::Body.Sized(32).Centred()).AtLeast(0, 180);
 
   answers_ = &window.Row("", theme::Gap);
-  answers_->Button("No", "NO", theme::Secondary, [this] { NOIvent(); }).Grow();
-  answers_->Button("Yes", "YES", theme::Primary, [this] { YESIvent(); }).Grow();
+  answers_->Button("No", "いいえ", theme::Secondary, [this] { NOIvent(); }).Grow();
+  answers_->Button("Yes", "はい", theme::Primary, [this] { YESIvent(); }).Grow();
   close_ = &pop_up_.AddCloseButton();
 }
 

@@ -9,10 +9,11 @@ namespace happo {
 
 LibraryRoom::LibraryRoom(DungeonFrame& frame)
     : frame_(frame), userData_(frame.services().userData) {
-  Node& screen = frame.AddScreen(DungeonScreen::Library, "Library", "図書館");
+  Node& screen = frame.AddScreen(DungeonScreen::Library, "Library", "書庫");
 
   O_Notes = &screen.Column("Notes", theme::Gap);
-  O_Notes->Label("Prompt", theme::Body.Centred(), "読みたい本を1冊選んでください").Pad(theme::Gap);
+  O_Notes->Label("Prompt", theme::Body.Centred(), "読みたい紙片を1枚選んでください")
+      .Pad(theme::Gap);
   for (int offer = 0; offer < OffersPerRoom; ++offer) {
     auto& row = O_Notes->Row(Cat(offer), theme::Margin).Box(theme::Card).Pad(36);
     row.OnTap([this, offer] { OpneNote(userData_.LibraryNote[offer]); });

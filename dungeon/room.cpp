@@ -26,7 +26,7 @@ constexpr Slots<RoomWords, Code(RoomKind::Alchemy) + 1> Words{{{{"戦闘", "タ�
                                                                 {"通路"},
                                                                 {"イベント"},
                                                                 {"神殿", "タップで祈る"},
-                                                                {"図書館", "タップで読む"},
+                                                                {"書庫", "タップで読む"},
                                                                 {"錬金", "タップで錬金"}}}};
 
 // Fusion and alchemy rooms serve again and again.

@@ -14,13 +14,13 @@ OptionsPanel::OptionsPanel(const Services& services)
   AddVolume("BGM", "BGM", setting_.GetBGM(), &Setting::SliderBGM);
   AddVolume("SE", "効果音", setting_.GetSE(), &Setting::SliderSE);
   AddSpeed();
-  AddSwitch("LOGEffect", "バトル中の数値表示", setting_.LOGEffectFlag, 1,
+  AddSwitch("LOGEffect", "戦闘中の数値表示", setting_.LOGEffectFlag, 1,
             &Setting::SwitchLOGEffectFlag);
   AddSwitch("ItemUseCheck", "アイテム使用前の確認", setting_.ItemUseCheckFlag, 0,
             &Setting::SwitchItemUseCheckFlag);
-  AddSwitch("NormalBattleAuto", "通常戦をオートで開始", setting_.NormalBattleAutoFlag, 1,
+  AddSwitch("NormalBattleAuto", "通常戦をAUTOで開始", setting_.NormalBattleAutoFlag, 1,
             &Setting::SwitchNomalBattleAutoFlag);
-  AddSwitch("BOSSBattleAuto", "ボス戦をオートで開始", setting_.BOSSBattleAutoFlag, 1,
+  AddSwitch("BOSSBattleAuto", "ボス戦をAUTOで開始", setting_.BOSSBattleAutoFlag, 1,
             &Setting::SwitchBOSSBattleAutoFlag);
 
   const auto open_form = [&system = services.engine.host().system] {
@@ -44,7 +44,7 @@ void OptionsPanel::AddVolume(std::string name, std::string_view text, float volu
 void OptionsPanel::AddSpeed() {
   const std::vector<Choice::Option> speeds{
       {"Slow", "おそい"}, {"Normal", "ふつう"}, {"Fast", "はやい"}, {"Fastest", "最速"}};
-  list_->Label("SpeedCaption", theme::Body, "バトルの速さ");
+  list_->Label("SpeedCaption", theme::Body, "戦闘の速さ");
   auto& choice = choices_.emplace_back(*list_, "Speed", speeds,
                                        [this](int button) { setting_.SwitchSEPPD(button); });
   choice.row().Pad({.bottom = theme::Gap});

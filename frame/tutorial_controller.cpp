@@ -8,7 +8,7 @@ namespace happo {
 namespace {
 
 constexpr Speaker Goddess{"女神", "Figure/goddess"};
-constexpr Speaker Soldier{"兵士", "Figure/soldier"};
+constexpr Speaker Soldier{"老兵", "Figure/soldier"};
 constexpr std::string_view GatePicture = "Event/0";
 
 // The lines of the welcome on which something happens.

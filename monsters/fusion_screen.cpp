@@ -100,7 +100,7 @@ void FusionScreen::Show(const PlayerState& state, const ParentSlots& slots, Fusi
 void FusionScreen::ShowLockedSkill(const RosterData& roster, int slot, int place) {
   const bool filled = slot != EmptyMarker;
   const bool no_room = filled && DB::MonsterSkillSlot[roster.UM_ID[slot]] == 0;
-  skill_caption_->SetText(no_room ? "SKILL SLOT 0 : 引き継げません" : "引き継ぐスキル");
+  skill_caption_->SetText(no_room ? "SKILL SLOT 0 : 受け継げません" : "受け継ぐスキル");
   skill_caption_->SetColor(no_room ? theme::Alarm : theme::Dim);
 
   const int skill =

@@ -13,7 +13,7 @@ LoginForm::LoginForm(Node& screen, Connection& connection,
       &AddField(form, "Mail", "メールアドレス", "name@example.com", TextKind::Mail);
   Input_LoginPassward = &AddField(form, "Password", "パスワード", "8文字以上", TextKind::Password);
   form.Label("Help", theme::Caption,
-             "パスワードを忘れたときは、同じアドレスで「新規登録」をすると決め直せます。");
+             "パスワードを忘れたときは、同じアドレスで「新規登録」をすると再設定できます。");
   connection.guard().Fade(AddSubmitButton(screen, "ログイン", [this] { Login(); }));
 }
 

@@ -34,7 +34,7 @@ DeckEditor::DeckEditor(BaseFrame& frame, BookMonsterInfo& monster_info,
           monster_screen_, userData_, [this](int slot) { DeckMonsterSet(slot); },
           [&monster_info](int slot) { monster_info.OpneIMInfo(slot); }),
       DeckTacticsPanel(frame.services()),
-      discard_(frame.services(), "DiscardEdit", "もどる", theme::Danger) {}
+      discard_(frame.services(), "DiscardEdit", "戻る", theme::Danger) {}
 
 void DeckEditor::OpneDeckList() {
   list_.OpneDeckList();
@@ -64,7 +64,7 @@ void DeckEditor::LeaveDeckInfo() {
   const ArenaDeck edited{info_.name(), userData_.ArenaDeckOperator, userData_.ArenaDeckMonster,
                          userData_.ArenaDeckTactics};
   if (edited == ParseDeck(userData_.ArenaUserDeck[CheckingDeckNumber])) return OpneDeckList();
-  discard_.Ask("変更を登録せずにもどりますか？", [this] { OpneDeckList(); });
+  discard_.Ask("変更を登録せずに戻りますか？", [this] { OpneDeckList(); });
 }
 
 void DeckEditor::SaveDeck() {

@@ -19,7 +19,7 @@ DeckInfo::DeckInfo(Node& screen, const PlayerState& state, const DeckInfoHooks& 
   auto& row = body.Row("", theme::Gap);
   for (int number = 0; number < PartySize; ++number) AddPlace(row, number, hooks);
   body.Label("Hint", theme::Small.Centred().Outlined(4, theme::Night),
-             Cat("タップして入れ替えます。能力は LEVEL ", ArenaLevel, " での値です"));
+             Cat("タップして入れ替えます。数値は LEVEL ", ArenaLevel, " のものです"));
   screen.Button("Save", "このデッキを登録", theme::Primary, hooks.CloseDeckInfo).Height(128);
 }
 

@@ -17,11 +17,11 @@ constexpr Page Pages[] = {
      "ここは、迷宮を生き抜いたモンスターたちが\n強さを競う闘技場です。\n"
      "ほかのプレイヤーのデッキに挑みましょう。"},
     {"デッキを組もう", "Operator/0 MonsterSortIcon/000 MonsterSortIcon/001 MonsterSortIcon/002",
-     "オペレーター1人と、引き継いだモンスター3体で\nデッキを組みます。\n"
+     "オペレーター1人と、継承したモンスター3体で\nデッキを組みます。\n"
      "モンスターは全員 <color=#ffc857>LEVEL 100</color> で戦います。"},
     {"勝負を決めるのは戦術", "Icon/tactics Icon/auto",
-     "バトルはすべて自動で進みます。\nスキルに合った<color=#ffc857>戦術</color>を選びましょう。\n"
-     "30ラウンドで決着しなければ引き分けです。"},
+     "戦闘はすべて自動で進みます。\nスキルに合った<color=#ffc857>戦術</color>を選びましょう。\n"
+     "30 ROUNDで決着しなければ引き分けです。"},
     {"RATE BATTLE", "Icon/swords Icon/dia",
      "参加費 <color=#ffc857>500 ダイア</color>で、\n順位の近いプレイヤーと5連戦。\n"
      "1勝ごとに <color=#ffc857>150 ダイア</color>を獲得できます。"},

@@ -35,7 +35,7 @@ RunResult::RunResult(Node& screen, const Services& services, std::function<void(
   outcomes_ = &run.Row("Outcomes", theme::Tight).Height(64);
   score_ = &AddFigure(run, "Score", "戦績");
   reward_ = &AddFigure(run, "Reward", "報酬").SetColor(theme::Diamond);
-  screen.Button("Return", "拠点にもどる", theme::Primary, std::move(BackStart)).Height(128);
+  screen.Button("Return", "拠点へ戻る", theme::Primary, std::move(BackStart)).Height(128);
 }
 
 void RunResult::Show(int BeforeRating) {
