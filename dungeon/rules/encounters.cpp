@@ -79,7 +79,7 @@ std::string TouchThePot(PlayerState& state, DB&, Random& random) {
   return Cat(NameOf(state, slot), "の全てのBONUSが + ", points, " された");
 }
 
-std::string HumourTheMachine(PlayerState& state, DB&, Random& random) {
+std::string HumourTheRiddler(PlayerState& state, DB&, Random& random) {
   const bool rises = random.Range(0, 4) < 2;
   state.Dungeon_MAXStamina += rises ? 1 : -1;
   return rises ? "STAMINAの最大値が1上昇した" : "STAMINAの最大値が1減少した";
@@ -141,7 +141,7 @@ constexpr std::array<Encounter, 8> Encounters{{
    "モンスターは帰っていった", TouchThePot},
   {"MonsterImage/274", Proposal,
    "49274c4c20494e435245415345204f5220444543524541534520594f5552205354414d494e41204d4158494d554d0d0a",
-   NoProposal, HumourTheMachine},
+   NoProposal, HumourTheRiddler},
   {"Event/0", "異界のポータルが開かれている\n罠の可能性があります。\nそれでもポータルへ入りますか?", "",
    "ポータルは消滅した", EnterThePortal},
   {"Event/1", "部屋には大きな鏡が設置されている\n罠の可能性があります。\nそれでも鏡を覗きますか?", "",

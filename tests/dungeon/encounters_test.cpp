@@ -8,7 +8,7 @@ namespace {
 using testing::EndsWith;
 using testing::HasSubstr;
 
-enum { Trader, Collector, Face, Pot, Machine, Portal, Mirror, Graveyard };
+enum { Trader, Collector, Face, Pot, Riddler, Portal, Mirror, Graveyard };
 
 class Encounters : public RunTest {
  protected:
@@ -53,12 +53,12 @@ TEST_F(Encounters, ThePotRaisesEveryBonusUpToItsCap) {
   EXPECT_EQ(Newest().stats[Stat::HP], Newest().HP + 21);
 }
 
-TEST_F(Encounters, TheMachineMovesOnlyTheMaximum) {
+TEST_F(Encounters, TheRiddlerMovesOnlyTheMaximum) {
   state.Dungeon_Stamina = 14;
-  Accept(Machine, {{2, 4}});
+  Accept(Riddler, {{2, 4}});
   EXPECT_EQ(state.Dungeon_MAXStamina, 13);
   EXPECT_EQ(state.Dungeon_Stamina, 14);
-  Accept(Machine, {{1, 4}});
+  Accept(Riddler, {{1, 4}});
   EXPECT_EQ(state.Dungeon_MAXStamina, 14);
 }
 

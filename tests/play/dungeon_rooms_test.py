@@ -42,10 +42,11 @@ class DungeonRoomsTest(PlayTest):
         self.assertEqual(player.get(held), before + 1)
 
     def test_what_a_chest_or_an_event_does_to_the_roster_is_saved_with_it(self):
-        materia = {"ChestItem_0": 7, "UM_id_0": 0}
-        player = self.player(run(here=CHEST) | materia).enter()
+        earth_materia = {"ChestItem_0": 7, "UM_id_0": 0}
+        stats = {f"UM_{stat}_0": 5 for stat in ("maxhp", "atk", "def", "pow", "spd")}
+        player = self.player(run(here=CHEST) | earth_materia | stats).enter()
         player.tap("Rooms/Here", "Offers/0/Action")
-        self.assertEqual(player.get("UM_maxhp_0") % 11, 0)
+        self.assertGreater(player.get("UM_maxhp_0"), 5)
 
         for seed in range(100):
             player = self.player(run(floor=9, E=EVENT), seed=seed).enter()
