@@ -28,7 +28,7 @@ constexpr OperatorRow Rows[] = {
 
    "全員のPOWが20%上昇\n"
    "左の味方に [復活] を与える\n"
-   "ROUND 5 に、全員のHPをPOWの半分だけ回復"},
+   "ROUND 5 に、全員のHPをPOWの50%回復"},
 
   {Operator::Scout, 16,
    "全員のSPDが20%上昇\n"
@@ -42,7 +42,7 @@ constexpr OperatorRow Rows[] = {
   {Operator::Magic, 14,
    "5属性の精霊を連れて出発\n"
    "有利属性のダメージが1.4倍から1.7倍に\n"
-   "階層の属性による与ダメージ上昇が20%から50%に",
+   "階層と同じ属性の与ダメージがさらに30%上昇",
 
    "敵全員の初期スキルのSPが1減少\n"
    "有利属性のダメージが1.4倍から1.7倍に\n"
@@ -61,12 +61,12 @@ constexpr OperatorRow Rows[] = {
 
   {Operator::Megami, 14,
    "召喚したモンスターが必ずDNAを2つ所持\n"
-   "配合時、HPのBONUSが10、ほかのBONUSが1増加\n"
-   "配合で生まれるモンスターのLEVELが10%上昇",
+   "配合時のBONUSが、HPは10、ほかは1増加\n"
+   "配合時、子のLEVELが10%上昇",
 
    "全員のATK・DEF・POW・SPDが100上昇\n"
-   "ROUND 1 の間、敵・味方ともステータスが減少しない\n"
-   "ROUND 3 まで、攻撃に反応するスキルが敵・味方とも不発"},
+   "ROUND 1 の間、誰のステータスも減少しない\n"
+   "ROUND 3 まで、誰のスキルも攻撃に反応しない"},
 };
 // clang-format on
 
