@@ -32,6 +32,7 @@ void CrystalData::SetHeldCrystal(int slot, const Crystal& crystal) {
 void CrystalData::CrystalKeys(Keys& keys) {
   keys.Number("UAM_Count", UAM_Count, allowed::UpTo(DB::UAM_MaxCount));
   keys.Number("SortieUAM", SortieUAM, {.max = DB::UAM_MaxCount - 1, .fallback = EmptyMarker});
+  if (SortieUAM >= UAM_Count) SortieUAM = EmptyMarker;  // an absent key would choose the first
   for (int slot = 0; slot < UAM_Count; ++slot) {
     keys.Number(Cat("UAM_Type_", slot), UAM_Type[slot], AnyType);
     keys.Number(Cat("UAM_SkillCount_", slot), UAM_SkillCount[slot], allowed::UpTo(CrystalPlaces));

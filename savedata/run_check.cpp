@@ -72,7 +72,6 @@ void MendRun(PlayerState& state) {
     if (std::ranges::min(state.RosterMonster(slot).stats) < 1) state.MonsterStatusMath(slot);
   }
   MendParty(state);
-  if (state.SortieUAM >= state.UAM_Count) state.SortieUAM = EmptyMarker;
 }
 
 }  // namespace happo

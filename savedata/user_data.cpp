@@ -37,7 +37,6 @@ void UserData::AwakeSet() {
 
 void UserData::FirstAwakeSetting() {
   UnLock_Operator_LOAD();  // if only the flag was lost, the operators bought are not
-  Unlock_Operator[Operator::Megami] = false;
   UnLock_Operator_SAVE();
   FirstTimeSetUp();
   store_.SetInt(FirstAwakeFlag, 1);

@@ -25,7 +25,8 @@ constexpr Command Commands[] = {
     {"set",       "KEY JSON",   commands::Set},
     {"store",     "",           commands::WholeStore},
     {"restart",   "",           commands::Restart},
-    {"monkey",    "N",          commands::Monkey},
+    {"monkey",    "N",          commands::PlayAtRandom},
+    {"heap",      "",           commands::Heap},
     {"catalogue", "",           commands::Catalogue},
     {"battle",    "JSON",       commands::FightBattle},
 };

@@ -21,19 +21,19 @@ namespace commands {
 
 Json Dump(Driver& driver, std::string_view arguments);
 Json Shot(Driver& driver, std::string_view arguments);
+Json Heap(Driver& driver, std::string_view arguments);
 
 Json Tap(Driver& driver, std::string_view arguments);
 Json Swipe(Driver& driver, std::string_view arguments);
 Json Type(Driver& driver, std::string_view arguments);
 Json Wait(Driver& driver, std::string_view arguments);
 Json MoveClock(Driver& driver, std::string_view arguments);
+Json PlayAtRandom(Driver& driver, std::string_view arguments);
 
 Json Get(Driver& driver, std::string_view arguments);
 Json Set(Driver& driver, std::string_view arguments);
 Json WholeStore(Driver& driver, std::string_view arguments);
 Json Restart(Driver& driver, std::string_view arguments);
-
-Json Monkey(Driver& driver, std::string_view arguments);
 
 Json Catalogue(Driver& driver, std::string_view arguments);
 Json FightBattle(Driver& driver, std::string_view arguments);

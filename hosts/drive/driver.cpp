@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "hosts/drive/journal.h"
 #include "hosts/native/save_file.h"
 #include "platform/inspector.h"
 
@@ -28,17 +29,29 @@ Driver::Driver(const DriverOptions& options)
       storage_(StorageAt(options.save)),
       picture_(AssetFolder()),
       backend_(options.arena_url, options.save),
-      whim_(~options.game.seed) {
+      monkey_(*this, ~options.game.seed) {
+  if (options.journal) {
+    storage_ =
+        std::make_unique<Journal>(std::move(storage_), [this] { return engine().scene_name(); });
+  }
   Restart();
 }
 
 void Driver::Tap(std::string_view path) {
+  Touch(Aim(path));
+  Frame();
+}
+
+Vec2 Driver::Aim(std::string_view path) {
   const Reach reach = ReachFor(engine().stage(), path);
   if (!reach.point) throw CommandError(reach.error);
+  return *reach.point;
+}
+
+void Driver::Touch(Vec2 point) {
   // Both in one frame, so that a moving widget cannot slip from under the finger.
-  engine().Post(PointerDown{*reach.point});
-  engine().Post(PointerUp{*reach.point});
-  Frame();
+  engine().Post(PointerDown{point});
+  engine().Post(PointerUp{point});
 }
 
 void Driver::Swipe(Direction direction) {

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "frame/house_advertising.h"
+#include "hosts/drive/monkey.h"
 #include "hosts/drive/stand_ins.h"
 #include "hosts/paint/picture.h"
 #include "scenes/game.h"
@@ -24,6 +24,7 @@ struct DriverOptions {
   std::string arena_url;
   Vec2 window{Canvas::Width, Canvas::DesignHeight};
   GameOptions game;
+  bool journal = false;  // see Journal
 };
 
 class Driver {
@@ -35,11 +36,15 @@ class Driver {
   Game& game() { return *game_; }
   Engine& engine() { return game_->engine(); }
   VirtualClock& clock() { return clock_; }
-  // For the script's own choices, which must leave the game's dice alone.
-  std::mt19937& whim() { return whim_; }
+  Monkey& monkey() { return monkey_; }
   bool is_typing() const { return keyboard_.is_open; }
 
   void Tap(std::string_view path);
+  // The parts of a tap: scrolling to a widget and finding where to touch it, the touch, and the
+  // frame in which the game learns of it.
+  Vec2 Aim(std::string_view path);
+  void Touch(Vec2 point);
+  void Frame();
   void Swipe(Direction direction);
   // Replaces the text of the field that was last tapped, and leaves it.
   void Type(std::string text);
@@ -55,8 +60,6 @@ class Driver {
   void Quit();
 
  private:
-  void Frame();
-
   GameOptions options_;
   Viewport viewport_;
   std::unique_ptr<Storage> storage_;
@@ -67,7 +70,7 @@ class Driver {
   ScriptedBackend backend_;
   HouseAdvertising advertising_;
   LoggingSystem system_;
-  std::mt19937 whim_;
+  Monkey monkey_;
   std::unique_ptr<Game> game_;
 };
 

@@ -27,9 +27,11 @@ int Main(int argc, char** argv) {
   flags.AddTo(app);
   std::string size = "900x1600";
   app.add_option("--size", size, "The window, in pixels")->type_name("WxH")->capture_default_str();
+  bool journal = false;
+  app.add_flag("--journal", journal, "Also print what the save opens with, and every commit");
   CLI11_PARSE(app, argc, argv);
 
-  Driver driver({flags.save, flags.arena_url, ParseSize(size), flags.game});
+  Driver driver({flags.save, flags.arena_url, ParseSize(size), flags.game, journal});
   for (std::string line; std::getline(std::cin, line);) {
     std::cout << JsonText(RunCommand(driver, line)) << std::endl;
   }

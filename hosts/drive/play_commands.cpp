@@ -45,4 +45,11 @@ Json MoveClock(Driver& driver, std::string_view minutes) {
   return {};
 }
 
+Json PlayAtRandom(Driver& driver, std::string_view count) {
+  const int steps = ParseInt(count).value_or(-1);
+  if (steps < 0) throw CommandError(Cat('"', count, "\" is not a count of steps"));
+  const Monkey::Tally did = driver.monkey().Play(steps);
+  return {{"did", did}, {"lost", driver.monkey().is_lost()}};
+}
+
 }  // namespace happo::commands

@@ -85,14 +85,16 @@ class Screen:
 class Player:
     """One running game. `keys` are stored over a new player's save before it boots."""
 
-    def __init__(self, keys=None, *, seed=1, size=SIZES[1], save=None, arena=None, debug=False):
+    def __init__(self, keys=None, *, seed=1, size=SIZES[1], save=None, arena=None, debug=False,
+                 flags=()):
         self.size = size
-        command = [BUILD / "happo-drive", "--seed", str(seed), "--size", size]
+        command = [BUILD / "happo-drive", "--seed", str(seed), "--size", size, *flags]
         command += ["--save", save] if save else []
         command += ["--arena", arena] if arena else []
         command += ["--debug"] if debug else []
-        self.process = subprocess.Popen(
-            command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, encoding="utf-8")
+        # It inherits our deafness to SIGXFSZ, so that a limit on file sizes is a full disk to it.
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        encoding="utf-8", restore_signals=False)
         if keys:
             self.set(keys)
             self.restart()
@@ -115,12 +117,14 @@ class Player:
 
     def send(self, command):
         print(command, file=self.process.stdin, flush=True)
-        line = self.process.stdout.readline()
-        assert line, f"the driver died at: {command}"
-        answer = json.loads(line)
+        answer = self.read_answer()
+        assert answer, f"the driver died at: {command}"
         if not answer["ok"]:
             raise Refused(f"{command}: {answer['error']}")
         return answer
+
+    def read_answer(self):
+        return json.loads(self.process.stdout.readline() or "null")
 
     # Looking
 
@@ -214,7 +218,7 @@ class Player:
         self.send(f"clock {minutes}")
 
     def monkey(self, steps):
-        self.send(f"monkey {steps}")
+        return self.send(f"monkey {steps}")
 
     # The save
 

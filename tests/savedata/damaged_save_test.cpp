@@ -133,7 +133,8 @@ TEST_F(DamagedSaveTest, ARunThatCannotGoOnIsDroppedAndTheRestIsKept) {
 }
 
 TEST_F(DamagedSaveTest, ALostFirstStartFlagCostsNoOperator) {
-  BootWith({{"FirstAwakeFlag", "?"}, {"Unlock_Operator_3", 1}});
+  BootWith({{"FirstAwakeFlag", "?"}, {"Unlock_Operator_3", 1}, {"Unlock_Operator_6", 1}});
+  EXPECT_TRUE(user->Unlock_Operator[Operator::Megami]);
   EXPECT_TRUE(user->Unlock_Operator[Operator::Magic]);
 }
 

@@ -85,6 +85,11 @@ TEST_F(RunTest, OnlyCrystalsCarryOverAndOnlyIntoRushAndExtra) {
   }
 }
 
+TEST_F(RunTest, AFirstRunInExtraTakesNoCrystalIntoBattle) {
+  Depart(DungeonKind::Extra);
+  EXPECT_EQ(user->SortieUAM, EmptyMarker);
+}
+
 TEST_F(RunTest, ResumingOnlyLoads) {
   Depart(Rush);
   user->time = 12.5f;

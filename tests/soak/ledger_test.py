@@ -1,0 +1,58 @@
+"""The soak's ledger passes honest commits, and catches each kind of fraud."""
+
+import unittest
+
+from play.runs import CHEST, NONE, START, run
+from soak.ledger import Commit, Save
+
+BASE = {"UserDia": 9000, "UserMission_7": 1, "Unlock_Item_5": 1}
+RUN = run(floor=5, here=CHEST)
+PAID_RUN = RUN | {"InheritanceFlag": 1, "UserDia": 100}
+ARENA_RUN = {"FirstDungeonFlag": 100, "ArenaBattleStep": 2, "ArenaBattleResult_savedata": "1,2,0,0,0"}
+
+# Commits in two halves, neither of which may be saved without the other.
+DEALS = [
+    (BASE, {"UserDia": 4000}, {"Unlock_Operator_2": 1}),
+    (BASE, {"UserDia": 9300}, {"UserMission_7": 2}),
+    (BASE, {"UserDia": 8500}, {"FirstDungeonFlag": 100}),
+    (BASE, {"UserDia": 10000}, {"Ad_year": 2030, "Ad_month": 1, "Ad_day": 1}),
+    (RUN, {"UserDia": 100}, {"InheritanceFlag": 1}),
+    (RUN, {"UserItem_9": 1}, {f"Dungeon_RoomStatus_{START}": 1}),
+    (ARENA_RUN, {"UserDia": 150}, {"FirstDungeonFlag": 0}),
+]
+
+FRAUDS = [
+    (BASE, {"Unlock_Item_5": 0}),
+    (BASE, {"UserMission_7": 2, "UserDia": 9600}),
+    (BASE, {"IM_id_3": 7}),
+    (PAID_RUN, {"UserDia": 200, "FirstDungeonFlag": 0}),
+    (PAID_RUN, {"InheritanceFlag": 0}),
+    (RUN, {"UM_Count": 2, "SortieMonster_2": NONE}),
+    (RUN, {"UM_Count": 4, "UM_hp_3": 9}),
+    (RUN, {"SortieMonster_2": 3}),
+    (RUN, {"SortieMonster_2": 0}),
+    (RUN, {"UserItem_2": 0}),
+    (ARENA_RUN, {"ArenaBattleResult_savedata": "1,1,0,0,0"}),
+]
+
+
+def audit(save, changes):
+    Commit(Save(save), changes, "Dungeon", {"7": 300}).audit()
+
+
+class LedgerTest(unittest.TestCase):
+    def test_a_deal_passes_only_whole(self):
+        for save, *halves in DEALS:
+            audit(save, halves[0] | halves[1])
+            for half in halves:
+                with self.subTest(half), self.assertRaises(AssertionError):
+                    audit(save, half)
+
+    def test_frauds_are_caught(self):
+        for save, changes in FRAUDS:
+            with self.subTest(changes), self.assertRaises(AssertionError):
+                audit(save, changes)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,89 @@
+"""A player who follows the driver's journal, and puts every commit before the ledger."""
+
+import sqlite3
+import threading
+from collections import Counter
+from contextlib import closing, suppress
+from functools import cache
+
+from play.player import Player
+from soak.ledger import Commit, Save
+
+HANG_SECONDS = 300
+
+
+@cache
+def mission_rewards():
+    with Player() as player:
+        return player.send("catalogue")["tables"]["MissionReward"]
+
+
+def write_save(file, keys):
+    """Puts a new save in the place of `file`. A game that has it open sees it at its next restart."""
+    for suffix in ("", "-wal"):
+        file.with_name(file.name + suffix).unlink(missing_ok=True)
+    with closing(sqlite3.connect(file)) as db:
+        db.executescript("PRAGMA page_size = 1024; PRAGMA synchronous = OFF;"
+                         "CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID")
+        with db:
+            db.executemany("INSERT INTO store VALUES (?, ?)", keys.items())
+
+
+class Witness(Player):
+    """`saved` is what the save holds, and `meant` is that with the commits since that did not end well."""
+
+    def __init__(self, save, tally, **options):
+        self.tally = tally
+        self.opened = self.saved = self.meant = None
+        self.audits = True
+        super().__init__(save=save, flags=["--journal"], **options)
+        self.follow("opened")
+
+    def __exit__(self, failure, *_):
+        self.kill() if failure else self.quit()
+
+    def follow(self, wanted):
+        """Reads the journal up to an entry with the member `wanted`, or to its end."""
+        while entry := super().read_answer():
+            if "opened" in entry:
+                self.opened = self.saved = self.meant = Save(entry["opened"])
+            elif "commit" in entry:
+                self.note_commit(entry["commit"], entry["scene"])
+            elif entry.get("saved"):
+                self.saved = self.meant
+            if wanted in entry:
+                return entry
+            assert "ok" not in entry, entry
+        return None
+
+    def follow_to_the_end(self):
+        """Reads what a killed game had time to say. Its last line may be cut short."""
+        with suppress(ValueError):
+            self.follow("the end")
+        self.kill()
+
+    def note_commit(self, changes, scene):
+        if self.audits:
+            self.tally += Commit(self.meant, changes, scene, mission_rewards()).audit()
+            self.tally["commit audited"] += 1
+        self.meant = Save(self.meant | changes)
+
+    def read_answer(self):
+        watchdog = threading.Timer(HANG_SECONDS, self.process.kill)
+        watchdog.start()
+        try:
+            return self.follow("ok")
+        finally:
+            watchdog.cancel()
+
+    def monkey(self, steps):
+        """Goes on while the monkey is lost, since a restart or an ending would hide a dead end."""
+        while steps:
+            answer = super().monkey(steps)
+            self.tally += Counter(answer["did"]) + Counter(step=steps)
+            steps = 100 if answer["lost"] else 0
+
+    def check_the_dia_shown(self):
+        for label in self.screen().all("TopBar/Dia/Amount"):
+            assert label["text"].replace(",", "") == str(self.meant["UserDia"]), (label, self.meant["UserDia"])
+            self.tally["balance compared"] += 1
