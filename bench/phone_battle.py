@@ -13,6 +13,9 @@ from server.fixtures import Service
 SECONDS = 10
 FRAME_TIMES = f"""new Promise((done) => {{
   const times = [];
+  window.paintings = 0;
+  const post = Worker.prototype.postMessage;
+  Worker.prototype.postMessage = function (...order) {{ ++paintings; post.apply(this, order); }};
   requestAnimationFrame(function tick(now) {{
     times.push(now);
     now - times[0] < {SECONDS * 1000} ? requestAnimationFrame(tick) : done(times);
@@ -31,8 +34,10 @@ with Service(web=WEB) as service, Chromium() as browser:
 
     phone.tab.call("Emulation.setCPUThrottlingRate", rate=4)
     times = phone.tab.evaluate(FRAME_TIMES)
+    paintings = phone.tab.evaluate("paintings")
     assert phone.sees("Battle/Round"), "the battle ended too soon"
 
 gaps = [later - earlier for earlier, later in zip(times, times[1:])]
 print(f"{len(gaps) / SECONDS:.1f} frames a second; a frame takes {statistics.median(gaps):.1f} ms as a rule, "
       f"and {statistics.quantiles(gaps, n=100)[-1]:.1f} ms once in a hundred")
+print(f"{paintings / SECONDS:.1f} paintings a second (a frame with no change needs none)")

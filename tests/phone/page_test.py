@@ -4,11 +4,13 @@ import shutil
 import unittest
 from urllib.request import Request, urlopen
 
+from PIL import Image
+
 from phone.phone_player import DENSITY, HEIGHT, WEB, WIDTH, PhoneTest
 from server.fixtures import Service, wait_until
 
 TRANSFERRED = """performance.getEntries()
-  .filter((entry) => entry.startTime < %s)
+  .filter((entry) => entry.startTime + entry.duration < %s)
   .reduce((sum, entry) => sum + (entry.transferSize ?? 0), 0)"""
 
 
@@ -23,8 +25,10 @@ class PageTest(PhoneTest):
         phone.tab.before_each_page("performance.setResourceTimingBufferSize(5000)")
         self.title(phone).wait_until_kept_for_offline()
         playable = "performance.getEntriesByName('playable')[0].startTime"
-        self.assertIn(phone.tab.evaluate(TRANSFERRED % playable), range(100_000, 3_000_000))
-        self.assertLess(phone.tab.evaluate(TRANSFERRED % "Infinity"), 12_000_000)
+        at_the_title, in_all = (phone.tab.evaluate(TRANSFERRED % until) for until in (playable, "Infinity"))
+        print(f"transferred {at_the_title:,} bytes before the title, and {in_all:,} in all")
+        self.assertIn(at_the_title, range(100_000, 3_000_000))
+        self.assertLess(in_all, 12_000_000)
         self.assertEqual(phone.tab.call("Page.getAppManifest")["errors"], [])
 
         wasm = next(WEB.glob("*/game.wasm")).relative_to(WEB)
@@ -35,7 +39,7 @@ class PageTest(PhoneTest):
     def test_the_game_follows_the_notch_and_a_turn_of_the_phone(self):
         phone = self.title()
         canvas = "(({width, height}) => [width, height])(document.querySelector('canvas'))"
-        self.assertEqual(phone.tab.evaluate(canvas), [WIDTH * DENSITY, HEIGHT * DENSITY])
+        phone.wait_until(lambda: phone.tab.evaluate(canvas) == [WIDTH * DENSITY, HEIGHT * DENSITY])
 
         gear_height = lambda: phone.screen().find("Options")["rect"][1]
         before = gear_height()
@@ -48,6 +52,24 @@ class PageTest(PhoneTest):
         phone.wait_until(lambda: phone.tab.evaluate(canvas) == [HEIGHT * DENSITY, WIDTH * DENSITY])
         phone.tap("Agreement/Agree")
         self.assertEqual(phone.get("Agreement"), 1)
+
+    def test_the_title_is_painted_with_a_worker_and_without(self):
+        file = self.folder() / "title.png"
+        for handicap in "", "delete HTMLCanvasElement.prototype.transferControlToOffscreen":
+            phone = self.phone()
+            phone.tab.before_each_page(handicap)
+            x, y, _, height = self.title(phone).screen().find("GameStart")["rect"]
+            scale = WIDTH * DENSITY / 900
+            beside_the_words = ((450 + x + 60) * scale, HEIGHT * DENSITY / 2 - (y + height / 2) * scale)
+
+            def button_is_gold():
+                phone.shot(file)
+                with Image.open(file) as picture:
+                    red, green, blue = picture.convert("RGB").getpixel(tuple(map(round, beside_the_words)))
+                return red > 220 and green > 160 and blue < 140
+
+            wait_until(button_is_gold, "the start button")
+            phone.quit()
 
     def test_a_second_tab_is_refused_until_the_first_closes(self):
         for url in self.service.url, self.service.url.replace("127.0.0.1", "plain.test"):

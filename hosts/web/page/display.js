@@ -3,21 +3,16 @@
 export class Display {
   #canvas;
   #game;
-  #stale = true;
+  #painting;
   #resized = true;
 
-  constructor(canvas, game) {
+  constructor(canvas, game, painting) {
     this.#canvas = canvas;
     this.#game = game;
+    this.#painting = painting;
     const onResize = () => (this.#resized = true);
     addEventListener("resize", onResize);
     new ResizeObserver(onResize).observe(document.getElementById("unsafe"), { box: "border-box" });
-    canvas.addEventListener("contextrestored", () => this.repaint());
-  }
-
-  // Has the next frame paint everything, changed or not.
-  repaint() {
-    this.#stale = true;
   }
 
   // While `keyboard` is open the layout stays put, although the keyboard may shrink the page.
@@ -25,30 +20,34 @@ export class Display {
     let last = null;
     document.addEventListener("visibilitychange", () => {
       last = null;
-      this.repaint();
+      this.#painting.isStale = true;
     });
     const onFrame = (now) => {
       if (this.#resized && !keyboard.isOpen) this.#resize();
       this.#game.call("Frame", (now - (last ?? now)) / 1000);
       last = now;
-      const everything = this.#stale;
-      this.#stale = false;
-      this.#game.call("Paint", everything);
+      if (!this.#painting.isBusy) this.#paint();
       if (this.#game.isRunning) requestAnimationFrame(onFrame);
     };
-    onFrame(null);
+    requestAnimationFrame(onFrame);
+  }
+
+  #paint() {
+    this.#game.call("Paint", this.#painting.isStale);
+    this.#painting.isStale = false;
+    this.#painting.send();
   }
 
   #resize() {
-    const canvas = this.#canvas;
     const { width, height } = document.documentElement.getBoundingClientRect();
     const toPixels = (length) => Math.round(parseFloat(length) * devicePixelRatio);
-    Object.assign(canvas.style, { width: `${width}px`, height: `${height}px` });
-    Object.assign(canvas, { width: toPixels(width), height: toPixels(height) });
+    Object.assign(this.#canvas.style, { width: `${width}px`, height: `${height}px` });
+    const size = [width, height].map(toPixels);
+    this.#painting.add("resize", ...size);
     const unsafe = getComputedStyle(document.getElementById("unsafe"));
     const insets = ["Top", "Right", "Bottom", "Left"].map((side) => toPixels(unsafe[`padding${side}`]));
-    this.#game.call("Resize", canvas.width, canvas.height, ...insets);
+    this.#game.call("Resize", ...size, ...insets);
     this.#resized = false;
-    this.repaint();
+    this.#painting.isStale = true;
   }
 }

@@ -5,6 +5,11 @@ const MOST_TINTED_SPRITES = 128;
 const css = (color) => `#${(color >>> 0).toString(16).padStart(8, "0")}`;
 const alphaOf = (color) => color & 0xff;
 
+function newCanvas(width, height) {
+  if (!self.document) return new OffscreenCanvas(width, height);
+  return Object.assign(document.createElement("canvas"), { width, height });
+}
+
 function traceRounded(context, x, y, width, height, radius) {
   const [right, bottom] = [x + width, y + height];
   context.beginPath();
@@ -23,9 +28,14 @@ export class Easel {
   #tinted = new Map();
   #fontSize = 0;
 
+  // `pages` has the decoded atlas pages, by file.
   constructor(canvas, pages) {
     this.#context = canvas.getContext("2d", { alpha: false });
     this.#pages = pages;
+  }
+
+  resize(width, height) {
+    Object.assign(this.#context.canvas, { width, height });
   }
 
   clip(x, y, width, height) {
@@ -57,7 +67,7 @@ export class Easel {
   }
 
   sprite(page, fromX, fromY, fromWidth, fromHeight, x, y, width, height, tint, mirrored, degrees) {
-    const image = this.#pages.image(page);
+    const image = this.#pages.get(page);
     if (!image) return;
     let source = [image, fromX, fromY, fromWidth, fromHeight];
     if ((tint | 0xff) !== -1) source = [this.#tint(page, source, tint | 0xff)];
@@ -98,7 +108,7 @@ export class Easel {
     const key = `${page} ${x} ${y} ${color}`;
     if (!this.#tinted.has(key)) {
       if (this.#tinted.size === MOST_TINTED_SPRITES) this.#tinted.delete(this.#tinted.keys().next().value);
-      const canvas = Object.assign(document.createElement("canvas"), { width, height });
+      const canvas = newCanvas(width, height);
       const context = canvas.getContext("2d");
       context.fillStyle = css(color);
       context.fillRect(0, 0, width, height);

@@ -2,7 +2,7 @@
 
 const WASI_NOT_SUPPORTED = 52;
 
-export function importsFor(game, { save, network, sound, keyboard, easel }) {
+export function importsFor(game, { save, network, sound, keyboard, painting }) {
   const { texts } = game;
   const page = {
     NextTextSize: () => texts.nextSize(),
@@ -31,10 +31,10 @@ export function importsFor(game, { save, network, sound, keyboard, easel }) {
     OpenKeyboard: (text, ...rest) => keyboard.open(texts.at(text), ...rest),
     CloseKeyboard: () => keyboard.close(),
 
-    Clip: easel.clip.bind(easel),
-    Box: easel.box.bind(easel),
-    Sprite: (file, ...rest) => easel.sprite(texts.at(file), ...rest),
-    Letters: (text, ...rest) => easel.letters(texts.at(text), ...rest),
+    Clip: (...values) => painting.add("clip", ...values),
+    Box: (...values) => painting.add("box", ...values),
+    Sprite: (file, ...rest) => painting.addSprite(texts.at(file), ...rest),
+    Letters: (text, ...rest) => painting.add("letters", texts.at(text), ...rest),
 
     LocalSeconds: () => Date.now() / 1000 - new Date().getTimezoneOffset() * 60,
     OpenWebPage: (url) => open(texts.at(url), "_blank", "noopener"),

@@ -2,20 +2,22 @@
 import build from "./build.js";
 import { Display } from "./display.js";
 import { download } from "./download.js";
-import { Easel } from "./easel.js";
 import { Failure } from "./failure.js";
 import { Game } from "./game.js";
 import { Keyboard } from "./keyboard.js";
 import { Network } from "./network.js";
 import { Pages } from "./pages.js";
+import { Painting } from "./painting.js";
 import { Save } from "./save.js";
 import { Sound } from "./sound.js";
 import { connectTouch } from "./touch.js";
 
+const GLANCE_MILLISECONDS = 500;
+
 const canvas = document.querySelector("canvas");
 const game = new Game(fail);
-const display = new Display(canvas, game);
-const pages = new Pages(build.pictures, () => display.repaint());
+const pages = new Pages(build.pictures, () => (painting.isStale = true));
+const painting = new Painting(pages, fail);
 const sound = new Sound(build.audio);
 const keyboard = new Keyboard();
 
@@ -45,8 +47,17 @@ function wakeOnTouch() {
   canvas.addEventListener("pointerup", Save.askToKeep, { once: true });
 }
 
-// The rest arrives while the title is up. The worker then finds it all in the browser's cache.
+async function titleIsUp() {
+  const takesTaps = () => game.isRunning && game.dump().widgets.some((widget) => widget.tappable);
+  do await new Promise((resolve) => setTimeout(resolve, GLANCE_MILLISECONDS));
+  while (!takesTaps());
+  await pages.settled();
+  performance.mark("playable");
+}
+
+// The rest waits for the title. The service worker then finds it all in the browser's cache.
 async function keepForOffline() {
+  await titleIsUp();
   await pages.prefetch();
   await sound.prefetch();
   // At a new address, a new build's worker is installed now rather than when the browser sees fit.
@@ -57,20 +68,15 @@ async function keepForOffline() {
 async function start() {
   if (!window.WebAssembly) throw new Failure("browser");
   const [files, save] = await Promise.all([download(build.essentials), Save.claim()]);
-  document.fonts.add(await new FontFace("Happo", files["font.woff2"], { weight: "bold" }).load());
-
-  const easel = new Easel(canvas, pages);
-  await game.start(files, { save, network: new Network(), sound, keyboard, easel }, chooseSeed());
+  await painting.open(canvas, files["font.woff2"]);
+  await game.start(files, { save, network: new Network(), sound, keyboard, painting }, chooseSeed());
   wakeOnTouch();
   connectTouch(canvas, game);
   keyboard.connect(game);
   followVisibility();
-  display.run(keyboard);
+  new Display(canvas, game, painting).run(keyboard);
 
-  await pages.settled();
-  if (!game.isRunning) return;
   document.getElementById("notice").hidden = true;
-  performance.mark("playable");
   window.happo = game; // for scripts that play
   keepForOffline().catch(console.warn);
 }

@@ -4,22 +4,23 @@ const PARALLEL_FETCHES = 4;
 const RETRY_MILLISECONDS = 5000;
 
 export class Pages {
+  arrivals = []; // [file, blob] of each page that the studio has yet to be given
   #folder;
   #files;
   #onArrival;
   #pages = new Map();
 
-  // `onArrival` is called when a page arrives that `image` could not give.
+  // `onArrival` is called when a page arrives that `has` had to deny.
   constructor({ folder, files }, onArrival) {
     this.#folder = folder;
     this.#files = files;
     this.#onArrival = onArrival;
   }
 
-  image(file) {
+  has(file) {
     const page = this.#request(file);
-    page.missed = !page.image;
-    return page.image;
+    page.missed = !page.arrived;
+    return page.arrived;
   }
 
   // Waits for the pages that have been asked for, whether they come or not.
@@ -45,11 +46,13 @@ export class Pages {
   }
 
   async #load(file, page) {
-    const image = Object.assign(new Image(), { src: `${this.#folder}/${file}` });
-    await new Promise((resolve) => (image.onload = image.onerror = resolve));
     const announce = () => page.missed && this.#onArrival();
-    if (image.naturalWidth) {
-      page.image = image;
+    const blob = await fetch(`${this.#folder}/${file}`)
+      .then((response) => response.ok && response.blob())
+      .catch(() => null);
+    if (blob) {
+      this.arrivals.push([file, blob]);
+      page.arrived = true;
       announce();
     } else {
       setTimeout(() => this.#pages.delete(file) && announce(), RETRY_MILLISECONDS);
