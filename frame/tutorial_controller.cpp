@@ -7,8 +7,9 @@
 namespace happo {
 namespace {
 
-constexpr Speaker Goddess{"女神", "Figure/goddess"};
-constexpr Speaker Soldier{"老兵", "Figure/soldier"};
+constexpr Speaker Goddess{"女神", "Speaker/goddess"};
+constexpr Speaker Soldier{"老兵", "Speaker/soldier"};
+constexpr std::string_view GoddessPicture = "Figure/goddess";
 constexpr std::string_view GatePicture = "Event/0";
 
 // The lines of the welcome on which something happens.
@@ -105,7 +106,7 @@ void TutorialController::ActOnLine(int line) {
 
 void TutorialController::ActOnWelcomeLine(int line) {
   prologue_.Show(line < DungeonScreenOpens);
-  if (line == 0 || line == GateGoes) EaseIn(vision_->SetSprite(Goddess.sprite).Hide());
+  if (line == 0 || line == GateGoes) EaseIn(vision_->SetSprite(GoddessPicture).Hide());
   if (line == GateAppears) EaseIn(vision_->SetSprite(GatePicture).Hide());
   if (line == DungeonScreenOpens) hooks_.OpneDungeonScreen();
   if (line == NormalIsChosen) hooks_.OpneDungeon(DungeonKind::Normal);

@@ -7,7 +7,7 @@ from typing import Iterator, NamedTuple
 
 from .errors import BakeError
 
-HEADING = re.compile(r"\[(\w+) +(glyph|tile|scene) +(\d+)(?:x(\d+))?( +padded)?\]")
+HEADING = re.compile(r"\[(\w+) +(glyph|tile|scene|portrait) +(\d+)(?:x(\d+))?( +padded)?\]")
 SWITCHES = {"flip", "grand"}
 SETTINGS = {"badge", "behind", "face"}
 
@@ -87,7 +87,7 @@ def _read_manifest(file: Path, palettes: dict[str, Palette]) -> Iterator[Sprite]
 def _atlas(origin: str, line: str) -> Atlas:
     match = HEADING.fullmatch(line)
     if not match:
-        raise BakeError(f"{origin}: expected '[Atlas glyph|tile|scene size [padded]]'")
+        raise BakeError(f"{origin}: expected '[Atlas glyph|tile|scene|portrait size [padded]]'")
     name, style, width, height, padded = match.groups()
     return Atlas(name, style, int(width), int(height or width), bool(padded))
 

@@ -18,6 +18,7 @@ PAGE_SIDE = 1024
 GUTTER = 2  # Keeps a scaled sprite from picking up its neighbour's edge.
 LARGE = 256  # A screen shows few pictures this wide, so each is loaded on its own.
 MOST_COLOURS = 256
+DRAWN = ("scene", "portrait")  # The styles whose colours go beyond their palette.
 COLOURS_PER_PALETTE = 48  # Fewer show as bands.
 
 
@@ -40,7 +41,7 @@ class Page:
 
     def colours(self) -> int:
         sprites = [cell.sprite for cell in self.cells]
-        if any(sprite.atlas.style == "scene" and sprite.atlas.width >= LARGE for sprite in sprites):
+        if any(sprite.atlas.style in DRAWN and sprite.atlas.width >= LARGE for sprite in sprites):
             return MOST_COLOURS
         return min(MOST_COLOURS, COLOURS_PER_PALETTE * len({sprite.palette for sprite in sprites}))
 

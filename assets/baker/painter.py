@@ -20,7 +20,8 @@ class Painter:
 
     def paint(self, sprite: Sprite) -> str:
         """An <svg> element that fills the viewport it is put in."""
-        styles = {"glyph": self._glyph, "tile": self._tile, "scene": self._scene}
+        styles = {"glyph": self._glyph, "tile": self._tile, "scene": self._scene,
+                  "portrait": self._portrait}
         try:
             svg = styles[sprite.atlas.style](sprite)
         except BakeError as error:
@@ -41,12 +42,27 @@ class Painter:
             layers = ground + figure + _plate(_stroke(sprite.palette.main, 8))
         return _square(sprite.palette, layers + badge)
 
+    def _portrait(self, sprite: Sprite) -> str:
+        ground = _plate('fill="url(#ground)"') + _rays(sprite.palette)
+        sitter = f'<g clip-path="url(#plate)">{self._scene(sprite)}</g>'
+        rim = _gilt_rim() if sprite.grand else _plate(_stroke(sprite.palette.main, 8))
+        return _square(sprite.palette, ground + sitter + rim)
+
     def _scene(self, sprite: Sprite) -> str:
-        file = self._scenes / f"{sprite.glyph}.svg"
+        svg = self._drawing(sprite.glyph, sprite.palette._asdict())
+        return re.sub(r'<glyph name="([\w-]+)"([^>]*)/>', self._inline_glyph, svg)
+
+    def _drawing(self, name: str, values: dict[str, str]) -> str:
+        """A file of the scenes folder, with its $values filled in and the drawings it includes."""
+        file = self._scenes / f"{name}.svg"
         if not file.exists():
             raise BakeError(f"there is no scene {file}")
-        svg = Template(file.read_text(encoding="utf-8")).substitute(sprite.palette._asdict())
-        return re.sub(r'<glyph name="([\w-]+)"([^>]*)/>', self._inline_glyph, svg)
+
+        def include(tag: re.Match) -> str:
+            return self._drawing(tag[1], values | dict(re.findall(r'(\w+)="([^"]*)"', tag[2])))
+
+        svg = Template(file.read_text(encoding="utf-8")).substitute(values)
+        return re.sub(r'<include name="([\w/-]+)"([^>]*)/>', include, svg)
 
     def _inline_glyph(self, tag: re.Match) -> str:
         return f"<g{tag[2]}>{self._glyphs.outline(tag[1])}</g>"
