@@ -46,10 +46,7 @@ int RecruitChance(const PlayerState& player) {
 
 void SettleRoom(PlayerState& player, bool lucky) {
   player.Dungeon_ResultFlag = lucky && player.Dungeon_Type != DungeonKind::Rush;
-  if (!player.Dungeon_ResultFlag) {
-    player.Dungeon_CanMoveFlag = MoveState::Free;
-    player.Dungeon_RoomStatus[player.Dungeon_Position] = RoomStatus::Done;
-  }
+  if (!player.Dungeon_ResultFlag) player.ResolveRoom();
   if (player.CurrentRoom() == RoomKind::Boss) {
     player.Dungeon_CanMoveFlag = MoveState::BossBeaten;
     if (player.IsTimedRun()) player.Dungeon_ResultFlag = false;

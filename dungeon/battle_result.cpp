@@ -12,9 +12,7 @@ BattleResult::BattleResult(DungeonFrame& frame, MonsterMenu& monsters,
     : frame_(frame),
       userData_(frame.services().userData),
       on_decided_(std::move(on_decided)),
-      O_SolicitationCheck(frame.services(), "RecruitCheck", "仲間にする"),
-      candidate_(O_SolicitationCheck.subject(), MonsterPicture::Size::Large) {
-  candidate_.node().Width(240);
+      O_SolicitationCheck(frame.services(), "RecruitCheck", "仲間にする") {
   Node& screen = frame.AddScreen(DungeonScreen::BattleResult, "Recruits");
   auto& offer = screen.Column("", theme::Margin).Grow().Justify(Align::Centre);
   offer.Label("Title", theme::Title.In(theme::Gold).Centred(), "仲間になりたがっている！");
@@ -57,8 +55,7 @@ void BattleResult::ShowRoom() {
 
 void BattleResult::SolicitationCheckOpne(int enemy) {
   const int kind = userData_.EM_ID[enemy];
-  candidate_.Show(kind);
-  O_SolicitationCheck.Ask(Cat(DB::MonsterName[kind], "を仲間にしますか？"),
+  O_SolicitationCheck.Ask(kind, Cat(DB::MonsterName[kind], "を仲間にしますか？"),
                           [this, enemy] { Solicitation(enemy); });
 }
 

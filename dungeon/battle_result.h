@@ -2,8 +2,8 @@
 #pragma once
 
 #include "dungeon/dungeon_frame.h"
-#include "frame/question.h"
 #include "monsters/monster_flame.h"
+#include "monsters/monster_question.h"
 
 namespace happo {
 
@@ -29,8 +29,7 @@ class BattleResult {
   std::vector<MonsterFlame> O_BattleResultMonsterFlame;
   std::vector<Button*> O_SolicitationButton;
   Label* O_BattleResult_Atention;
-  Question O_SolicitationCheck;
-  MonsterPicture candidate_;
+  MonsterQuestion O_SolicitationCheck;
 };
 
 }  // namespace happo

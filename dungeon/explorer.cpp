@@ -48,8 +48,7 @@ void Explorer::OpneOwnRoom() {
     case RoomKind::Library:
       return library_.OpneLibrary();
     default:
-      monsters_.RefreshFusion();
-      return frame_.CallScreen(DungeonScreen::Fusion);
+      return monsters_.OpneFusion();
   }
 }
 
@@ -80,7 +79,7 @@ void Explorer::EnterRoom() {
     tutorial_.BeginIfAt(Lesson::Fusion);
   } else if (room == RoomKind::Alchemy) {
     monsters_.EnterAlchemyRoom();
-  } else if (room != RoomKind::Empty && !IsDone(userData_, userData_.Dungeon_Position)) {
+  } else if (room != RoomKind::Empty && !userData_.IsDone(userData_.Dungeon_Position)) {
     EnterFreshRoom();
   }
 }
@@ -89,13 +88,13 @@ void Explorer::EnterFreshRoom() {
   switch (userData_.CurrentRoom()) {
     case RoomKind::Rest:
       RestStart();
-      return ResolveRoom(userData_);
+      return userData_.ResolveRoom();
     case RoomKind::Summon:
       MonsterSummon();
-      return ResolveRoom(userData_);
+      return userData_.ResolveRoom();
     case RoomKind::Event:
       dungeonIvent.CallIvent();
-      return ResolveRoom(userData_);
+      return userData_.ResolveRoom();
     case RoomKind::Chest:
       SetChestItem(userData_, services_.db, services_.random);
       tutorial_.BeginIfAt(Lesson::Chest);

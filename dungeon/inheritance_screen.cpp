@@ -46,13 +46,11 @@ InheritanceScreen::InheritanceScreen(DungeonFrame& frame, MonsterMenu& monsters,
       O_IMMonsterIcon(
           O_IMSlotList.window(), "List", KeptSlots, [this](int slot) { IMMonsterSlotSet(slot); },
           [&monsters](int slot) { monsters.OpneIMInfo(slot); }),
-      O_IMCheckPopUp(frame.services(), "KeepCheck", "継承する"),
-      heir_(O_IMCheckPopUp.subject(), MonsterPicture::Size::Large) {
+      O_IMCheckPopUp(frame.services(), "KeepCheck", "継承する") {
   T_Inherritance_Info.Box(theme::Pane).Pad(theme::Margin);
   O_IMSlotList.AddTitle("継承先の KEEP SLOT を選ぶ");
   O_IMMonsterIcon.list().BringToFront();
   O_IMSlotList.AddCloseButton();
-  heir_.node().Width(240);
 }
 
 void InheritanceScreen::OpneMonsterInheritanceList() {
@@ -96,8 +94,7 @@ void InheritanceScreen::IMMonsterSlotSet(int kept_slot) {
   if (!IsVacant(userData_, kept_slot)) {
     question += Cat("\n※この枠の", DB::MonsterName[userData_.IM_ID[kept_slot]], "は失われます");
   }
-  heir_.Show(kind);
-  O_IMCheckPopUp.Ask(question, [this, kept_slot] { MonsterInheritanceAdd(kept_slot); });
+  O_IMCheckPopUp.Ask(kind, question, [this, kept_slot] { MonsterInheritanceAdd(kept_slot); });
 }
 
 void InheritanceScreen::MonsterInheritanceAdd(int kept_slot) {

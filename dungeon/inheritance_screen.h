@@ -2,8 +2,8 @@
 #pragma once
 
 #include "dungeon/dungeon_frame.h"
-#include "frame/question.h"
 #include "monsters/monster_grid.h"
+#include "monsters/monster_question.h"
 
 namespace happo {
 
@@ -36,8 +36,7 @@ class InheritanceScreen {
   Button& MonsterInheritance_TopButton;
   PopUp O_IMSlotList;
   MonsterGrid O_IMMonsterIcon;
-  Question O_IMCheckPopUp;
-  MonsterPicture heir_;
+  MonsterQuestion O_IMCheckPopUp;
   int CheckingImNumber = 0;  // the roster slot being kept
 };
 

@@ -1,6 +1,5 @@
 #include "dungeon/library_room.h"
 
-#include "dungeon/rules/travel.h"
 #include "frame/novel.h"
 #include "frame/sound.h"
 #include "savedata/user_data.h"
@@ -51,7 +50,7 @@ void LibraryRoom::OpneNote(int ID) {
   frame_.services().se.CallMessageSound();
   O_NotePanel->routines().Restart(Novel(std::string(DB::NoteContent[ID]), *T_NoteContent));
   O_NotePanel->routines().Start(Novel(std::string(DB::NoteTitle[ID]), *T_NoteTitle));
-  ResolveRoom(userData_);
+  userData_.ResolveRoom();
   frame_.SaveRun();
 }
 

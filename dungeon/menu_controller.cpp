@@ -45,11 +45,7 @@ MonsterMenu::Screens MenuController::MonsterScreens() {
 }
 
 MonsterMenuHooks MenuController::MonsterHooks() {
-  return {.CallScreen =
-              [this](DungeonScreen screen) {
-                if (screen == DungeonScreen::Fusion) monsters_.RefreshFusion();
-                frame_.CallScreen(screen);
-              },
+  return {.CallScreen = [this](DungeonScreen screen) { frame_.CallScreen(screen); },
           .Checking_Screen = [this] { return frame_.Checking_Screen(); },
           .Checking_EnemyFlag = [this] { return frame_.Checking_EnemyFlag; },
           .MassagePopUp = [this](Message message) { frame_.MassagePopUp(message); },

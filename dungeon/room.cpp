@@ -29,12 +29,6 @@ constexpr Slots<RoomWords, Code(RoomKind::Alchemy) + 1> Words{{{{"戦闘", "タ�
                                                                 {"書庫", "タップで読む"},
                                                                 {"錬金", "タップで錬金"}}}};
 
-// Fusion and alchemy rooms serve again and again.
-bool IsSpent(const RunData& run, int cell) {
-  const RoomKind kind = run.Dungeon_Map[cell];
-  return IsDone(run, cell) && kind != RoomKind::Fusion && kind != RoomKind::Alchemy;
-}
-
 }  // namespace
 
 Room::Room(Node& grid, std::string name, int step, std::function<void(int step)> on_tap)
@@ -71,7 +65,7 @@ void Room::ShowNeighbour(const RunData& run) {
   const int cell = run.Dungeon_Position + RoomPosition;
   const RoomKind kind = run.Dungeon_Map[cell];
   const bool open = HasPassage(run, RoomPosition);
-  const bool spent = IsSpent(run, cell);
+  const bool spent = run.IsDone(cell) && !IsWorkshop(kind);
   button_.Box(open ? theme::Pane : Rock).Inert(!open);
   button_.Opacity(run.Dungeon_CanMoveFlag == MoveState::Free ? 1 : 0.7f);
   RoomImage.SetSprite(sprites::RoomIcon(kind)).Tint(spent || !open ? Spent : White);

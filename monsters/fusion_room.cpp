@@ -47,7 +47,7 @@ FusionScreen::Buttons FusionRoom::ScreenButtons(RunMonsterInfo& info) {
 }
 
 ParentPicker::Buttons FusionRoom::PickerButtons(RunMonsterInfo& info) {
-  return {.back = [this] { hooks_.CallScreen(DungeonScreen::Fusion); },
+  return {.back = [this] { Opne(); },
           .pick = [this](int slot) { FormulationSet(slot); },
           .info = [&info](int slot) { info.OpneInfo(slot); },
           .dna = [&info](int slot) { info.OpneDNAShortCut(slot); }};
@@ -61,6 +61,11 @@ void FusionRoom::EnterFusionRoom() {
 void FusionRoom::EnterAlchemyRoom() {
   lock_ = {};
   ResetFormulation();
+}
+
+void FusionRoom::Opne() {
+  Refresh();
+  hooks_.CallScreen(DungeonScreen::Fusion);
 }
 
 void FusionRoom::Refresh() {
@@ -86,7 +91,7 @@ void FusionRoom::FormulationSet(int slot) {
   services_.se.CallShakeSound();
   Formulation_MonsterNumber[parent] = slot;
   if (lock_.Formulation_LockNumber == parent) FormulationLock(parent);
-  hooks_.CallScreen(DungeonScreen::Fusion);
+  Opne();
   hooks_.ShakeFrame();
 }
 

@@ -22,7 +22,7 @@ class FusionRoom {
 
   void EnterFusionRoom();
   void EnterAlchemyRoom();
-  void Refresh();
+  void Opne();
 
   // The places are empty at once, for their roster slots may have moved; the cards go after `wait`.
   void ResetFormulation(float wait = 0);
@@ -31,6 +31,7 @@ class FusionRoom {
   FusionScreen::Buttons ScreenButtons(RunMonsterInfo& info);
   ParentPicker::Buttons PickerButtons(RunMonsterInfo& info);
 
+  void Refresh();
   void OpnePickList(int parent);
   void FormulationSet(int slot);
   void FormulationLock(int parent);

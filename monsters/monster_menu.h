@@ -34,10 +34,9 @@ class MonsterMenu {
 
   void EnterFusionRoom() { fusion_.EnterFusionRoom(); }
   void EnterAlchemyRoom() { fusion_.EnterAlchemyRoom(); }
-  // CallScreen calls this whenever it shows the fusion screen.
-  void RefreshFusion() { fusion_.Refresh(); }
+  void OpneFusion() { fusion_.Opne(); }
 
-  // Reveals the roster's last monster, which may join just after this call.
+  // Reveals the roster's last monster.
   void MonsterSummonEffect() { RevealMonster(SummonReveal::Plain); }
 
  private:

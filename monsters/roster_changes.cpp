@@ -67,8 +67,7 @@ Refusal Alchemy(UserData& userData, const ParentSlots& slots, Random& random) {
 
   userData.CrystalAdd(MakeCrystal(ParentsIn(userData, slots), random));
   RemoveParents(userData, slots);
-  userData.Dungeon_CanMoveFlag = MoveState::Free;
-  userData.Dungeon_RoomStatus[userData.Dungeon_Position] = RoomStatus::Done;
+  userData.ResolveRoom();
   return std::nullopt;
 }
 

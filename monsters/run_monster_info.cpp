@@ -19,9 +19,7 @@ RunMonsterInfo::RunMonsterInfo(const Services& services, const MonsterMenuHooks&
       on_discarded_(std::move(on_discarded)),
       detail_(services),
       O_DNACheck(services, "DNACheck", "削除する", theme::Danger),
-      O_DiscardCheck(services, "DiscardCheck", "破棄する", theme::Danger),
-      doomed_(O_DiscardCheck.subject(), MonsterPicture::Size::Large) {
-  doomed_.node().Width(240);
+      O_DiscardCheck(services, "DiscardCheck", "破棄する", theme::Danger) {
   detail_.OnStep([this](int step) { SwichMonsterInfo(step); });
   AddActions();
 }
@@ -96,8 +94,8 @@ void RunMonsterInfo::DNADestroy(int DNANumber) {
 
 void RunMonsterInfo::DiscardCheck() {
   const int kind = userData_.UM_ID[slot_];
-  doomed_.Show(kind);
-  O_DiscardCheck.Ask(Cat("このモンスターを破棄しますか？\n"
+  O_DiscardCheck.Ask(kind,
+                     Cat("このモンスターを破棄しますか？\n"
                          " ※破棄したモンスターは消滅し、使用できなくなります\n対象 : ",
                          DB::MonsterName[kind], "\n※出撃設定がリセットされます"),
                      [this] { DiscardStart(); });

@@ -2,9 +2,9 @@
 // the questions that delete a DNA and discard a monster.
 #pragma once
 
-#include "frame/question.h"
 #include "monsters/monster_detail.h"
 #include "monsters/monster_menu_hooks.h"
+#include "monsters/monster_question.h"
 
 namespace happo {
 
@@ -45,8 +45,8 @@ class RunMonsterInfo {
   int slot_ = 0;
 
   MonsterDetail detail_;
-  Question O_DNACheck, O_DiscardCheck;
-  MonsterPicture doomed_;
+  Question O_DNACheck;
+  MonsterQuestion O_DiscardCheck;
 };
 
 }  // namespace happo

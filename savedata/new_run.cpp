@@ -75,18 +75,13 @@ void SetOut(PlayerState& state, DB& db, Footing footing) {
   state.FirstDungeonFlag = RunKind::Dungeon;
 }
 
-void EnterRandomFloor(PlayerState& state, DB& db, Random& random) {
-  state.Dungeon_Position = StartCell;
-  state.SetFloor(RandomFloor(db, random, state.Dungeon_Type, state.Dungeon_Floor, state.UserItem));
-}
-
 }  // namespace
 
 void GameSetting(PlayerState& state, DB& db, Random& random) {
   SetOut(state, db, UsualFooting);
   state.UAM_Count = 0;
   state.SortieUAM = EmptyMarker;
-  EnterRandomFloor(state, db, random);
+  state.InstantDungeonMap(db, random);
 }
 
 void DungeonType4GameSetting(PlayerState& state, DB& db, Random& random) {
@@ -97,7 +92,7 @@ void DungeonType4GameSetting(PlayerState& state, DB& db, Random& random) {
 
 void DungeonType5GameSetting(PlayerState& state, DB& db, Random& random) {
   SetOut(state, db, ExtraFooting);
-  EnterRandomFloor(state, db, random);
+  state.InstantDungeonMap(db, random);
 }
 
 }  // namespace happo

@@ -40,4 +40,9 @@ bool PlayerState::Enlist(Monster monster) {
   return true;
 }
 
+void PlayerState::InstantDungeonMap(DB& db, Random& random) {
+  SetFloor(RandomFloor(db, random, Dungeon_Type, Dungeon_Floor, UserItem));
+  Dungeon_Position = StartCell;
+}
+
 }  // namespace happo

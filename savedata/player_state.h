@@ -32,6 +32,8 @@ struct PlayerState : RunData,
 
   // Puts a monster after the last one, with fresh stats and full HP, unless the roster is full.
   bool Enlist(Monster monster);
+  // Draws the floor numbered Dungeon_Floor, and puts the party on its first cell.
+  void InstantDungeonMap(DB& db, Random& random);
 };
 
 }  // namespace happo

@@ -27,21 +27,6 @@ bool ArenaRunCanGoOn(PlayerState& state, Keys& keys) {
   });
 }
 
-// Whether the party's room has something to do that would set it free.
-bool RoomCanBeResolved(const RunData& run) {
-  switch (run.CurrentRoom()) {
-    case RoomKind::Boss:
-      return true;
-    case RoomKind::Battle:
-    case RoomKind::Chest:
-    case RoomKind::Temple:
-    case RoomKind::Library:
-      return run.Dungeon_RoomStatus[run.Dungeon_Position] == RoomStatus::Open;
-    default:
-      return false;
-  }
-}
-
 void MendParty(RosterData& roster) {
   Slots<bool, RosterSlots> taken{};
   for (int& slot : roster.SortieMonster) {
@@ -65,7 +50,7 @@ bool StoredRunCanGoOn(const Store& store) {
 
 void MendRun(PlayerState& state) {
   WallBorder(state.Dungeon_Map);
-  if (state.Dungeon_CanMoveFlag == MoveState::Blocked && !RoomCanBeResolved(state)) {
+  if (state.Dungeon_CanMoveFlag == MoveState::Blocked && !state.RoomCanBeResolved()) {
     state.Dungeon_CanMoveFlag = MoveState::Free;
   }
   for (int slot = 0; slot < state.UM_Count; ++slot) {

@@ -24,6 +24,25 @@ constexpr Allowed AnyStamina = allowed::Around(allowed::Tally.max);  // events l
 
 }  // namespace
 
+bool RunData::RoomCanBeResolved() const {
+  switch (CurrentRoom()) {
+    case RoomKind::Boss:
+      return true;
+    case RoomKind::Battle:
+    case RoomKind::Chest:
+    case RoomKind::Temple:
+    case RoomKind::Library:
+      return !IsDone(Dungeon_Position);
+    default:
+      return false;
+  }
+}
+
+void RunData::ResolveRoom() {
+  Dungeon_CanMoveFlag = MoveState::Free;
+  Dungeon_RoomStatus[Dungeon_Position] = RoomStatus::Done;
+}
+
 void RunData::SetFloor(const FloorPlan& plan) {
   FloorElement = plan.element;
   Dungeon_Map = plan.rooms;

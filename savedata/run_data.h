@@ -49,6 +49,12 @@ struct RunData {
     return Dungeon_Type == DungeonKind::TimeAttack || Dungeon_Type == DungeonKind::Rush;
   }
 
+  bool IsDone(int cell) const { return Dungeon_RoomStatus[cell] == RoomStatus::Done; }
+  // Whether the party's room holds a battle or an offer, which would set a blocked party free.
+  bool RoomCanBeResolved() const;
+  // The party has dealt with its room, and may move on.
+  void ResolveRoom();
+
   // Lays out a new floor with every room open. It does not move the party.
   void SetFloor(const FloorPlan& plan);
 

@@ -146,11 +146,6 @@ void UserData::AlchemryCrystalDestroy(int Number) {
   UAM_SAVE();
 }
 
-void UserData::InstantDungeonMap() {
-  SetFloor(RandomFloor(db_, random_, Dungeon_Type, Dungeon_Floor, UserItem));
-  Dungeon_SAVE();
-}
-
 void UserData::TutorialDungeonInstant() {
   Dungeon_Type = DungeonKind::Normal;
   Dungeon_Floor = 1;

@@ -33,7 +33,6 @@ class UserData : public PlayerState {
   void MonsterInheritance(int Number, int IMNumber);
   bool CrystalAdd(const Crystal& crystal);
   void AlchemryCrystalDestroy(int Number);
-  void InstantDungeonMap();  // the floor numbered Dungeon_Floor; it does not move the party
   void TutorialDungeonInstant();
 
   // The minutes since the last advertisement and since the ranking was fetched, and the hours since

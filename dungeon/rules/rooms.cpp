@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "dungeon/rules/travel.h"
 #include "dungeon/rules/vitals.h"
 #include "platform/random.h"
 
@@ -75,7 +74,7 @@ void TakeChestItem(PlayerState& state, int offer) {
   if (Code(item) < DB::DataItemcount && state.UseOperatorNumber == Operator::Supporter) {
     GainItem(state, item);
   }
-  ResolveRoom(state);
+  state.ResolveRoom();
 }
 
 bool Summon(PlayerState& state, const DB& db, Random& random) {
@@ -96,7 +95,7 @@ bool Summon(PlayerState& state, const DB& db, Random& random) {
 void Recruit(PlayerState& state, int enemy) {
   if (enemy != EmptyMarker) state.Enlist(state.EnemyMonster(enemy));
   state.Dungeon_ResultFlag = false;
-  ResolveRoom(state);
+  state.ResolveRoom();
 }
 
 }  // namespace happo

@@ -1,6 +1,5 @@
 #include "dungeon/rules/supplies.h"
 
-#include "dungeon/rules/travel.h"
 #include "dungeon/rules/vitals.h"
 #include "savedata/stat_formulas.h"
 
@@ -31,14 +30,14 @@ void DrinkElixir(PlayerState& state) {
     AddLevels(state, slot, ElixirLevels);
     state.UM_HP[slot] = state.UM_MAXHP[slot];
   }
-  ResolveRoom(state);
+  state.ResolveRoom();
 }
 
 bool CarveRune(PlayerState& state, int slot, Stat stat) {
   if (Ranks(state.RosterMonster(slot))[stat] >= MaxRank) return false;
   state.UM_AddRank[stat][slot] += 1;
   state.MonsterStatusMath(slot);
-  ResolveRoom(state);
+  state.ResolveRoom();
   return true;
 }
 

@@ -29,35 +29,13 @@ bool StepTo(PlayerState& state, int position) {
   return exhausted;
 }
 
-bool IsDone(const RunData& run, int cell) {
-  return run.Dungeon_RoomStatus[cell] == RoomStatus::Done;
-}
-
 bool CanActHere(const RunData& run) {
-  switch (run.CurrentRoom()) {
-    case RoomKind::Fusion:
-    case RoomKind::Alchemy:
-    case RoomKind::Boss:
-      return true;
-    case RoomKind::Battle:
-    case RoomKind::Chest:
-    case RoomKind::Temple:
-    case RoomKind::Library:
-      return !IsDone(run, run.Dungeon_Position);
-    default:
-      return false;
-  }
-}
-
-void ResolveRoom(RunData& run) {
-  run.Dungeon_CanMoveFlag = MoveState::Free;
-  run.Dungeon_RoomStatus[run.Dungeon_Position] = RoomStatus::Done;
+  return IsWorkshop(run.CurrentRoom()) || run.RoomCanBeResolved();
 }
 
 void ClimbFloor(PlayerState& state, DB& db, Random& random) {
   const int floor = ++state.Dungeon_Floor;
-  state.SetFloor(RandomFloor(db, random, state.Dungeon_Type, floor, state.UserItem));
-  state.Dungeon_Position = StartCell;
+  state.InstantDungeonMap(db, random);
   state.Dungeon_CanMoveFlag = MoveState::Blocked;
   state.Dungeon_Stamina = state.Dungeon_MAXStamina;
 
@@ -86,7 +64,7 @@ MiniMapCell CellOnMiniMap(const PlayerState& state, int cell) {
   if (cell == state.Dungeon_Position) return MiniMapCell::Party;
   if (room == RoomKind::Wall) return MiniMapCell::Wall;
   if (room == RoomKind::Boss && state.Holds(Item::DungeonMap)) return MiniMapCell::Boss;
-  return IsDone(state, cell) ? MiniMapCell::Done : MiniMapCell::Unvisited;
+  return state.IsDone(cell) ? MiniMapCell::Done : MiniMapCell::Unvisited;
 }
 
 }  // namespace happo

@@ -13,13 +13,13 @@ bool HasPassage(const RunData& run, int step);
 // Moves the party for a point of stamina. Returns whether it was exhausted, and paid in HP.
 bool StepTo(PlayerState& state, int position);
 
-bool IsDone(const RunData& run, int cell);
+// Fusion and alchemy rooms serve again and again, done or not.
+constexpr bool IsWorkshop(RoomKind kind) {
+  return kind == RoomKind::Fusion || kind == RoomKind::Alchemy;
+}
 
 // Whether the party's own room has something left to offer.
 bool CanActHere(const RunData& run);
-
-// The party has dealt with its room, and may move on.
-void ResolveRoom(RunData& run);
 
 // Lays out the next floor, puts the party on its opening chest or temple, and refreshes it.
 void ClimbFloor(PlayerState& state, DB& db, Random& random);

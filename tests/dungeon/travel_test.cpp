@@ -16,8 +16,8 @@ TEST_F(Travel, TheLastPointOfStaminaAndEveryStepAfterItCostHPButFellNoOne) {
 
   EXPECT_FALSE(StepTo(state, 28));
   EXPECT_EQ(state.UM_HP[0], full);
-  EXPECT_TRUE(IsDone(state, StartCell));
-  EXPECT_FALSE(IsDone(state, 28));
+  EXPECT_TRUE(state.IsDone(StartCell));
+  EXPECT_FALSE(state.IsDone(28));
 
   EXPECT_TRUE(StepTo(state, 29));
   EXPECT_TRUE(StepTo(state, 30));
@@ -45,7 +45,7 @@ TEST_F(Travel, OnlyRushRefusesDiagonalsSoItsCorridorHoldsEighteenBattles) {
     std::vector<int> onward;
     for (int step : NeighbourSteps) {
       const int cell = state.Dungeon_Position + step;
-      if (HasPassage(state, step) && !IsDone(state, cell)) onward.push_back(cell);
+      if (HasPassage(state, step) && !state.IsDone(cell)) onward.push_back(cell);
     }
     ASSERT_EQ(onward.size(), 1) << "from " << state.Dungeon_Position;
     StepTo(state, onward[0]);
