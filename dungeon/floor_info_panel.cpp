@@ -33,22 +33,25 @@ FloorInfoPanel::FloorInfoPanel(const Services& services)
   floor_ = &heading.Label("Floor", theme::Display.Sized(104)).OneLine();
   element_note_ = &window.Label("ElementNote", theme::Body.Centred());
   deep_note_ = &window.Label("DeepNote", theme::Body.Centred().In(theme::Gold));
-  arrival_notes_ = &window.Label("ArrivalNotes", theme::Body.Centred().In(theme::Health));
+  arrival_notes_ = &window.Label("ArrivalNotes", theme::Body.Centred().In(theme::Health)).Hide();
   AddOperator(window, userData_.UseOperatorNumber);
   O_FloorInfoPanel.AddCloseButton();
 }
 
-void FloorInfoPanel::Opne(bool just_arrived) {
+void FloorInfoPanel::OpneFloorInfo() {
   O_FloorInfoPanel.Opne();
   O_FloorInfoPanel_Element->SetSprite(sprites::ElementIcon(userData_.FloorElement));
   deep_note_->Show(userData_.Dungeon_Floor >= FirstCrystalFloor);
-  arrival_notes_->Show(just_arrived);
 
   se_.CallResultMessageSound();
   typing_.Restart(Novel(Cat(userData_.Dungeon_Floor, 'F'), *floor_));
   typing_.Start(Novel(Cat(DB::FloorInfo[userData_.FloorElement]), *element_note_));
   typing_.Start(Novel(Cat(DB::FloorInfo[DB::DeepFloorInfo]), *deep_note_));
-  typing_.Start(
+}
+
+void FloorInfoPanel::OpneOnArrival() {
+  OpneFloorInfo();
+  arrival_notes_->Show().routines().Restart(
       Novel(Cat(DB::FloorInfo[HealedNote], '\n', DB::FloorInfo[StaminaNote]), *arrival_notes_));
 }
 

@@ -9,12 +9,11 @@ class FloorInfoPanel {
  public:
   explicit FloorInfoPanel(const Services& services);
 
-  void OpneFloorInfo() { Opne(false); }
-  void OpneOnArrival() { Opne(true); }
+  void OpneFloorInfo();
+  // Adds what the stairs did, which stays on the panel from then on.
+  void OpneOnArrival();
 
  private:
-  void Opne(bool just_arrived);
-
   const UserData& userData_;
   SE& se_;
   PopUp O_FloorInfoPanel;

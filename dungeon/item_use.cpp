@@ -8,13 +8,6 @@
 #include "savedata/user_data.h"
 
 namespace happo {
-namespace {
-
-// The values of ItemUseCheckFlag.
-constexpr int AskFirst = 0, UseAtOnce = 1;
-
-}  // namespace
-
 ItemUse::ItemUse(DungeonFrame& frame, MonsterMenu& monsters)
     : frame_(frame),
       userData_(frame.services().userData),
@@ -41,12 +34,16 @@ void ItemUse::LevelUpCheck() {
         [this, slot] { LevelUpStart(slot); });
 }
 
+bool ItemUse::IsBarred(Item item) const {
+  return userData_.Holds(item) && AsksFirst() && frame_.Checking_EnemyFlag;
+}
+
+bool ItemUse::AsksFirst() const { return frame_.services().setting.ItemUseCheckFlag == 0; }
+
 void ItemUse::Check(Item item, Message lacking, std::string_view question, int slot,
                     std::function<void()> use) {
   if (!userData_.Holds(item)) return frame_.MassagePopUp(lacking);
-  const int option = frame_.services().setting.ItemUseCheckFlag;
-  if (option == UseAtOnce) return use();
-  if (option != AskFirst || frame_.Checking_EnemyFlag) return;
+  if (!AsksFirst()) return use();
 
   std::string text = Cat(question, "\n所持 : ", userData_.UserItem[item]);
   if (slot != EmptyMarker) text += Cat("\n対象 : ", DB::MonsterName[userData_.UM_ID[slot]]);

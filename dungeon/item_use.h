@@ -16,8 +16,11 @@ class ItemUse {
   // These two are for the monster in the detail view.
   void HealingCheck();
   void LevelUpCheck();
+  // Their questions are not asked while recruits are on offer.
+  bool IsBarred(Item item) const;
 
  private:
+  bool AsksFirst() const;
   void Check(Item item, Message lacking, std::string_view question, int slot,
              std::function<void()> use);
   void StaminaHealStart();

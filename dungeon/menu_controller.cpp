@@ -51,6 +51,7 @@ MonsterMenuHooks MenuController::MonsterHooks() {
           .MassagePopUp = [this](Message message) { frame_.MassagePopUp(message); },
           .HealingCheck = [this] { item_use_.HealingCheck(); },
           .LevelUpCheck = [this] { item_use_.LevelUpCheck(); },
+          .IsBarred = [this](Item item) { return item_use_.IsBarred(item); },
           .ShakeFrame = [this] { frame_.Shake(); },
           .RosterChanged = [this] { frame_.DungeonUI(); }};
 }
@@ -145,7 +146,6 @@ void MenuController::StartBattle() {
     userData_.TimeSave();
   }
   userData_.EM_SAVE();
-  userData_.UM_SAVE();
   userData_.Flush();
   SwitchBattele(enemy_crystal);
 }

@@ -77,6 +77,7 @@ void PartyScreen::SortireSet(int slot) {
 }
 
 void PartyScreen::UnSetSortie(int place) {
+  if (userData_.SortieMonster[place] == EmptyMarker) return;
   userData_.SortieMonster[place] = EmptyMarker;
   userData_.UM_SAVE();
   ShowParty();

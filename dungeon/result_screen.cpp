@@ -95,10 +95,15 @@ Routine ResultScreen::ResultTextLine(Settlement settlement) {
   co_await tally(fusions_, "配合回数", settlement.fusions);
   co_await Tell(kind_, "DUNGEON TYPE", kind, Cat("× ", settlement.multiplier));
   co_await Tell(total_, "TOTAL SCORE", "", Cat(settlement.total), settlement.score_record);
-  if (settlement.clear_time) {
-    co_await Tell(time_, "CLEAR TIME ", "", Cat(*settlement.clear_time), settlement.time_record);
-  }
+  if (settlement.clear_time) ShowTime(*settlement.clear_time, settlement.time_record);
   co_await Tell(dia_, "GET DIA", "", Cat(settlement.dia));
+}
+
+void ResultScreen::ShowTime(float seconds, bool record) {
+  time_.row->Opacity(1);
+  time_.record->Show(record);
+  time_.T_Contents_Name->SetText("CLEAR TIME ");
+  time_.T_Score_Amount->SetText(Cat(seconds));
 }
 
 Routine ResultScreen::Tell(Line line, std::string name, std::string count, std::string score,

@@ -26,6 +26,7 @@ class ResultScreen {
 
   static Line AddLine(Node& pane, std::string name, std::string_view icon, const TextStyle& style);
   Routine ResultTextLine(Settlement settlement);
+  void ShowTime(float seconds, bool record);
   Routine Tell(Line line, std::string name, std::string count, std::string score,
                bool record = false);
 

@@ -59,7 +59,7 @@ void AddCertainties(std::vector<Prospect>& prospects, const Parents& parents,
 void AddChances(std::vector<Prospect>& prospects, const Parents& parents,
                 const StatValues& totals) {
   const auto offer = [&](SupportSkill effect, int chance) {
-    if (chance > 0) prospects.push_back({effect, chance});
+    prospects.push_back({effect, chance});
   };
   const auto count = [&](const auto& trait, auto value) {
     return int{trait[parents[0].ID] == value} + int{trait[parents[1].ID] == value};
@@ -84,9 +84,8 @@ void UAM_Skill_Add(Crystal& crystal, const Prospect& prospect, Random& random) {
   }
 }
 
-}  // namespace
-
-std::vector<Prospect> AlchemyProspects(const Parents& parents) {
+// With those that have no chance at all.
+std::vector<Prospect> AllProspects(const Parents& parents) {
   StatValues totals{};
   for (const Monster& parent : parents) {
     const StatValues own = DNATotals(parent.DNA);
@@ -98,12 +97,24 @@ std::vector<Prospect> AlchemyProspects(const Parents& parents) {
   return prospects;
 }
 
+// Every chance takes its draw, even one that cannot pass.
+bool Passes(const Prospect& prospect, Random& random) {
+  if (prospect.chance == Prospect::Certain) return true;
+  return random.Range(0, 100) <= prospect.chance && prospect.chance > 0;
+}
+
+}  // namespace
+
+std::vector<Prospect> AlchemyProspects(const Parents& parents) {
+  std::vector<Prospect> prospects = AllProspects(parents);
+  std::erase_if(prospects, [](const Prospect& prospect) { return prospect.chance == 0; });
+  return prospects;
+}
+
 Crystal MakeCrystal(const Parents& parents, Random& random) {
   std::vector<Prospect> passed;
-  for (const Prospect& prospect : AlchemyProspects(parents)) {
-    if (prospect.chance == Prospect::Certain || random.Range(0, 100) <= prospect.chance) {
-      passed.push_back(prospect);
-    }
+  for (const Prospect& prospect : AllProspects(parents)) {
+    if (Passes(prospect, random)) passed.push_back(prospect);
   }
   Crystal crystal;
   for (const Prospect& prospect : passed) {

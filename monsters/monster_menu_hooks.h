@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "catalogue/items.h"
 #include "catalogue/messages.h"
 
 namespace happo {
@@ -31,6 +32,7 @@ struct MonsterMenuHooks {
   std::function<void(Message)> MassagePopUp;
   // The potion and the level seed, for the monster in the detail view.
   std::function<void()> HealingCheck, LevelUpCheck;
+  std::function<bool(Item)> IsBarred;
   std::function<void()> ShakeFrame;
   // After a discard, a fusion or an alchemy. The last also marks the room done.
   std::function<void()> RosterChanged;

@@ -27,13 +27,15 @@ RunMonsterInfo::RunMonsterInfo(const Services& services, const MonsterMenuHooks&
 void RunMonsterInfo::AddActions() {
   const auto add = [this](std::string name, std::string_view text, std::string_view icon,
                           const ButtonStyle& style, std::function<void()> on_tap) {
-    detail_.actions()
-        .Button(std::move(name), text, Compact(style), std::move(on_tap))
-        .SetIcon(icon, 44)
-        .Grow();
+    return &detail_.actions()
+                .Button(std::move(name), text, Compact(style), std::move(on_tap))
+                .SetIcon(icon, 44)
+                .Grow();
   };
-  add("Heal", "HP回復", "Icon/potion", theme::Secondary, [this] { hooks_.HealingCheck(); });
-  add("LevelUp", "LEVEL UP", "Icon/up", theme::Secondary, [this] { hooks_.LevelUpCheck(); });
+  HealButton =
+      add("Heal", "HP回復", "Icon/potion", theme::Secondary, [this] { hooks_.HealingCheck(); });
+  LevelUpButton =
+      add("LevelUp", "LEVEL UP", "Icon/up", theme::Secondary, [this] { hooks_.LevelUpCheck(); });
   add("Discard", "Discard", "Icon/trash", theme::Danger, [this] { DiscardCheck(); });
 }
 
@@ -61,6 +63,8 @@ void RunMonsterInfo::Refresh() {
     options.on_delete_dna = [this](int place) { DNADestroyCheck(place); };
   }
   detail_.actions().Show(own && hooks_.Checking_Screen() == DungeonScreen::Roster);
+  HealButton->Enable(!hooks_.IsBarred(Item::Potion));
+  LevelUpButton->Enable(!hooks_.IsBarred(Item::LevelSeed));
   detail_.Opne(SubjectMonster(), options);
 }
 

@@ -45,6 +45,7 @@ class RunMonsterInfo {
   int slot_ = 0;
 
   MonsterDetail detail_;
+  Button *HealButton, *LevelUpButton;
   Question O_DNACheck;
   MonsterQuestion O_DiscardCheck;
 };

@@ -72,12 +72,16 @@ constexpr Trio Battles[] = {
 };
 // clang-format on
 
+// The last skill place and the last DNA place keep what they held.
 void EnemySetTool(EnemyData& enemies, int slot, const RushEnemy& row) {
-  Monster enemy = NewMonster(row.id, row.level);
+  Monster enemy = enemies.EnemyMonster(slot);
+  enemy.ID = enemy.SKILL[0] = row.id;
+  enemy.LEVEL = row.level;
   enemy.SkillCount = row.skill_count;
   std::ranges::copy(row.later_skills, enemy.SKILL.begin() + 1);
   auto place = enemy.DNA.begin();
   for (Strand strand : row.strands) place = std::fill_n(place, strand.places, strand.dna);
+  std::fill(place, enemy.DNA.begin() + ActiveDNAPlaces, None);
   enemies.SetEnemyMonster(slot, enemy);
 }
 

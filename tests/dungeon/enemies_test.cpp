@@ -108,8 +108,13 @@ TEST_F(Enemies, CrystalsBeginOnFloorThirtyAndGrowByBand) {
   for (SupportEffect effect : Muster(RoomKind::Boss, 200, dice)) {
     if (effect.skill != None) effects.emplace_back(effect.skill, effect.amount);
   }
-  EXPECT_EQ(effects, (decltype(effects){{RaiseATK, 38}, {RaiseDEF, 38}, {RaisePOW, 38},
-      {RaiseSPD, 38}, {WaterBonus, 0}, {WaterWeakness, 0}, {Damage, 3}}));
+  EXPECT_EQ(effects, (decltype(effects){{RaiseATK, 38},
+                                        {RaiseDEF, 38},
+                                        {RaisePOW, 38},
+                                        {RaiseSPD, 38},
+                                        {WaterBonus, 0},
+                                        {WaterWeakness, 0},
+                                        {Damage, 3}}));
 
   dice.Then(20, 100);
   EXPECT_EQ(EnemyCrystalSet(30, Element::Water, dice)[0].skill, RaiseDEF);
@@ -124,10 +129,11 @@ TEST_F(Enemies, RushFollowsItsTableWithoutDiceAndRepeatsTheLastTrio) {
   EXPECT_THAT(state.EM_DNA[9], testing::Each(EmptyMarker));
   EXPECT_EQ(dice.draws(), 0);
 
+  state.EM_SKILL[4].fill(7);
   RUSHEnemySet(state, 17);
   state.EM_HP.fill(0);
   RUSHEnemySet(state, 18);
-  EXPECT_THAT(state.EnemyMonster(2).SKILL, ElementsAre(10, 256, 108, EmptyMarker, EmptyMarker));
+  EXPECT_THAT(state.EnemyMonster(2).SKILL, ElementsAre(10, 256, 108, EmptyMarker, 7));
   EXPECT_THAT(state.EM_LEVEL, testing::Each(180));
   EXPECT_EQ(state.EM_HP, state.EM_MAXHP);
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/monsters/parents.h"
+#include "tests/platform/scripted_dice.h"
 
 namespace happo {
 namespace {
@@ -43,6 +44,13 @@ TEST(Alchemy, AChanceOfFiftyPassesOnDrawsUpToFifty) {
                                             "種族強化【獣】  50 %"));
   EXPECT_THAT(Effects(Made(parents, 50)), ElementsAre(FireBonus, HumanoidBonus, BeastBonus));
   EXPECT_THAT(Effects(Made(parents, 51)), ElementsAre(FireBonus));
+}
+
+TEST(Alchemy, AChanceOfNoneTakesItsDrawAndFailsEvenOnTheLowest) {
+  ScriptedDice dice;
+  EXPECT_THAT(Effects(MakeCrystal(Plain(FireHuman, FireHuman), dice)),
+              ElementsAre(FireBonus, HumanoidBonus));
+  EXPECT_EQ(dice.draws(), 1 + ElementCount + FamilyCount + 2);
 }
 
 TEST(Alchemy, TheLastElementBonusGivesTheType) {

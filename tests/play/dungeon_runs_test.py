@@ -109,17 +109,17 @@ class DungeonRunsTest(PlayTest):
         player.tap("Leave")
         self.assert_back_at_base(player, 176)
 
-    def test_a_restart_in_battle_brings_back_the_same_enemies_and_party(self):
+    def test_a_restart_in_battle_brings_back_the_same_enemies(self):
         player = self.player(run(NORMAL, floor=9, E=BATTLE) | roster(5) | {"SortieMonster_1": NONE}).enter()
         go(player, "E")
         player.tap("Monsters/Slot4", "Sortie/Start")
         trio = [player.get(f"EM_{key}_{slot}") for key in ("id", "level") for slot in range(3)]
         player.restart()
         go(player.enter(), "Here")
-        player.tap("Sortie/Start")
+        player.tap("Monsters/Slot3", "Sortie/Start")  # a party is saved by its victory
         self.assertTrue(player.sees("Battle"))
         self.assertEqual([player.get(f"EM_{key}_{slot}") for key in ("id", "level") for slot in range(3)], trio)
-        self.assertEqual([player.get("SortieMonster_1"), player.get("Dungeon_Stamina")], [4, 9])
+        self.assertEqual([player.get("SortieMonster_1"), player.get("Dungeon_Stamina")], [NONE, 9])
 
     def test_survival_buries_the_fallen_and_ends_below_three(self):
         save = run(SURVIVAL, floor=9, here=BATTLE, E=BATTLE) | weaklings(5) | monster(2, 0, 100_000, hp=900_000)

@@ -102,6 +102,12 @@ class DetailTest(MonstersTest):
         player.swipe("left")
         self.assertEqual(player.sprite("Detail/Picture"), "MonsterImage/5")
 
+    def test_the_roster_behind_a_recruit_offer_keeps_its_own_swipe_and_dims_its_items(self):
+        player = self.enter(run(here=BATTLE) | recruits(5, 6, 7), "Recruits/Monsters", "Slot0")
+        player.swipe("left")
+        self.assertEqual(player.sprite("Detail/Picture"), "MonsterImage/9")
+        self.assertEqual([player.can_tap(name) for name in ("Heal", "LevelUp", "Discard")], [False, False, True])
+
     def test_a_summon_is_revealed_behind_a_guard(self):
         player = self.enter(run(N=SUMMON))
         player.tap("Rooms/N", wait=0.1)
