@@ -10,6 +10,7 @@ from play.runs import do_battle, give_up, go
 # The first two lessons are one speech, with a tap between them that turns the page.
 LESSON_LINES = [17 + 1 + 6, 2, 5, 9, 11, 10, 8, 8, 14, 4, 9, 8]
 TUTORIAL_REWARD, SUMMON_PRICE = 3500, 200
+TO_THE_FIRST_BATTLE = ["Rooms/Here", *(f"Sortie/Monsters/Slot{slot}" for slot in range(3)), "Sortie/Start"]
 
 
 class Pupil:
@@ -49,8 +50,7 @@ class Pupil:
 
     def win_and_recruit(self):
         self.listen()
-        self.player.tap("Rooms/Here", *(f"Sortie/Monsters/Slot{slot}" for slot in range(3)))
-        self.player.tap("Sortie/Start")
+        self.player.tap(*TO_THE_FIRST_BATTLE)
         self.listen()
         assert fight(self.player), "the first battle was lost"
         self.listen()
@@ -107,8 +107,8 @@ class FirstRunTest(PlayTest):
                 self.spend_the_reward_and_depart(player)
 
     def test_a_lesson_that_a_kill_cut_short_is_given_again(self):
-        into_battle = ["Rooms/Here", "Sortie/Start"]
-        interruptions = {5: into_battle, 6: [], 8: [], 9: [], 10: into_battle, 11: [], 12: []}
+        to_the_boss = ["Rooms/Here", "Sortie/Start"]
+        interruptions = {5: TO_THE_FIRST_BATTLE, 6: [], 8: [], 9: [], 10: to_the_boss, 11: [], 12: []}
         pupil = Pupil(self.player().enter(), interruptions)
         self.assertEqual(pupil.take_the_tutorial(), LESSON_LINES)
 
