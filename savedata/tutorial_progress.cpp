@@ -2,10 +2,19 @@
 
 #include "catalogue/db.h"
 #include "savedata/keys.h"
+#include "savedata/progress_data.h"
 
 namespace happo {
 
-void TutorialProgress::Tutorial_LOAD() { TutorialKeys(Keys::Loading(store_)); }
+void TutorialProgress::Tutorial_LOAD() {
+  Keys keys = Keys::Loading(store_);
+  TutorialKeys(keys);
+
+  // A lost step reads as the first, but the mission shows a graduate, who must not be paid again.
+  ProgressData progress;
+  progress.MissionKeys(keys);
+  if (progress.UserMission[TutorialMission] != MissionState::Open) TutorialStep = Lesson::Finished;
+}
 
 void TutorialProgress::Tutorial_SAVE() { TutorialKeys(Keys::Saving(store_)); }
 

@@ -138,6 +138,11 @@ TEST_F(DamagedSaveTest, ALostFirstStartFlagCostsNoOperator) {
   EXPECT_TRUE(user->Unlock_Operator[Operator::Magic]);
 }
 
+TEST_F(DamagedSaveTest, ALostTutorialStepSendsNoGraduateBack) {
+  BootWith({{"TutorialStep", "?"}, {"UserMission_0", Code(MissionState::Rewarded)}});
+  EXPECT_FALSE(TutorialProgress(store).InTutorial());
+}
+
 TEST_F(DamagedSaveTest, AStampThatIsNoDateIsLongPast) {
   for (const auto& [key, value] :
        StoredValues{{"Ad_month", 2}, {"Ad_hour", -1}, {"Ad_year", Limits::max()}}) {

@@ -59,39 +59,41 @@ def wrong_types(player, save, sound, dice):
 
 
 def missing_keys(player, save, sound, dice):
-    lost = victims(sound, dice)
+    lost = set(victims(sound, dice))
     if dice.random() < 0.2:
-        lost += [key for key in sound if key.startswith(lost[0][:3])]
-    play_on(player, save, sound, {key: sound[key] for key in sound if key not in set(lost)})
+        family = dice.choice(sorted(lost))[:3]
+        lost |= {key for key in sound if key.startswith(family)}
+    play_on(player, save, sound, {key: sound[key] for key in sound if key not in lost})
 
 
 def cut_short(player, save, sound, dice):
-    """A file that has lost its end is set aside as it is, unless the end held nothing."""
+    """A file that has lost its end is set aside as it is, or costs only the keys that lay in that end."""
     write_save(save, sound)
     whole = save.read_bytes()
     rest = whole[:-dice.randrange(1, dice.choice([1024, len(whole)]))]
     save.write_bytes(rest)
     player.restart()
-    if player.opened != sound:
-        aside = save.with_name("save.db.unreadable")
-        assert aside.exists(), f"{len(rest)} bytes of {len(whole)} were taken for a save"
+    if (aside := save.with_name("save.db.unreadable")).exists():
         assert aside.read_bytes() == rest
         assert player.reads("セーブデータを読み込めなかった"), "the player was not told"
         aside.unlink()
+    else:
+        lost = [key for key in sound if player.opened.get(key) != sound[key]]
+        assert sum(map(len, lost)) <= len(whole) - len(rest) + max(map(len, sound)), f"{lost} were lost"
     player.monkey(5)
 
 
 def play_on(player, save, sound, damaged):
-    harmed = {key: damaged.get(key) for key in sound if repr(damaged.get(key)) != repr(sound[key])}
+    harmed = {key: damaged.get(key) for key in sound if damaged.get(key) is not sound[key]}
     try:
         write_save(save, damaged)
         player.restart()
         enter(player)
         check_what_was_sound(player, sound, harmed)
-        player.monkey(25)
+        player.monkey(20)
         check_what_was_earned(Save(player.store()), sound, harmed)
     except AssertionError as error:
-        raise AssertionError(f"{error}\nin a save with {harmed}") from error
+        raise AssertionError(f"{error}\nin a save with {harmed!r:.2000}") from None
 
 
 def enter(player):

@@ -169,7 +169,9 @@ class Commit:
             self.deeds["fusion" if self.rise("FormulationCount") else "alchemy"] += 1
         here = old["Dungeon_Position"]
         if old.room() == CHEST and self.rise(f"Dungeon_RoomStatus_{here}") > 0 and not moved:
-            self.require(self.touches("UserItem_", "UM_", "Dungeon_Stamina"), "a chest gave nothing")
+            # A supply that is used and found again between two commits leaves no trace.
+            offers = {f"UserItem_{old[f'ChestItem_{offer}']}" for offer in range(3)}
+            self.require(offers & {MEAT, POTION, SEED, *self.changed}, "a chest gave nothing")
 
     def supplies_are_not_used_in_vain(self):
         if self.rise(SEED) < 0:

@@ -6,7 +6,7 @@ from play.runs import CHEST, NONE, START, run
 from soak.ledger import Commit, Save
 
 BASE = {"UserDia": 9000, "UserMission_7": 1, "Unlock_Item_5": 1}
-RUN = run(floor=5, here=CHEST)
+RUN = run(floor=5, here=CHEST) | {f"ChestItem_{offer}": 9 + offer for offer in range(3)}
 PAID_RUN = RUN | {"InheritanceFlag": 1, "UserDia": 100}
 ARENA_RUN = {"FirstDungeonFlag": 100, "ArenaBattleStep": 2, "ArenaBattleResult_savedata": "1,2,0,0,0"}
 

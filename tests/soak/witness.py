@@ -1,7 +1,7 @@
 """A player who follows the driver's journal, and puts every commit before the ledger."""
 
+import signal
 import sqlite3
-import threading
 from collections import Counter
 from contextlib import closing, suppress
 from functools import cache
@@ -36,15 +36,27 @@ class Witness(Player):
         self.tally = tally
         self.opened = self.saved = self.meant = None
         self.audits = True
+        mission_rewards()  # now, rather than while a commit waits to be killed
         super().__init__(save=save, flags=["--journal"], **options)
         self.follow("opened")
 
     def __exit__(self, failure, *_):
         self.kill() if failure else self.quit()
 
+    def read_entry(self):
+        def hang(*_):
+            raise TimeoutError("the game hangs")
+
+        signal.signal(signal.SIGALRM, hang)
+        signal.alarm(HANG_SECONDS)
+        try:
+            return super().read_answer()
+        finally:
+            signal.alarm(0)
+
     def follow(self, wanted):
         """Reads the journal up to an entry with the member `wanted`, or to its end."""
-        while entry := super().read_answer():
+        while entry := self.read_entry():
             if "opened" in entry:
                 self.opened = self.saved = self.meant = Save(entry["opened"])
             elif "commit" in entry:
@@ -69,12 +81,7 @@ class Witness(Player):
         self.meant = Save(self.meant | changes)
 
     def read_answer(self):
-        watchdog = threading.Timer(HANG_SECONDS, self.process.kill)
-        watchdog.start()
-        try:
-            return self.follow("ok")
-        finally:
-            watchdog.cancel()
+        return self.follow("ok")
 
     def monkey(self, steps):
         """Goes on while the monkey is lost, since a restart or an ending would hide a dead end."""
