@@ -32,12 +32,22 @@ void CommandInput::UseSkill(int slot) {
   const SkillType type = DB::SkillType[SkillInSlot(state_, monster, slot)];
   if (type != SkillType::Passive) SetCommand(state_, monster, slot);
   switch (type) {
-    case SkillType::Enemy: AskForTarget(type, Message::ChooseEnemy); break;
-    case SkillType::Ally: AskForTarget(type, Message::ChooseAlly); break;
-    case SkillType::OtherAlly: AskForTarget(type, Message::ChooseOtherAlly); break;
+    case SkillType::Enemy:
+      AskForTarget(type, Message::ChooseEnemy);
+      break;
+    case SkillType::Ally:
+      AskForTarget(type, Message::ChooseAlly);
+      break;
+    case SkillType::OtherAlly:
+      AskForTarget(type, Message::ChooseOtherAlly);
+      break;
     case SkillType::NoTarget:
-    case SkillType::Party: MonsterActionDone(); break;
-    case SkillType::Passive: hint_ = Message::PassiveSkill; break;
+    case SkillType::Party:
+      MonsterActionDone();
+      break;
+    case SkillType::Passive:
+      hint_ = Message::PassiveSkill;
+      break;
   }
   explained_ = {monster, slot};
 }
@@ -68,7 +78,8 @@ void CommandInput::MonsterActionDone() {
   aim_.reset();
   explained_.reset();
   hint_ = IsComplete() ? Message::PressBattle : Message::ChooseActor;
-  // From the left monster the input always moves on, if need be to a command that was already given.
+  // From the left monster the input always moves on, if need be to a command that was already
+  // given.
   if (done == 0) Command(HasCommand(1) ? 2 : 1);
   if (done == 1 && !HasCommand(2)) Command(2);
 }

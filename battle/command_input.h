@@ -1,4 +1,5 @@
-// Giving the three monsters their commands by hand: whose turn it is to be told, and what is still missing.
+// Giving the three monsters their commands by hand: whose turn it is to be told, and what is still
+// missing.
 #pragma once
 
 #include <optional>

@@ -29,7 +29,8 @@ DungeonLineup AnyLineup(Random& random) {
   for (Battler& battler : lineup.battlers) {
     battler.ID = MonsterIDs[random.Range(0, MonsterCount)];
     battler.HP = battler.MAXHP = random.Range(500, 2000);
-    for (int* stat : {&battler.ATK, &battler.DEF, &battler.POW, &battler.SPD}) *stat = random.Range(50, 200);
+    for (int* stat : {&battler.ATK, &battler.DEF, &battler.POW, &battler.SPD})
+      *stat = random.Range(50, 200);
     battler.SkillCount = SkillSlotCount;
     for (int& skill : battler.SKILL) skill = SkillIDs[random.Range(0, MonsterCount)];
     battler.tactic = random.Range(0, TacticsCount);
@@ -80,7 +81,8 @@ void BattleScreenWithAFullLog(benchmark::State& run) {
     engine.Post(PointerUp{button});
   }
   const std::vector<WidgetInfo> widgets = Inspect(engine.stage());
-  if (std::ranges::count(widgets, "Battle/Log/Row98", &WidgetInfo::path) == 0) run.SkipWithError("the log is not full");
+  if (std::ranges::count(widgets, "Battle/Log/Row98", &WidgetInfo::path) == 0)
+    run.SkipWithError("the log is not full");
   for (auto _ : run) {
     engine.Frame(FixedStep::Length);
     benchmark::DoNotOptimize(engine.Draw());

@@ -45,7 +45,8 @@ Banner::Banner(Node& parent, Node& Ancur, SE& se)
   edges_[1] = &band_.Stack().Height(6);
   emblem_ = &strip_->Image("Emblem").Height(136);
   title_ = &strip_->Label("Title", theme::Display).OneLine();
-  for (int i = 0; i < FlameCount; ++i) flames_.push_back(&StartEffectFire.Image("", "Icon/flame").Size(150));
+  for (int i = 0; i < FlameCount; ++i)
+    flames_.push_back(&StartEffectFire.Image("", "Icon/flame").Size(150));
 }
 
 Routine Banner::Play(Kind kind) {
@@ -69,8 +70,10 @@ void Banner::Dress(Kind kind) {
   strip_->Box({Mix(look.deep, theme::Night, 0.75f), look.deep});
   for (Node* edge : edges_) edge->Box(Flat(look.light));
   emblem_->SetSprite(look.emblem).Tint(look.light);
-  title_->SetText(look.title).SetStyle(theme::Display.Sized(92).In(White).Outlined(7, theme::Night));
-  for (std::size_t i = 0; i < flames_.size(); ++i) flames_[i]->Tint(Mix(look.light, look.deep, i % 3 * 0.12f));
+  title_->SetText(look.title)
+      .SetStyle(theme::Display.Sized(92).In(White).Outlined(7, theme::Night));
+  for (std::size_t i = 0; i < flames_.size(); ++i)
+    flames_[i]->Tint(Mix(look.light, look.deep, i % 3 * 0.12f));
 }
 
 void Banner::Strike() {
@@ -78,7 +81,8 @@ void Banner::Strike() {
   se_.CallShakeSound();
 }
 
-// Flames leap up from behind the band. Their places are spread by irrational steps rather than by chance.
+// Flames leap up from behind the band. Their places are spread by irrational steps rather than by
+// chance.
 Routine Banner::Burn() {
   StartEffectFire.Show();
   co_await Tween(1, ease::Linear, [this](float t) {
@@ -86,7 +90,10 @@ Routine Banner::Burn() {
     for (std::size_t i = 0; i < flames_.size(); ++i) {
       const float x = (Fraction(i * 0.618f) - 0.5f) * 740;
       const float age = Fraction(t * 1.6f + i * 0.414f);
-      flames_[i]->Offset({x, BandHeight / 2 - 30 + age * 260}).Scale(1.05f - age * 0.8f).Opacity(std::min(t * 6, 1 - age));
+      flames_[i]
+          ->Offset({x, BandHeight / 2 - 30 + age * 260})
+          .Scale(1.05f - age * 0.8f)
+          .Opacity(std::min(t * 6, 1 - age));
     }
   });
 }

@@ -17,7 +17,8 @@ class Banner {
   // `Ancur` is what the banner shakes.
   Banner(Node& parent, Node& Ancur, SE& se);
 
-  // Slides in, strikes, burns for a second, and ends as it starts to slide out. An outcome strikes once more.
+  // Slides in, strikes, burns for a second, and ends as it starts to slide out. An outcome strikes
+  // once more.
   Routine Play(Kind kind);
 
  private:

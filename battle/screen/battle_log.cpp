@@ -12,7 +12,8 @@ constexpr float RowHeight = 60;
 
 void ShowActor(Image& icon, const BattleState& state, int actor) {
   const bool crystal = actor >= PlayerCrystalIcon;
-  icon.SetSprite(sprites::MonsterSortIcon(crystal ? actor : state.BM_ID[actor])).Mirror(!crystal && !IsPlayer(actor));
+  icon.SetSprite(sprites::MonsterSortIcon(crystal ? actor : state.BM_ID[actor]))
+      .Mirror(!crystal && !IsPlayer(actor));
 }
 
 BattleLog::BattleLog(Node& parent)
@@ -43,8 +44,9 @@ void BattleLog::DestroyLog() {
 
 void BattleLog::AddRow() {
   auto& row = list_.Row(Cat("Row", rows_.size()), theme::Gap).Height(RowHeight);
-  rows_.push_back({row, row.Image("Actor").Size(RowHeight), row.Image("Skill").Size(RowHeight * 0.75f),
-                   row.Image("Target").Size(RowHeight), row.Label("Text", theme::Body.Sized(34)).OneLine(),
+  rows_.push_back({row, row.Image("Actor").Size(RowHeight),
+                   row.Image("Skill").Size(RowHeight * 0.75f), row.Image("Target").Size(RowHeight),
+                   row.Label("Text", theme::Body.Sized(34)).OneLine(),
                    row.Label("", theme::Caption, "ダメージ").OneLine()});
 }
 

@@ -14,7 +14,9 @@ constexpr float StepForward = 30;
 constexpr float MarkSize = 56;
 
 // Up the screen for the player's monsters, down it for the enemies.
-Vec2 Forward(BMNumber battler, float distance) { return {0, IsPlayer(battler) ? distance : -distance}; }
+Vec2 Forward(BMNumber battler, float distance) {
+  return {0, IsPlayer(battler) ? distance : -distance};
+}
 
 Color HealthColor(float fraction) {
   if (fraction > 0.5f) return theme::Health;
@@ -29,12 +31,16 @@ Routine Pulse(Node& card, Color color) {
 
 }  // namespace
 
-BattleMonsterFlame::BattleMonsterFlame(Node& row, const BattleState& state, BMNumber battler, std::function<void()> on_tap)
+BattleMonsterFlame::BattleMonsterFlame(Node& row, const BattleState& state, BMNumber battler,
+                                       std::function<void()> on_tap)
     : state_(state),
       battler_(battler),
       place_(row.Stack().Grow()),
       slide_(place_, {.outPosition = Forward(battler, -OffScreen), .duration = 0.4f}),
-      card_(place_.Column(Cat("Battler", battler), 4).Box(theme::Pane).Pad(6, 12).OnTap(std::move(on_tap))),
+      card_(place_.Column(Cat("Battler", battler), 4)
+                .Box(theme::Pane)
+                .Pad(6, 12)
+                .OnTap(std::move(on_tap))),
       portrait_(card_.Stack().Grow().Pad({0, 6, 4, 6})),
       picture_(portrait_.Image("Picture").Mirror(!IsPlayer(battler))),
       HPSlider(card_.Stack().Pad(8, 0).Bar("HPBar", theme::Health).Height(18)),
@@ -51,9 +57,14 @@ BattleMonsterFlame::BattleMonsterFlame(Node& row, const BattleState& state, BMNu
 }
 
 void BattleMonsterFlame::AddMarks() {
-  auto& badge = portrait_.Stack().Float().Anchor(Align::Start, Align::Start).Size(MarkSize).Offset({2, 4});
+  auto& badge =
+      portrait_.Stack().Float().Anchor(Align::Start, Align::Start).Size(MarkSize).Offset({2, 4});
   element_ = &badge.Box(Flat(theme::Night.Faded(0.85f), MarkSize)).Pad(8).Image("Element");
-  condition_ = &portrait_.Image("Condition").Float().Anchor(Align::End, Align::Start).Size(72).Offset({-2, 4});
+  condition_ = &portrait_.Image("Condition")
+                    .Float()
+                    .Anchor(Align::End, Align::Start)
+                    .Size(72)
+                    .Offset({-2, 4});
 
   O_ActionText = &portrait_.Row("Command", theme::Tight).Float().Anchor(Align::Centre, Align::End);
   O_ActionText->Box(Flat(theme::Night.Faded(0.92f), theme::Gap).Rimmed(theme::Gold, 3)).Pad(12, 8);
@@ -74,7 +85,8 @@ void BattleMonsterFlame::InstantMonsterData(bool with_stats) {
 }
 
 void BattleMonsterFlame::UpdateStatus() {
-  const float health = static_cast<float>(state_.BM_HP[battler_]) / static_cast<float>(std::max(state_.BM_MAXHP[battler_], 1));
+  const float health = static_cast<float>(state_.BM_HP[battler_]) /
+                       static_cast<float>(std::max(state_.BM_MAXHP[battler_], 1));
   HPSlider.SetColor(HealthColor(health)).GlideTo(health);
   stats_.Update(state_, battler_);
   const Condition condition = state_.BM_Condition[battler_];
@@ -85,10 +97,12 @@ void BattleMonsterFlame::UpdateStatus() {
 
 void BattleMonsterFlame::SetHighlight(Highlight highlight) {
   if (std::exchange(highlight_, highlight) == highlight) return;
-  stepping_.Restart(MoveTo(card_, Forward(battler_, highlight == Highlight::Acting ? StepForward : 0), 0.1f));
+  stepping_.Restart(
+      MoveTo(card_, Forward(battler_, highlight == Highlight::Acting ? StepForward : 0), 0.1f));
   pulsing_.StopAll();
   card_.Box(highlight == Highlight::None ? theme::Pane : theme::Chosen);
-  if (highlight == Highlight::Target) pulsing_.Start(Pulse(card_, IsPlayer(battler_) ? theme::Health : theme::Alarm));
+  if (highlight == Highlight::Target)
+    pulsing_.Start(Pulse(card_, IsPlayer(battler_) ? theme::Health : theme::Alarm));
 }
 
 void BattleMonsterFlame::ShowCommand(bool shown) {
@@ -110,7 +124,8 @@ void BattleMonsterFlame::Suffer(const LogEntry& entry) {
 
 void BattleMonsterFlame::Glow(Color color) {
   glow_.Box({color.Faded(0.55f), color.Faded(0.1f), theme::Corner, color, 5});
-  glowing_.Restart(Tween(0.45f, ease::InOut, [this](float t) { glow_.Opacity(1 - t).Show(t < 1); }));
+  glowing_.Restart(
+      Tween(0.45f, ease::InOut, [this](float t) { glow_.Opacity(1 - t).Show(t < 1); }));
 }
 
 }  // namespace happo

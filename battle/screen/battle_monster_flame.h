@@ -11,9 +11,11 @@ class BattleMonsterFlame {
  public:
   enum class Highlight { None, Commanded, Target, Acting };
 
-  BattleMonsterFlame(Node& row, const BattleState& state, BMNumber battler, std::function<void()> on_tap);
+  BattleMonsterFlame(Node& row, const BattleState& state, BMNumber battler,
+                     std::function<void()> on_tap);
 
-  // Fills the frame for a new battle and puts it off the screen. Without its stats it shows the monster's name.
+  // Fills the frame for a new battle and puts it off the screen. Without its stats it shows the
+  // monster's name.
   void InstantMonsterData(bool with_stats);
   void SlideIn() { slide_.SlideIn(); }
   void UpdateStatus();

@@ -14,7 +14,8 @@ using Highlight = BattleMonsterFlame::Highlight;
 constexpr float Gap = 12;
 constexpr ButtonStyle Unlit{theme::Card, theme::Primary.text.In(theme::Ink)};
 
-// Three frames. They grow with the screen until their pictures fill their width; the log takes the rest.
+// Three frames. They grow with the screen until their pictures fill their width; the log takes the
+// rest.
 class FrameRow : public Node {
  public:
   FrameRow(Stage& stage, std::string name) : Node(stage, std::move(name)) {
@@ -24,11 +25,13 @@ class FrameRow : public Node {
 
   float ContentHeight(float) const override {
     const Canvas& canvas = stage().canvas();
-    return std::min((canvas.height - canvas.unsafe.top - canvas.unsafe.bottom - 500) * 0.365f, 416.f);
+    return std::min((canvas.height - canvas.unsafe.top - canvas.unsafe.bottom - 500) * 0.365f,
+                    416.f);
   }
 };
 
-// The log's pane, under an empty row. The enemies' frames float over that row, so that they step in front of the log.
+// The log's pane, under an empty row. The enemies' frames float over that row, so that they step in
+// front of the log.
 Node& AddMiddle(Node& field) {
   field.Add<FrameRow>("");
   return field.Stack().Grow().Box(theme::Pane.Filled(theme::Night.Faded(0.85f))).Pad(0, Gap);
@@ -36,7 +39,8 @@ Node& AddMiddle(Node& field) {
 
 }  // namespace
 
-BattleScreen::BattleScreen(Node& parent, const BattleState& state, SE& se, const Setting& setting, const Taps& taps)
+BattleScreen::BattleScreen(Node& parent, const BattleState& state, SE& se, const Setting& setting,
+                           const Taps& taps)
     : state_(state),
       se_(se),
       setting_(setting),
@@ -54,11 +58,15 @@ BattleScreen::BattleScreen(Node& parent, const BattleState& state, SE& se, const
   Node& enemy_row = field_.Add<FrameRow>("").Float().Anchor(Align::Fill, Align::Start);
   Node& player_row = field_.Add<FrameRow>("");
   for (BMNumber battler : Everyone) {
-    O_MonsterFlame.emplace_back(IsPlayer(battler) ? player_row : enemy_row, state, battler, [battler, tap = taps.battler] { tap(battler); });
+    O_MonsterFlame.emplace_back(IsPlayer(battler) ? player_row : enemy_row, state, battler,
+                                [battler, tap = taps.battler] { tap(battler); });
   }
   auto& buttons = Ancur.Row("", Gap).Height(108);
-  O_AutoButton = &buttons.Button("Auto", "AUTO", theme::Secondary, taps.automatic).SetIcon("Icon/auto").Grow();
-  BattleButton = &buttons.Button("Start", "Battle", theme::Primary, taps.battle).SetIcon("Icon/swords", 56).Grow(2);
+  O_AutoButton =
+      &buttons.Button("Auto", "AUTO", theme::Secondary, taps.automatic).SetIcon("Icon/auto").Grow();
+  BattleButton = &buttons.Button("Start", "Battle", theme::Primary, taps.battle)
+                      .SetIcon("Icon/swords", 56)
+                      .Grow(2);
 }
 
 void BattleScreen::BattleUiSetUp() {
@@ -69,7 +77,8 @@ void BattleScreen::BattleUiSetUp() {
 }
 
 void BattleScreen::FillFrames(bool with_enemy_stats) {
-  for (BMNumber battler : Everyone) O_MonsterFlame[battler].InstantMonsterData(IsPlayer(battler) || with_enemy_stats);
+  for (BMNumber battler : Everyone)
+    O_MonsterFlame[battler].InstantMonsterData(IsPlayer(battler) || with_enemy_stats);
   BattleButton->Show(!state_.arena);
 }
 
@@ -120,7 +129,8 @@ void BattleScreen::ShowInput(const CommandInput& input) {
   if (picked) skill_info_.SkillInfoActivate(state_, picked->monster, picked->slot);
   if (const std::optional<BMNumber> monster = input.commanded()) {
     const bool its_own = picked && picked->monster == *monster;
-    commands_.SkillIconSet(hint, state_, *monster, its_own ? std::optional{picked->slot} : std::nullopt);
+    commands_.SkillIconSet(hint, state_, *monster,
+                           its_own ? std::optional{picked->slot} : std::nullopt);
   }
 }
 
@@ -131,7 +141,9 @@ void BattleScreen::ShowAction(BMNumber actor) {
 }
 
 void BattleScreen::ShowAutoSwitch(bool on, bool enabled) {
-  O_AutoButton->SetStyle(on ? theme::Selected : theme::Secondary).SetText(on ? "AUTO ON" : "AUTO").Enable(enabled);
+  O_AutoButton->SetStyle(on ? theme::Selected : theme::Secondary)
+      .SetText(on ? "AUTO ON" : "AUTO")
+      .Enable(enabled);
 }
 
 void BattleScreen::InstantLog(const LogEntry& entry) {

@@ -1,4 +1,5 @@
-// The battle screen: lays its members out, shows a state on them, and listens to the rules. It decides nothing.
+// The battle screen: lays its members out, shows a state on them, and listens to the rules. It
+// decides nothing.
 #pragma once
 
 #include <deque>
@@ -25,7 +26,8 @@ class BattleScreen : public BattleListener {
     std::function<void()> battle, automatic, options, close_results;
   };
 
-  BattleScreen(Node& parent, const BattleState& state, SE& se, const Setting& setting, const Taps& taps);
+  BattleScreen(Node& parent, const BattleState& state, SE& se, const Setting& setting,
+               const Taps& taps);
 
   // Clears away the last battle. It comes before the set-up, whose passives write to the log.
   void BattleUiSetUp();

@@ -15,8 +15,16 @@ constexpr Vec2 Away{-900, 0};
 
 ClearPanel::ClearPanel(Node& parent, SE& se, std::function<void()> on_close)
     : se_(se),
-      root_(parent.Stack("ClearPanel").Box(theme::Scrim).SafeArea().Pad(theme::Margin).Block().Hide()),
-      window_(root_.Column("", theme::Gap).Anchor(Align::Fill, Align::Centre).Box(theme::Pane.Rimmed(theme::Gold, 3)).Pad(theme::Margin)),
+      root_(parent.Stack("ClearPanel")
+                .Box(theme::Scrim)
+                .SafeArea()
+                .Pad(theme::Margin)
+                .Block()
+                .Hide()),
+      window_(root_.Column("", theme::Gap)
+                  .Anchor(Align::Fill, Align::Centre)
+                  .Box(theme::Pane.Rimmed(theme::Gold, 3))
+                  .Pad(theme::Margin)),
       slide_(window_, {.outPosition = Away}),
       typing_(parent.scheduler()) {
   auto& heading = window_.Row("", theme::Gap).Justify(Align::Centre);
@@ -27,12 +35,16 @@ ClearPanel::ClearPanel(Node& parent, SE& se, std::function<void()> on_close)
 }
 
 ClearPanel::Row ClearPanel::AddRow(BMNumber monster) {
-  auto& card = window_.Column(Cat("Monster", monster), theme::Tight).Box(theme::Card).Pad(theme::Margin, theme::Gap);
+  auto& card = window_.Column(Cat("Monster", monster), theme::Tight)
+                   .Box(theme::Card)
+                   .Pad(theme::Margin, theme::Gap);
   auto& line = card.Label("Level", theme::Body).OneLine().Height(48);
   auto& body = card.Row("", theme::Margin);
   auto& picture = body.Image("Picture").Size(160);
   auto& figures = body.Column().Grow().Justify(Align::Centre);
-  return {&picture, &line, &AddFigure(figures, "Dealt", "与えたダメージ"), &AddFigure(figures, "Received", "受けたダメージ"), &AddFigure(figures, "Changed", "ステータス変動")};
+  return {&picture, &line, &AddFigure(figures, "Dealt", "与えたダメージ"),
+          &AddFigure(figures, "Received", "受けたダメージ"),
+          &AddFigure(figures, "Changed", "ステータス変動")};
 }
 
 void ClearPanel::OpneClearPanel(const BattleState& state, const Levels& levels) {
@@ -45,9 +57,12 @@ void ClearPanel::OpneClearPanel(const BattleState& state, const Levels& levels) 
     const Row& row = rows_[monster];
     const std::string_view name = DB::MonsterName[state.BM_ID[monster]];
     const std::optional<int> level = levels[monster];
-    row.picture->SetSprite(sprites::MonsterSortIcon(state.BM_ID[monster])).Opacity(level ? 1 : 0.3f);
+    row.picture->SetSprite(sprites::MonsterSortIcon(state.BM_ID[monster]))
+        .Opacity(level ? 1 : 0.3f);
     row.T_LevelUpAmountText->SetColor(level ? theme::Gold : theme::Alarm);
-    typing_.Start(Novel(level ? Cat(name, "のLEVELが", *level, "に上がった!!") : Cat(name, "は消滅した..."), *row.T_LevelUpAmountText));
+    typing_.Start(
+        Novel(level ? Cat(name, "のLEVELが", *level, "に上がった!!") : Cat(name, "は消滅した..."),
+              *row.T_LevelUpAmountText));
     typing_.Start(Novel(Cat(state.AmountOfDamegeDealt[monster]), *row.T_AmountOfDamegeDealt));
     typing_.Start(Novel(Cat(state.AmountOfDamegeReceived[monster]), *row.T_AmountOfDamegeReceived));
     typing_.Start(Novel(Cat(state.AmountOfStatusChenged[monster]), *row.T_AmountOfStatusChenged));

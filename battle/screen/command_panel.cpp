@@ -14,7 +14,8 @@ constexpr float RowHeight = 142;
 }  // namespace
 
 CommandPanel::CommandPanel(Node& parent, const std::function<void(int)>& on_skill) {
-  auto& panel = parent.Column("", 4).Height(PanelHeight).Box(theme::Pane).Pad(10, 0).Justify(Align::Centre);
+  auto& panel =
+      parent.Column("", 4).Height(PanelHeight).Box(theme::Pane).Pad(10, 0).Justify(Align::Centre);
   T_Massage = &panel.Label("Hint", theme::Body.Sized(28).Centred()).OneLine().Height(42);
 
   O_SkillIcons = &panel.Row("Skills", theme::Tight).Height(RowHeight);
@@ -31,7 +32,8 @@ void CommandPanel::AddSkillButton(int slot, const std::function<void(int)>& on_s
   auto& socket = O_SkillIcons->Stack().Grow().Box(theme::Well.Filled(theme::Night.Faded(0.5f)));
   auto& button = socket.Column(slot == NoSlot ? "Attack" : Cat("Skill", slot)).Pad({7, 0, 3, 0});
   button.OnTap([=] { on_skill(slot); });
-  skills_.push_back({slot, &button, &button.Image("Icon").Grow(), &button.Label("Uses", theme::Small.Centred()).OneLine().Height(34)});
+  skills_.push_back({slot, &button, &button.Image("Icon").Grow(),
+                     &button.Label("Uses", theme::Small.Centred()).OneLine().Height(34)});
 }
 
 void CommandPanel::ShowHint(std::string_view hint) {
@@ -40,7 +42,8 @@ void CommandPanel::ShowHint(std::string_view hint) {
   action_->Hide();
 }
 
-void CommandPanel::SkillIconSet(std::string_view hint, const BattleState& state, BMNumber monster, std::optional<int> lit_slot) {
+void CommandPanel::SkillIconSet(std::string_view hint, const BattleState& state, BMNumber monster,
+                                std::optional<int> lit_slot) {
   ShowHint(hint);
   O_SkillIcons->Show();
   for (const auto& [slot, button, icon, uses] : skills_) {
@@ -52,14 +55,17 @@ void CommandPanel::SkillIconSet(std::string_view hint, const BattleState& state,
   }
 }
 
-void CommandPanel::ShowAction(std::string_view hint, const BattleState& state, BMNumber actor, bool stunned) {
+void CommandPanel::ShowAction(std::string_view hint, const BattleState& state, BMNumber actor,
+                              bool stunned) {
   ShowHint(hint);
   T_Massage->SetColor(theme::Dim);
   action_->Show();
   const int skill = state.UseSkill_ID[actor];
   ShowActor(*action_monster_, state, actor);
-  action_skill_->SetSprite(stunned ? sprites::ConditionIcon(Condition::Stun) : sprites::SkillIcon(skill));
-  action_name_->SetText(stunned ? ConditionName(Condition::Stun) : DB::SkillName[skill]).SetColor(IsPlayer(actor) ? theme::Diamond : theme::Alarm);
+  action_skill_->SetSprite(stunned ? sprites::ConditionIcon(Condition::Stun)
+                                   : sprites::SkillIcon(skill));
+  action_name_->SetText(stunned ? ConditionName(Condition::Stun) : DB::SkillName[skill])
+      .SetColor(IsPlayer(actor) ? theme::Diamond : theme::Alarm);
 }
 
 }  // namespace happo

@@ -1,4 +1,5 @@
-// Under the player's monsters: the hint line, and either the skills to pick from or the action under way.
+// Under the player's monsters: the hint line, and either the skills to pick from or the action
+// under way.
 #pragma once
 
 #include <optional>
@@ -15,7 +16,8 @@ class CommandPanel {
 
   // Each of these three replaces what the others showed.
   void ShowHint(std::string_view hint);
-  void SkillIconSet(std::string_view hint, const BattleState& state, BMNumber monster, std::optional<int> lit_slot);
+  void SkillIconSet(std::string_view hint, const BattleState& state, BMNumber monster,
+                    std::optional<int> lit_slot);
   void ShowAction(std::string_view hint, const BattleState& state, BMNumber actor, bool stunned);
 
  private:

@@ -8,15 +8,19 @@ namespace {
 constexpr int MaxPerRound = 19;
 constexpr float Rise = 36;
 
-// The texts of one action take these heights in turn, so that each can be read. Short ones also stagger sideways.
+// The texts of one action take these heights in turn, so that each can be read. Short ones also
+// stagger sideways.
 constexpr std::array<float, 5> Lanes{12, -42, 66, -96, 120};
 constexpr std::size_t LongestStaggered = 3;
 constexpr float Stagger = 56;
 
 Routine Float(Label& label, Vec2 place) {
-  co_await Tween(0.18f, ease::Overshoot, [&](float t) { label.Offset(place).Scale(Lerp(0.4f, 1.f, t)); });
+  co_await Tween(0.18f, ease::Overshoot,
+                 [&](float t) { label.Offset(place).Scale(Lerp(0.4f, 1.f, t)); });
   co_await Seconds{0.32};
-  co_await Tween(1.5f, ease::Out, [&](float t) { label.Offset(place + Vec2{0, Rise * t}).Opacity(1 - t); });
+  co_await Tween(1.5f, ease::Out, [&](float t) {
+    label.Offset(place + Vec2{0, Rise * t}).Opacity(1 - t);
+  });
   label.Remove();
 }
 
@@ -40,7 +44,8 @@ void FloatingTexts::InstantText(const LogEntry& entry) {
   }
 
   const bool damage = entry.type == DmageType::Damage;
-  const TextStyle style = theme::Display.Sized(damage ? 68 : 42).In(ColorOf(entry.type)).Outlined(damage ? 7 : 6);
+  const TextStyle style =
+      theme::Display.Sized(damage ? 68 : 42).In(ColorOf(entry.type)).Outlined(damage ? 7 : 6);
   auto& label = layer_.Label("Text", style, text).OneLine().Centre();
   label.routines().Start(Float(label, place));
 }

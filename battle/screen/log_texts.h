@@ -8,8 +8,6 @@
 
 namespace happo {
 
-
-
 std::string RowText(const LogEntry& entry);
 // Empty when nothing floats.
 std::string FloatingText(const LogEntry& entry);

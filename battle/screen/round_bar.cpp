@@ -4,7 +4,8 @@
 
 namespace happo {
 
-RoundBar::RoundBar(Node& parent, std::function<void()> open_options) : ticking_(parent.scheduler()) {
+RoundBar::RoundBar(Node& parent, std::function<void()> open_options)
+    : ticking_(parent.scheduler()) {
   auto& bar = parent.Row("", theme::Tight).Height(theme::TapSize).Pad({.left = theme::Tight});
   auto& texts = bar.Column().Grow().Justify(Align::Centre);
   T_BattleRoundText = &texts.Label("Round", theme::Heading.Outlined(3, theme::Night)).OneLine();
@@ -20,14 +21,16 @@ RoundBar::RoundBar(Node& parent, std::function<void()> open_options) : ticking_(
 }
 
 void RoundBar::Update(const BattleState& state, std::optional<BMNumber> acting) {
-  T_BattleRoundText->SetText(Cat("Round ", std::min(state.BattleRound, RoundLimit), "/", RoundLimit));
+  T_BattleRoundText->SetText(
+      Cat("Round ", std::min(state.BattleRound, RoundLimit), "/", RoundLimit));
   for (int position = 0; position < BattlerCount; ++position) {
     const BMNumber battler = state.BM_ActionSort[position];
     const SortIcon& place = order_[position];
     const bool done = acting && position < state.next_position && battler != acting;
     ShowActor(*place.icon, state, battler);
     place.side_mark->Box(Flat(theme::Diamond, 4)).Opacity(IsPlayer(battler) ? 1 : 0);
-    place.place->Opacity(done || state.IsDown(battler) ? 0.35f : 1).Scale(battler == acting ? 1.16f : 1);
+    place.place->Opacity(done || state.IsDown(battler) ? 0.35f : 1)
+        .Scale(battler == acting ? 1.16f : 1);
   }
 }
 

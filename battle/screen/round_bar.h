@@ -1,4 +1,5 @@
-// The top of the battle screen: the round, the clock of a timed run, the order of action and the options.
+// The top of the battle screen: the round, the clock of a timed run, the order of action and the
+// options.
 #pragma once
 
 #include <optional>

@@ -14,7 +14,12 @@ std::string UsesText(const BattleState& state, BMNumber battler, int slot) {
 }
 
 SkillInfo::SkillInfo(Node& parent)
-    : O_SkillInfo(parent.Column("SkillInfo", theme::Tight).Float().Box(theme::Card).Pad(theme::Margin, theme::Gap).Block().Hide()) {
+    : O_SkillInfo(parent.Column("SkillInfo", theme::Tight)
+                      .Float()
+                      .Box(theme::Card)
+                      .Pad(theme::Margin, theme::Gap)
+                      .Block()
+                      .Hide()) {
   auto& heading = O_SkillInfo.Row("", theme::Gap);
   user_ = &heading.Image("Monster").Size(68);
   icon_ = &heading.Image("Icon").Size(68);

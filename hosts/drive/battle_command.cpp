@@ -23,7 +23,9 @@ int Field(const Json& object, const char* name, int min, int max = INT_MAX) {
   return static_cast<int>(Whole(object.at(name), name, min, max));
 }
 
-Element ReadElement(const Json& object, const char* name) { return Element{Field(object, name, 0, ElementCount - 1)}; }
+Element ReadElement(const Json& object, const char* name) {
+  return Element{Field(object, name, 0, ElementCount - 1)};
+}
 
 Battler ReadBattler(const Json& json) {
   const auto element_of = [](int kind) { return DB::MonsterElement[kind]; };
@@ -37,7 +39,8 @@ Battler ReadBattler(const Json& json) {
                   .SPD = Field(json, "spd", 0),
                   .tactic = Field(json, "tactic", 0, TacticsCount - 1)};
   const Json& skills = json.at("skills");
-  if (!skills.is_array() || skills.size() > SkillSlotCount) throw CommandError("skills must be a list of at most five");
+  if (!skills.is_array() || skills.size() > SkillSlotCount)
+    throw CommandError("skills must be a list of at most five");
   for (const Json& value : skills) {
     const int skill = static_cast<int>(Whole(value, "a skill", 0, INT_MAX));
     if (!IsSkillID(skill)) throw CommandError(Cat("there is no skill ", skill));
@@ -48,7 +51,8 @@ Battler ReadBattler(const Json& json) {
 
 DungeonLineup ReadLineup(const Json& json) {
   const Json& battlers = json.at("battlers");
-  if (!battlers.is_array() || battlers.size() != BattlerCount) throw CommandError("battlers must be a list of six");
+  if (!battlers.is_array() || battlers.size() != BattlerCount)
+    throw CommandError("battlers must be a list of six");
   DungeonLineup lineup{.floor_element = ReadElement(json, "floor_element")};
   for (BMNumber battler : Everyone) lineup.battlers[battler] = ReadBattler(battlers[battler]);
   return lineup;
@@ -79,7 +83,9 @@ Json FightBattle(Driver&, std::string_view arguments) {
   for (BMNumber battler : Everyone) {
     for (Stat stat : Stats) end[battler].push_back(recorder.state.stat(battler, stat));
   }
-  return {{"result", outcome == Outcome::Win ? "win" : "loss"}, {"actions", recorder.actions}, {"end", end}};
+  return {{"result", outcome == Outcome::Win ? "win" : "loss"},
+          {"actions", recorder.actions},
+          {"end", end}};
 }
 
 }  // namespace happo::commands

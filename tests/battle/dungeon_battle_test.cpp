@@ -39,7 +39,8 @@ TEST(DungeonBattle, ThePartyEntersWithItsWoundsTacticsAndArtifacts) {
 TEST(DungeonBattle, RecruitsGrowWithTheFloorAndHalvesRoundToEven) {
   const struct {
     int floor, plain, with_berry;
-  } cases[] = {{1, 8, 9}, {19, 62, 68}, {25, 155, 170}, {45, 275, 302}, {50, 455, 500}, {199, 4781, 5259}, {200, 5405, 5946}};
+  } cases[] = {{1, 8, 9},      {19, 62, 68},      {25, 155, 170},   {45, 275, 302},
+               {50, 455, 500}, {199, 4781, 5259}, {200, 5405, 5946}};
   for (const auto& c : cases) {
     EXPECT_EQ(RecruitLevel(c.floor, false), c.plain);
     EXPECT_EQ(RecruitLevel(c.floor, true), c.with_berry);
@@ -102,7 +103,8 @@ TEST(DungeonBattle, ARecruitOfferKeepsTheRoomOpen) {
     ClearSetting(player, f.state, f.dice, c.in_tutorial);
     EXPECT_EQ(player.Dungeon_ResultFlag, c.offer);
     EXPECT_EQ(player.Dungeon_CanMoveFlag, c.move);
-    EXPECT_EQ(player.Dungeon_RoomStatus[player.Dungeon_Position] == RoomStatus::Done, c.move == Free);
+    EXPECT_EQ(player.Dungeon_RoomStatus[player.Dungeon_Position] == RoomStatus::Done,
+              c.move == Free);
   }
 }
 

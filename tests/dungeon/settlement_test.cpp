@@ -22,8 +22,10 @@ TEST_F(Settling, EachKindHasItsMultiplierAndItsOwnRecords) {
     DungeonKind kind;
     int total;
     bool badges;
-  } cases[] = {{DungeonKind::Normal, 1760, true}, {DungeonKind::Survival, 2640, true},
-               {DungeonKind::TimeAttack, 880, false}, {DungeonKind::Extra, 2640, true},
+  } cases[] = {{DungeonKind::Normal, 1760, true},
+               {DungeonKind::Survival, 2640, true},
+               {DungeonKind::TimeAttack, 880, false},
+               {DungeonKind::Extra, 2640, true},
                {DungeonKind::Rush, 880, false}};
   for (const auto& c : cases) {
     state.Dungeon_Type = c.kind;

@@ -18,13 +18,15 @@ struct BattleScene {
         bgm(machine, "Battle"),
         setting(engine.store(), se, bgm),
         S_Battle(root.Stack()),
-        services{engine, engine.store(), engine.random(), db, userData, false, se, bgm, setting, root.Stack(), root.Stack()},
+        services{engine, engine.store(), engine.random(), db,          userData, false, se,
+                 bgm,    setting,        root.Stack(),    root.Stack()},
         tutorial(services),
-        controller(S_Battle, services, tutorial, AllSkills,
-                   {.SwitchMenu = [this] { ++hand_backs; },
-                    .ArenaFirstBattleSet = [this] { return arena; },
-                    .ArenaBattleStartEffect = [](const std::function<void()>& start) { start(); },
-                    .ArenaClearSetting = [this](Outcome outcome) { arena_outcomes.push_back(outcome); }}) {
+        controller(
+            S_Battle, services, tutorial, AllSkills,
+            {.SwitchMenu = [this] { ++hand_backs; },
+             .ArenaFirstBattleSet = [this] { return arena; },
+             .ArenaBattleStartEffect = [](const std::function<void()>& start) { start(); },
+             .ArenaClearSetting = [this](Outcome outcome) { arena_outcomes.push_back(outcome); }}) {
     tutorial.TutorialStep = Lesson::Finished;
     userData.Dungeon_Type = DungeonKind::Normal;
     userData.Dungeon_Floor = 1;
@@ -37,7 +39,8 @@ struct BattleScene {
 
   // A monster of the kind of its first skill. `power` is its ATK, DEF, POW and SPD.
   void Place(BMNumber battler, std::initializer_list<int> skills, int hp, int power) {
-    Monster monster{.ID = *skills.begin(), .LEVEL = 10, .stats = {{hp, power, power, power, power}}, .HP = hp};
+    Monster monster{
+        .ID = *skills.begin(), .LEVEL = 10, .stats = {{hp, power, power, power, power}}, .HP = hp};
     for (int skill : skills) monster.SKILL[monster.SkillCount++] = skill;
     if (IsPlayer(battler)) {
       userData.SetRosterMonster(battler, monster);
