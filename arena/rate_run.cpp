@@ -103,7 +103,7 @@ int DiaEarned(const ArenaData& arena) { return DiaPerWin * CountResults(arena, A
 
 std::optional<int> CloseRateRun(UserData& userData) {
   if (userData.Dungeon_Type != DungeonKind::Arena) return std::nullopt;
-  userData.UserDia = Saturate(std::int64_t{userData.UserDia} + DiaEarned(userData));
+  userData.Earn(DiaEarned(userData));
   userData.DiaSave();
 
   const int BeforeRating = userData.ArenaRating;

@@ -2,6 +2,7 @@
 
 #include "catalogue/sprites.h"
 #include "platform/numbers.h"
+#include "savedata/arena_data.h"
 
 namespace happo {
 namespace {
@@ -26,9 +27,8 @@ void DisplayDecks(Node& window) {
 }
 
 void DisplayIcons(Node& window) {
-  constexpr int FreeIcons = 3;
   auto& grid = window.Grid("", 4, theme::Gap).Anchor(Align::Fill, Align::Centre);
-  for (int icon = FreeIcons; icon < ArenaIconCount; ++icon)
+  for (int icon = FreeIconCount; icon < ArenaIconCount; ++icon)
     grid.Image("", sprites::ArenaIcon(icon)).Aspect(1);
 }
 

@@ -5,6 +5,11 @@
 #include "savedata/user_data.h"
 
 namespace happo {
+namespace {
+
+constexpr Color Shadow = Rgb(0x484060);  // over the picture of a kind that is still locked
+
+}  // namespace
 
 CataloguePages::CataloguePages(Node& column, const Services& services,
                                std::function<void(int kind)> on_tap)
@@ -21,7 +26,7 @@ void CataloguePages::AddCell(int place) {
   auto& frame = grid_.Column(Cat("Monster", place), 2).Pad({10, 10, 4, 10});
   auto& picture = frame.Stack().Grow();
   auto& icon = picture.Image("Icon");
-  auto& lock = picture.Image("Lock", "Icon/lock").Size(48).Tint(theme::Line);
+  auto& lock = picture.Image("Lock", "Icon/lock").Size(48).Tint(theme::Dim);
   auto& caption = frame.Row("", theme::Tight).Justify(Align::Centre);
   auto& element = caption.Image("").Size(30);
   O_SortireMonsterIcon[place] = {&frame, &icon, &element, &lock,
@@ -64,11 +69,11 @@ void CataloguePages::ShowCell(const Cell& cell, int kind) {
                   : exists ? theme::Well.Rimmed(theme::Raised, 2)
                            : BoxStyle{});
   cell.frame->OnTap(unlocked ? std::function([this, kind] { on_tap_(kind); }) : nullptr);
-  cell.icon->Show(unlocked);
+  cell.icon->Show(exists).Tint(unlocked ? White : Shadow);
   cell.element->Show(unlocked);
   cell.lock->Show(exists && !unlocked);
   cell.T_ID->SetText(Cat("ID ", kind)).SetColor(unlocked ? theme::Ink : theme::Dim).Show(exists);
-  if (!unlocked) return;
+  if (!exists) return;
   cell.icon->SetSprite(sprites::MonsterSortIcon(kind));
   cell.element->SetSprite(sprites::ElementIcon(DB::MonsterElement[kind]));
 }

@@ -8,7 +8,7 @@
 namespace happo {
 namespace {
 
-constexpr Slots<std::string_view, 4> Titles{"ダンジョン", "オペレーター", "アイテム", "モンスター"};
+constexpr Slots<std::string_view, SetUpStepCount> Titles{"ダンジョン", "オペレーター", "アイテム", "モンスター"};
 
 }  // namespace
 

@@ -36,7 +36,7 @@ class Departure {
   std::function<void()> on_home_;
   Node& O_DungeonScreen;
   SetUpTrail trail_;
-  Slots<Node*, 4> panels_;  // by SetUpStep
+  Slots<Node*, SetUpStepCount> panels_;
   DungeonCards dungeons_;
   OperatorPicker operators_;
   ItemPicker items_;

@@ -80,7 +80,7 @@ void DungeonCards::OpneDungeon(DungeonKind kind) {
 
 void DungeonCards::DungeonModeChenge() {
   TimeAttackMode& mode = userData_.Dungeon_Mode;
-  mode = TimeAttackMode{Wrap(Code(mode) + 1, O_TimeAttackModeIcon.size())};
+  mode = TimeAttackMode{Wrap(Code(mode) + 1, TimeAttackModeCount)};
   Describe();
 }
 

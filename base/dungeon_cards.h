@@ -40,7 +40,7 @@ class DungeonCards {
   Image *scenery_, *emblem_;
   Label *T_DungeonTypeText, *T_DungeonHighScoreText, *T_DungeonInfoText;
   Node* O_ModeChengeButton;
-  Slots<Label*, 3> O_TimeAttackModeIcon{};
+  Slots<Label*, TimeAttackModeCount> O_TimeAttackModeIcon{};
 };
 
 }  // namespace happo

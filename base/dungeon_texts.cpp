@@ -15,20 +15,7 @@ std::string ScoreAndFloor(int score, int floor) {
 }  // namespace
 
 std::string_view DungeonTypeText(DungeonKind kind, TimeAttackMode mode) {
-  constexpr Slots<std::string_view, 3> TimeAttacks{"TIME ATTACK 3F", "TIME ATTACK 10F",
-                                                   "TIME ATTACK 25F"};
-  switch (kind) {
-    case DungeonKind::Survival:
-      return "SURVIVAL";
-    case DungeonKind::TimeAttack:
-      return TimeAttacks[mode];
-    case DungeonKind::Rush:
-      return "RUSH";
-    case DungeonKind::Extra:
-      return "EXTAR";
-    default:
-      return "NORMAL";
-  }
+  return kind == DungeonKind::Extra ? "EXTAR" : DungeonLabel(kind, mode);
 }
 
 std::string DungeonHighScoreText(const ProgressData& records, DungeonKind kind,
@@ -37,7 +24,7 @@ std::string DungeonHighScoreText(const ProgressData& records, DungeonKind kind,
     case DungeonKind::Survival:
       return ScoreAndFloor(records.Dungeon2_HighScore, records.Dungeon2_FloorHighScore);
     case DungeonKind::TimeAttack:
-      return Cat("HIGH SCORE TIME  ", TimeText(BestTime(records, mode), NoRecord));
+      return Cat("HIGH SCORE TIME  ", TimeText(records.BestTime(mode), NoRecord));
     case DungeonKind::Rush:
       return Cat("HIGH SCORE  ", records.Dungeon3_HighScore, "\nTIME  ",
                  TimeText(records.RUSH_TimeHighScore, NoRecord));
@@ -46,11 +33,6 @@ std::string DungeonHighScoreText(const ProgressData& records, DungeonKind kind,
     default:
       return ScoreAndFloor(records.Dungeon1_HighScore, records.Dungeon1_FloorHighScore);
   }
-}
-
-float BestTime(const ProgressData& records, TimeAttackMode mode) {
-  return Slots<float, 3>{records.TimeHighScore, records.TimeHighScore_10F,
-                         records.TimeHighScore_25F}[mode];
 }
 
 std::string TimeText(float record, std::string_view none) {

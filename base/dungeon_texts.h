@@ -15,7 +15,6 @@ std::string_view DungeonTypeText(DungeonKind kind, TimeAttackMode mode);
 std::string DungeonHighScoreText(const ProgressData& records, DungeonKind kind,
                                  TimeAttackMode mode);
 
-float BestTime(const ProgressData& records, TimeAttackMode mode);
 // In seconds, or `none` until there is a record.
 std::string TimeText(float record, std::string_view none);
 

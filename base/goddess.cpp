@@ -33,9 +33,8 @@ Goddess::Goddess(Node& column, const Services& services, GoddessTalk& talk)
 
 void Goddess::GoddesTouch(int num) {
   const int line = talk_.GoddesTouch(num);
-  if (silent_) return;
   se_.CallMessageSound();
-  T_GoddesLine.Opacity(1);
+  if (has_bubble_) T_GoddesLine.Opacity(1);
   typing_.Restart(Novel(std::string(DB::GoddesMassageLine[line]), T_GoddesLine));
 }
 

@@ -14,7 +14,7 @@ class Goddess {
 
   void GoddesTouch(int num);
   // While the tutorial speaks for her, she has no bubble.
-  void SetSilent(bool silent) { silent_ = silent; }
+  void ShowBubble(bool shown) { has_bubble_ = shown; }
 
   // The room around her, for small buttons in its corners.
   Node& surroundings() const { return surroundings_; }
@@ -25,7 +25,7 @@ class Goddess {
   Node& surroundings_;
   Label& T_GoddesLine;
   Routines typing_;
-  bool silent_ = false;
+  bool has_bubble_ = true;
 };
 
 }  // namespace happo

@@ -71,11 +71,14 @@ void Home::Opne() {
 }
 
 void Home::Refresh() {
-  for (Node* lock : tutorial_locks_) lock->Show(tutorial_.InTutorial());
+  for (Node* lock : tutorial_locks_) {
+    lock->Show(tutorial_.InTutorial());
+    lock->parent()->Silent(tutorial_.InTutorial());
+  }
   ArenaLockButton->Show(!IsArenaOpen());
   O_MissionAtention->Show(AnyRewardWaits(frame_.userData()));
   advertisement_.AdCheck();
-  goddess_.SetSilent(tutorial_.InTutorial());
+  goddess_.ShowBubble(!tutorial_.InTutorial());
   // The welcome plays on an empty stage.
   if (tutorial_.TutorialStep == Lesson::Welcome) screen_.Hide();
 }

@@ -1,4 +1,5 @@
-// The kept monsters, a row for each open slot. A slot that is still empty takes no tap.
+// The kept monsters, a row for each open slot. One that was never filled is marked so, but can
+// be chosen all the same.
 #pragma once
 
 #include "platform/widgets.h"
@@ -20,7 +21,6 @@ class KeptList {
 
  private:
   void AddRow(int slot, bool covered);
-  void AddVacancy(int slot);
 
   const KeptData& kept_;
   OnSlot on_tap_, on_info_;

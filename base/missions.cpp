@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "platform/numbers.h"
 #include "savedata/user_data.h"
 
 namespace happo {
@@ -13,8 +12,6 @@ namespace {
 constexpr int HoursMissions = 2;
 constexpr int NormalMissions = 7, SurvivalMissions = 12, ExtraMissions = 17;
 constexpr int Floors3Missions = 22, Floors10Missions = 24, Floors25Missions = 26, RushMissions = 28;
-constexpr int FusionMission = 29;
-constexpr int OperatorMissions = 30;
 
 // Report 0 greets, the next six come from the operators, and the rest follow the dungeon missions.
 constexpr int OperatorSurveys = 1, GoddessSurveys = 7;
@@ -23,8 +20,8 @@ constexpr Slots<int, 8> MissionsForGoddessSurvey{2, 5, 8, 11, 14, 17, 20, 22};
 void CheckSeries(ProgressData& progress, int mission, std::initializer_list<int> goals,
                  auto is_met) {
   for (int goal : goals) {
-    MissionState& state = progress.UserMission[mission++];
-    if (state == MissionState::Open && is_met(goal)) state = MissionState::Achieved;
+    if (is_met(goal)) progress.Achieve(mission);
+    ++mission;
   }
 }
 
@@ -54,19 +51,13 @@ void MissionClearCheck(ProgressData& progress, int hours_since_first_start, bool
   CheckSeries(progress, RushMissions, {500}, Within(progress.RUSH_TimeHighScore));
 }
 
-void AchieveMission(UserData& userData, int mission) {
-  if (userData.UserMission[mission] != MissionState::Open) return;
-  userData.UserMission[mission] = MissionState::Achieved;
-  userData.Mission_SAVE();
-}
-
 bool AnyRewardWaits(const ProgressData& progress) {
   return std::ranges::count(progress.UserMission, MissionState::Achieved) > 0;
 }
 
 bool MissionRewardGet(UserData& userData, int mission) {
   if (userData.UserMission[mission] != MissionState::Achieved) return false;
-  userData.UserDia = Saturate(std::int64_t{userData.UserDia} + DB::MissionReward[mission]);
+  userData.Earn(DB::MissionReward[mission]);
   userData.UserMission[mission] = MissionState::Rewarded;
   userData.DiaSave();
   userData.Mission_SAVE();
@@ -77,8 +68,8 @@ bool HasArrived(const ProgressData& progress, int survey) {
   const auto& missions = progress.UserMission;
   if (survey < OperatorSurveys) return missions[TutorialMission] == MissionState::Rewarded;
   if (survey < GoddessSurveys)
-    return missions[OperatorMissions + survey - OperatorSurveys] == MissionState::Rewarded;
-  return std::count(&missions[NormalMissions], &missions[FusionMission], MissionState::Rewarded) >=
+    return missions[FirstOperatorMission + survey - OperatorSurveys] == MissionState::Rewarded;
+  return std::count(&missions[NormalMissions], &missions[FusionOnlyMission], MissionState::Rewarded) >=
          MissionsForGoddessSurvey[survey - GoddessSurveys];
 }
 

@@ -13,7 +13,7 @@ OperatorPicker::OperatorPicker(Node& column, BaseFrame& frame, Use use,
       O_OperatorLines(column.Grid("", 4, theme::Gap)),
       set_(
           AddMainButton(column, "Set", "SET", [this, on_set] { on_set(Checking_OperatorNumber); })),
-      unlock_(column, "アンロック", "アンロック済み", [this] { Unlock(); }) {
+      unlock_(column, "アンロック", use == Use::Shop ? "アンロック済み" : "アンロック済み（タップして選択）", [this] { Unlock(); }) {
   for (int who = 0; who < OperatorCount; ++who) AddPortrait(O_OperatorLines, Operator{who});
 }
 
@@ -58,6 +58,9 @@ void OperatorPicker::Unlock() {
   frame_.Report(UnlockOperator(frame_.userData(), Checking_OperatorNumber),
                 Message::OperatorUnlocked);
   OperatorCheck(Checking_OperatorNumber);
+  // SET waits for another tap on the operator, so that a double tap on the price sets nobody.
+  set_.Hide();
+  unlock_.Offer(price::Operator, frame_.userData().Unlock_Operator[Checking_OperatorNumber]);
 }
 
 }  // namespace happo

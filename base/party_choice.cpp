@@ -67,9 +67,9 @@ void PartyChoice::SetInspecting(bool inspecting) {
 }
 
 void PartyChoice::Choose(int starter) {
-  const std::optional<int> place = SortireSet(userData_, starter);
-  if (!place) return frame_.MassagePopUp(Message::PartyFull);
-  Shake(*Null_SetSorties_Prefab[*place].frame);
+  const std::optional<int> filled = SortireSet(userData_, starter);
+  if (!filled) return frame_.MassagePopUp(Message::PartyFull);
+  Shake(*Null_SetSorties_Prefab[*filled].frame);
   frame_.services().se.CallShakeSound();
   ShowParty();
 }
@@ -85,6 +85,7 @@ void PartyChoice::ShowParty() {
     const bool empty = kind == EmptyMarker;
     const auto& [frame, icon, name] = Null_SetSorties_Prefab[place];
     frame->Box(empty ? theme::Well.Rimmed(theme::Line, 2) : theme::Chosen.Rimmed(theme::Gold, 3));
+    frame->Silent(empty);
     icon->SetSprite(sprites::MonsterSortIcon(kind));
     name->SetText(empty ? "出撃枠" : DB::MonsterName[kind])
         .SetColor(empty ? theme::Dim : theme::Ink);

@@ -2,7 +2,6 @@
 
 #include "base/dungeon_looks.h"
 #include "base/dungeon_texts.h"
-#include "base/missions.h"
 #include "frame/furniture.h"
 #include "savedata/user_data.h"
 
@@ -58,7 +57,8 @@ void RecordsScreen::OpneDataContents(std::function<void()> on_back) {
   AddTime(time_attack, "Time25", "25F TIME（秒）", userData.TimeHighScore_25F);
   AddTime(AddDungeon(DungeonKind::Rush), "Time", "TIME（秒）", userData.RUSH_TimeHighScore);
 
-  AchieveMission(userData, RecordsMission);
+  userData.Achieve(RecordsMission);
+  userData.Mission_SAVE();
 }
 
 // Returns the column for its figures.

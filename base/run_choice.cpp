@@ -25,12 +25,10 @@ bool TakesAnotherKept(const RunData& run) {
 }
 
 std::optional<int> SortireSet(RunData& run, int starter) {
-  for (int place = 0; place < PartySize; ++place) {
-    if (run.UseMonsterID[place] != EmptyMarker) continue;
-    run.UseMonsterID[place] = starter;
-    return place;
-  }
-  return std::nullopt;
+  const auto empty = static_cast<int>(std::ranges::count(run.UseMonsterID, EmptyMarker));
+  if (empty == 0) return std::nullopt;
+  *std::ranges::find(run.UseMonsterID, EmptyMarker) = starter;
+  return PartySize - empty;
 }
 
 int KindOfStarter(const PlayerState& state, int starter) {

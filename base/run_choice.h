@@ -13,6 +13,7 @@ struct ProgressData;
 struct RunData;
 
 enum class SetUpStep { Dungeon, Operator, Item, Monsters };
+inline constexpr int SetUpStepCount = 4;
 
 // The NORMAL floor that opens EXTRA.
 inline constexpr int FloorForExtra = 100;
@@ -22,8 +23,8 @@ bool IsExtraOpen(const ProgressData& progress);
 int KeptLimit(DungeonKind kind);
 bool TakesAnotherKept(const RunData& run);
 
-// A starter is a catalogue kind, or KeptStarter plus a kept slot. Gives the place that it takes,
-// or nothing when the party is full.
+// A starter is a catalogue kind, or KeptStarter plus a kept slot. It takes the first empty place.
+// Gives how many places were filled before it, or nothing when the party is full.
 std::optional<int> SortireSet(RunData& run, int starter);
 int KindOfStarter(const PlayerState& state, int starter);
 

@@ -7,7 +7,7 @@
 namespace happo {
 namespace {
 
-constexpr Slots<std::string_view, 4> Instructions{
+constexpr Slots<std::string_view, SetUpStepCount> Instructions{
     "ダンジョンを選択してください", "オペレーターをSETしてください", "アイテムをSETしてください",
     "モンスターを3体SETしてください"};
 

@@ -20,7 +20,7 @@ void Showcase::Present(const Exhibit& exhibit) {
   picture_.routines().Restart(ScaleTo(picture_, 1, 0.15f));
   lock_->Show(exhibit.locked);
   name_->SetText(exhibit.name);
-  facts_->SetText(exhibit.facts).Show(!exhibit.facts.empty());
+  facts_->SetText(exhibit.facts);
   description_->SetText(exhibit.description);
 }
 

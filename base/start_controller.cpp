@@ -33,11 +33,7 @@ TutorialHooks StartController::BindTutorial() {
       .OpneDungeon = [this](DungeonKind kind) { departure_.OpneDungeon(kind); },
       .DungeonSet = [this] { departure_.DungeonSet(); },
       .MassagePopUp = [this](Message message) { frame_.MassagePopUp(message); },
-      .MissionClearCheck =
-          [this] {
-            CheckMissions();
-            home_.Greet();
-          },
+      .MissionClearCheck = [this] { CheckMissions(); },
   };
 }
 

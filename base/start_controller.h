@@ -15,7 +15,7 @@
 namespace happo {
 
 struct StartHooks {
-  std::function<void()> open_arena = [] {};
+  std::function<void()> open_arena;
 };
 
 class StartController {

@@ -82,7 +82,7 @@ void SummonScreen::SwitchGacha(int num) {
   Checking_GachaNumber = Wrap(Checking_GachaNumber + num, PageCount);
   pager_.ShowPage(Checking_GachaNumber);
   O_GachaButtons.routines().Restart(
-      MoveTo(O_GachaButtons, {-PageStride * Checking_GachaNumber, 0}, SlideSeconds));
+      MoveTo(O_GachaButtons, {-PageStride * Checking_GachaNumber, 0}, SlideSeconds, ease::Linear));
 
   const SummonPool pool = PoolOf(Checking_GachaNumber);
   const int locked = pool.CountLocked(frame_.userData()), size = pool.Size();

@@ -77,6 +77,7 @@ enum class DungeonKind {
 
 // The values of Dungeon_Mode: the length of a time attack.
 enum class TimeAttackMode { Floors3, Floors10, Floors25 };
+inline constexpr int TimeAttackModeCount = 3;
 
 constexpr int GoalFloor(TimeAttackMode mode) { return std::array{3, 10, 25}[Code(mode)]; }
 
@@ -115,7 +116,7 @@ constexpr std::string_view StatKeyword(Stat stat) {
 
 // The mode matters only to a time attack.
 constexpr std::string_view DungeonLabel(DungeonKind kind, TimeAttackMode mode) {
-  constexpr std::array<std::string_view, 3> time_attacks{"TIME ATTACK 3F", "TIME ATTACK 10F",
+  constexpr std::array<std::string_view, TimeAttackModeCount> time_attacks{"TIME ATTACK 3F", "TIME ATTACK 10F",
                                                          "TIME ATTACK 25F"};
   const std::array<std::string_view, 6> names{
       "", "NORMAL", "SURVIVAL", time_attacks[Code(mode)], "RUSH", "EXTRA"};

@@ -21,7 +21,6 @@ Node& AddFarewell(Node& screen) {
   return farewell;
 }
 
-bool IsVacant(const KeptData& kept, int slot) { return kept.IM_LEVEL[slot] == 0; }
 
 }  // namespace
 
@@ -81,7 +80,7 @@ void InheritanceScreen::IMMonsterSet(int slot) {
 void InheritanceScreen::OpneIMMonstarList() {
   for (int slot = 0; slot < KeptSlots; ++slot) {
     const std::string caption =
-        IsVacant(userData_, slot) ? "空き" : Cat("LEVEL  ", userData_.IM_LEVEL[slot]);
+        userData_.IsVacant(slot) ? "空き" : Cat("LEVEL  ", userData_.IM_LEVEL[slot]);
     O_IMMonsterIcon[slot].ShowKind(userData_.IM_ID[slot], caption);
     O_IMMonsterIcon[slot].node().Show(slot <= userData_.IM_Unlock);
   }
@@ -91,7 +90,7 @@ void InheritanceScreen::OpneIMMonstarList() {
 void InheritanceScreen::IMMonsterSlotSet(int kept_slot) {
   const int kind = userData_.UM_ID[CheckingImNumber];
   std::string question = Cat(DB::MonsterName[kind], "を継承しますか？");
-  if (!IsVacant(userData_, kept_slot)) {
+  if (!userData_.IsVacant(kept_slot)) {
     question += Cat("\n※この枠の", DB::MonsterName[userData_.IM_ID[kept_slot]], "は失われます");
   }
   O_IMCheckPopUp.Ask(kind, question, [this, kept_slot] { MonsterInheritanceAdd(kept_slot); });

@@ -57,7 +57,7 @@ void AdPanel::AdReward() { Pay(Reward, Message::VideoWatched); }
 void AdPanel::AdRewardFalse() { Pay(Consolation, Message::VideoFailed); }
 
 void AdPanel::Pay(int dia, Message message) {
-  userData_.UserDia += dia;
+  userData_.Earn(dia);
   userData_.DiaSave();
   userData_.AdSupportSave();
   O_AdCheck.Close();

@@ -63,7 +63,7 @@ void DebugTool::DebugButton3() {
   userData_.Dungeon_Floor = 30;
   userData_.Dungeon_SAVE();
   userData_.ArenaDeck_LOAD();  // a run resumed from the title has not loaded it
-  std::fill_n(userData_.UnlockArenaIcon.begin(), 3, true);
+  std::fill_n(userData_.UnlockArenaIcon.begin(), FreeIconCount, true);
   userData_.ArenaRating = 1500;
   userData_.ArenaDeck_SAVE();
 }

@@ -20,7 +20,6 @@ struct Services {
   Random& random;
   DB& db;
   UserData& userData;
-  bool debug;
 
   // These are the scene's own.
   SE& se;

@@ -7,7 +7,6 @@
 namespace happo {
 namespace {
 
-constexpr int FusionOnlyMission = 29;
 
 // The roster must always be able to field a party.
 bool CanSpare(const RosterData& roster, int count) { return roster.UM_Count - count >= PartySize; }
@@ -25,8 +24,7 @@ void RemoveParents(UserData& userData, const ParentSlots& slots) {
 }
 
 void FormulationOnlryMonsterCheckMission(UserData& userData) {
-  MissionState& mission = userData.UserMission[FusionOnlyMission];
-  if (mission == MissionState::Open) mission = MissionState::Achieved;
+  userData.Achieve(FusionOnlyMission);
   userData.Mission_SAVE();
 }
 

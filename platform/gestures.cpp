@@ -129,7 +129,7 @@ void Gestures::On(const TextFinished&) {
 }
 
 void Gestures::Tap(Node& node) {
-  if (on_any_tap) on_any_tap();
+  if (on_any_tap && !node.touch().silent) on_any_tap();
   if (auto* field = dynamic_cast<TextField*>(&node)) {
     field_ = field->Watch();
     field->Focus();

@@ -38,7 +38,7 @@ struct LookTraits {
 struct TouchTraits {
   std::function<void()> on_tap;
   std::function<void(Vec2 from, Vec2 to)> on_swipe;
-  bool blocks = false, enabled = true, inert = false;
+  bool blocks = false, enabled = true, inert = false, silent = false;
 };
 
 class NodeTraits {
@@ -124,6 +124,8 @@ class Styled : public Base {
     this->touch_.on_swipe = std::move(on_swipe);
     return Repainted();
   }
+  // A tap on it still calls back, but plays no tap sound.
+  Self& Silent(bool silent = true) { return Retouch(&TouchTraits::silent, silent); }
   // Keeps touches from what lies behind.
   Self& Block() { return Retouch(&TouchTraits::blocks, true); }
   // A disabled node is dimmed, and swallows the taps on itself and its children.

@@ -1,11 +1,17 @@
 #include "savedata/arena_data.h"
 
+#include <algorithm>
+
 #include "savedata/keys.h"
 
 namespace happo {
 namespace {
 
-constexpr Slots<bool, ArenaIconCount> FreeIcons{true, true, true};
+constexpr auto FreeIcons = [] {
+  Slots<bool, ArenaIconCount> icons{};
+  std::fill_n(icons.begin(), FreeIconCount, true);
+  return icons;
+}();
 
 bool IsDeckText(std::string_view text) { return ParseDeck(text).has_value(); }
 

@@ -9,6 +9,7 @@ class Keys;
 
 inline constexpr int ArenaDeckCount = 3;
 inline constexpr int ArenaBattleCount = 5;
+inline constexpr int FreeIconCount = 3;  // the others come with an expansion
 
 enum class ArenaOutcome { NotFought, Win, Loss, Draw };
 

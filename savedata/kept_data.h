@@ -20,6 +20,8 @@ struct KeptData {
   Columns<int, DNAPlaces, KeptSlots> IM_DNA{};
   Columns<int, StatCount, KeptSlots> IM_BONUS{};  // [stat][slot]
 
+  // Every monster is kept at level 1 or more.
+  bool IsVacant(int slot) const { return IM_LEVEL[slot] == 0; }
   Monster KeptMonster(int slot) const;
   void SetKeptMonster(int slot, const Monster& monster);
 

@@ -9,6 +9,10 @@ namespace {
 
 constexpr ProgressData AtFirstStart;
 
+constexpr Slots<float ProgressData::*, TimeAttackModeCount> BestTimes{
+    &ProgressData::TimeHighScore, &ProgressData::TimeHighScore_10F,
+    &ProgressData::TimeHighScore_25F};
+
 template <int Count>
 void UnlockKeys(Keys& keys, std::string_view name, Slots<bool, Count>& unlocks,
                 const Slots<bool, Count>& open_from_the_start) {
@@ -17,6 +21,16 @@ void UnlockKeys(Keys& keys, std::string_view name, Slots<bool, Count>& unlocks,
 }
 
 }  // namespace
+
+void ProgressData::Earn(int dia) { UserDia += std::min(dia, allowed::Amount.max - UserDia); }
+
+void ProgressData::Achieve(int mission) {
+  if (UserMission[mission] == MissionState::Open) UserMission[mission] = MissionState::Achieved;
+}
+
+float& ProgressData::BestTime(TimeAttackMode mode) { return this->*BestTimes[mode]; }
+
+float ProgressData::BestTime(TimeAttackMode mode) const { return this->*BestTimes[mode]; }
 
 void ProgressData::AgreementKeys(Keys& keys) { keys.Number("Agreement", Agreement, allowed::Flag); }
 

@@ -9,7 +9,12 @@ namespace happo {
 class Keys;
 
 inline constexpr int MissionCount = 36;
+
+// The missions that are achieved where they happen. The base checks the others against the records.
 inline constexpr int TutorialMission = 0;
+inline constexpr int RecordsMission = 1;
+inline constexpr int FusionOnlyMission = 29;
+inline constexpr int FirstOperatorMission = 30;  // one for each operator but the goddess
 
 enum class MissionState { Open, Achieved, Rewarded };
 
@@ -37,6 +42,15 @@ struct ProgressData {
       Dungeon5_HighScore = 0;
   int Dungeon1_FloorHighScore = 0, Dungeon2_FloorHighScore = 0, Dungeon5_FloorHighScore = 0;
   float TimeHighScore = 0, TimeHighScore_10F = 0, TimeHighScore_25F = 0, RUSH_TimeHighScore = 0;
+
+  // Stops at the largest balance that loads again.
+  void Earn(int dia);
+
+  // Marks a mission that is still open.
+  void Achieve(int mission);
+
+  float& BestTime(TimeAttackMode mode);
+  float BestTime(TimeAttackMode mode) const;
 
   void AgreementKeys(Keys& keys);
   void DiaKeys(Keys& keys);

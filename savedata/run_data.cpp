@@ -51,7 +51,7 @@ void RunData::SetFloor(const FloorPlan& plan) {
 
 void RunData::ContentsKeys(Keys& keys) {
   keys.Number("Dungeon_Type", Dungeon_Type, AnyDungeon);
-  keys.Number("Dungeon_Mode", Dungeon_Mode, allowed::UpTo(TimeAttackMode::Floors25));
+  keys.Number("Dungeon_Mode", Dungeon_Mode, allowed::Below(TimeAttackModeCount));
   keys.Number("UseOperatorNumber", UseOperatorNumber, allowed::Below(OperatorCount));
   keys.Number("UseItemNumber", UseItemNumber, allowed::Below(DB::DataArtifactCount));
   keys.Numbers("UseMonsterID", UseMonsterID, AnyStarter);

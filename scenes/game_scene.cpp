@@ -15,7 +15,6 @@ GameScene::GameScene(Game& game, Node& root)
                 .random = game.engine().random(),
                 .db = game.db(),
                 .userData = game.userData(),
-                .debug = game.debug(),
                 .se = se_,
                 .bgm = bgm_,
                 .setting = setting_,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/numbers.h"
 
 namespace happo {
 namespace {
@@ -10,7 +9,6 @@ namespace {
 constexpr int MostDia = 5000;
 
 // One mission for each operator but the goddess, in their order: to take them this deep.
-constexpr int FirstOperatorMission = 30;
 constexpr int OperatorMissionFloor = 30;
 
 // How a kind of dungeon is scored, and which records it keeps.
@@ -49,18 +47,9 @@ bool Beat(ProgressData& progress, int ProgressData::*record, int value) {
   return true;
 }
 
-float& BestTime(PlayerState& state) {
-  if (state.Dungeon_Type == DungeonKind::Rush) return state.RUSH_TimeHighScore;
-  const std::array by_mode{&state.TimeHighScore, &state.TimeHighScore_10F,
-                           &state.TimeHighScore_25F};
-  return *by_mode[Code(state.Dungeon_Mode)];
-}
-
 void AchieveOperatorMission(PlayerState& state) {
   const int mission = FirstOperatorMission + Code(state.UseOperatorNumber);
-  if (state.Dungeon_Floor < OperatorMissionFloor || mission >= MissionCount) return;
-  MissionState& progress = state.UserMission[mission];
-  if (progress == MissionState::Open) progress = MissionState::Achieved;
+  if (state.Dungeon_Floor >= OperatorMissionFloor && mission < MissionCount) state.Achieve(mission);
 }
 
 }  // namespace
@@ -76,13 +65,13 @@ Settlement Settle(PlayerState& state, ClearType ending) {
   result.total = scoring.multiplier * (result.floors.score + result.battles.score +
                                        result.artifacts.score + result.fusions.score);
   result.dia = std::min(result.total / 10, MostDia);
-  state.UserDia = Saturate(std::int64_t{state.UserDia} + result.dia);
+  state.Earn(result.dia);
 
   result.floor_record = Beat(state, scoring.best_floor, state.Dungeon_Floor);
   // A timed run is judged by its time, and keeps its best score without a fanfare.
   result.score_record = Beat(state, scoring.best_score, result.total) && !state.IsTimedRun();
   if (ending == ClearType::TimeAttackCleared || ending == ClearType::RushCleared) {
-    float& best = BestTime(state);
+    float& best = ending == ClearType::RushCleared ? state.RUSH_TimeHighScore : state.BestTime(state.Dungeon_Mode);
     result.clear_time = state.time;
     result.time_record = state.time < best;
     best = std::min(best, state.time);

@@ -54,11 +54,11 @@ TEST_F(Missions, ATutorialPassedByPaysNothing) {
 
 TEST_F(Missions, PayOnceAndOnlyWhenAchieved) {
   EXPECT_FALSE(MissionRewardGet(userData, RecordsMission));
-  AchieveMission(userData, RecordsMission);
-  EXPECT_TRUE(AnyRewardWaits(Restarted()));
+  userData.Achieve(RecordsMission);
+  EXPECT_TRUE(AnyRewardWaits(userData));
 
   EXPECT_TRUE(MissionRewardGet(userData, RecordsMission));
-  AchieveMission(userData, RecordsMission);
+  userData.Achieve(RecordsMission);
   EXPECT_FALSE(MissionRewardGet(userData, RecordsMission));
   EXPECT_EQ(Restarted().UserDia, 250);
   EXPECT_FALSE(AnyRewardWaits(Restarted()));

@@ -9,7 +9,7 @@ using RunChoice = SavedGame;
 
 TEST_F(RunChoice, AMonsterTakesTheFirstEmptyPlace) {
   userData.UseMonsterID = {EmptyMarker, 1, KeptStarter};
-  EXPECT_EQ(SortireSet(userData, 1), 0);
+  EXPECT_EQ(SortireSet(userData, 1), 2);
   EXPECT_EQ(SortireSet(userData, 2), std::nullopt);
   EXPECT_EQ(userData.UseMonsterID[0], 1);
 }

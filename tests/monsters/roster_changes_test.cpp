@@ -11,7 +11,6 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 
-constexpr int FusionOnlyMission = 29;
 constexpr Refusal Done = std::nullopt;
 
 class RosterChangesTest : public testing::Test {

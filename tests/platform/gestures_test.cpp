@@ -59,6 +59,16 @@ TEST_F(GesturesTest, AButtonThatGoesAwayUnderTheFingerDoesNotFire) {
   EXPECT_EQ(tapped, "");
 }
 
+TEST_F(GesturesTest, ASilentTapCallsBackWithoutTheSound) {
+  engine.OnAnyTap([this] { tapped += "!"; });
+  auto& row = root->Row();
+  AddButton(row, "A");
+  AddButton(row, "B").Silent();
+  Tap("A");
+  Tap("B");
+  EXPECT_EQ(tapped, "!AB");
+}
+
 TEST_F(GesturesTest, ATapMayRemoveItsOwnWidget) {
   root->Button("A", "", theme::Secondary, [this, word = std::string(40, 'x')] {
     root->Clear();

@@ -4,6 +4,7 @@ import unittest
 
 from play.base import GRADUATE, STARTERS, VETERAN, go_to_party_choice, set_out
 from play.player import PlayTest
+from play.runs import do_battle, go
 
 
 class DepartureTest(PlayTest):
@@ -36,6 +37,27 @@ class DepartureTest(PlayTest):
         self.assertEqual(player.text("Place0"), "出撃枠")
         self.assertFalse(player.can_tap("Slot2"))
         self.assertTrue(player.reads("継承モンスター出撃不可"))
+
+    def test_a_kept_slot_that_was_never_filled_can_set_out_and_fight(self):
+        for dungeon, level, party in (("Normal", 0, ["Slot0", "Tabs/Catalogue", *STARTERS[1:]]),
+                                      ("Rush", 100, ["Slot0"] * 3)):
+            player = self.player(GRADUATE).enter()
+            go_to_party_choice(player, dungeon)
+            player.tap("Tabs/Kept", "Info0", "Close")
+            set_out(player, party)
+            player.restart()
+            stored = [player.get(f"UM_{key}_0") for key in ("id", "level", "SkillCount")]
+            self.assertEqual(stored, [0, level, 0])
+            go(player.enter(), "Here")
+            do_battle(player)
+            self.assertEqual(player.get("BattleCount"), 1)
+
+    def test_an_operator_unlocked_on_the_way_is_set_after_another_tap(self):
+        player = self.player({**GRADUATE, "UserDia": 5000}).enter()
+        player.tap("Home/Dungeon", "Normal", "Set", "Operator4", "Buy", "Message")
+        self.assertFalse(player.sees("Set") or player.sees("Buy"))
+        player.tap("Operator4", "Set")
+        self.assertEqual(player.sprite("Chosen/Operator"), "Operator/4")
 
     def test_extra_opens_at_the_hundredth_floor(self):
         for floor, opens in ((99, False), (100, True)):

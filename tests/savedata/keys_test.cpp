@@ -215,6 +215,14 @@ TEST_F(KeysTest, AFirstStartSetsUpOnceAndOpensWhatIsFree) {
   EXPECT_EQ(store.values(), before);
 }
 
+TEST_F(KeysTest, NoEarningTakesTheBalancePastWhatLoadsAgain) {
+  user->UserDia = 1'999'999'999;
+  user->Earn(1000);
+  user->DiaSave();
+  user->DiaLoad();
+  EXPECT_EQ(user->UserDia, 2'000'000'000);
+}
+
 TEST_F(KeysTest, ElapsedTimeRoundsHalvesToEven) {
   Restart();
   user->StartMenuSet();

@@ -18,7 +18,7 @@ struct BattleScene {
         bgm(machine, "Battle"),
         setting(engine.store(), se, bgm),
         S_Battle(root.Stack()),
-        services{engine, engine.store(), engine.random(), db,          userData, false, se,
+        services{engine, engine.store(), engine.random(), db,          userData, se,
                  bgm,    setting,        root.Stack(),    root.Stack()},
         tutorial(services),
         controller(
