@@ -13,7 +13,9 @@ OperatorPicker::OperatorPicker(Node& column, BaseFrame& frame, Use use,
       O_OperatorLines(column.Grid("", 4, theme::Gap)),
       set_(
           AddMainButton(column, "Set", "SET", [this, on_set] { on_set(Checking_OperatorNumber); })),
-      unlock_(column, "アンロック", use == Use::Shop ? "アンロック済み" : "アンロック済み（タップして選択）", [this] { Unlock(); }) {
+      unlock_(column, "アンロック",
+              use == Use::Shop ? "アンロック済み" : "オペレーターを選び直すとSETできます",
+              [this] { Unlock(); }) {
   for (int who = 0; who < OperatorCount; ++who) AddPortrait(O_OperatorLines, Operator{who});
 }
 
