@@ -27,6 +27,11 @@ float BandFill(float rating, int first_floor) {
   return std::clamp((rating - floor) / (BandFloor(band + 1) - floor), 0.f, 1.f);
 }
 
+float HeldInBand(float rating, int band) {
+  if (band > 0) rating = std::max<float>(rating, BandFloor(band));
+  return band < TopBand ? std::min<float>(rating, BandFloor(band + 1) - 1) : rating;
+}
+
 int RateMath(int ArenaRating, int EnemyRate, ArenaOutcome Result) {
   const std::int64_t behind_by = std::int64_t{EnemyRate} - ArenaRating;
   if (Result == ArenaOutcome::Win) return Stake(behind_by);

@@ -20,6 +20,9 @@ constexpr int BandFloor(int band) { return StartingRating + 200 * band; }
 // floor of its own, so each bar chooses where that one starts.
 float BandFill(float rating, int first_floor);
 
+// The nearest to `rating` that lies in `band`.
+float HeldInBand(float rating, int band);
+
 // Worth 10 between equals; more for an upset, and never less than 1. A draw is worth nothing.
 int RateMath(int ArenaRating, int EnemyRate, ArenaOutcome Result);
 

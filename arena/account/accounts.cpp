@@ -2,6 +2,7 @@
 
 #include "arena/account/entrance.h"
 #include "arena/profile.h"
+#include "savedata/user_data.h"
 
 namespace happo {
 
@@ -54,7 +55,9 @@ void Accounts::RateGet() {
   connection_.Wait("レートを確認しています");
   quiet_client_.FetchOwnRate([this](std::optional<int> stored_rate) {
     connection_.EndWait();
-    AdoptRating(frame_.userData(), stored_rate);
+    UserData& userData = frame_.userData();
+    if (RatingIsUnsent(userData, stored_rate)) return quiet_client_.RateSend(userData.ArenaRating);
+    AdoptRating(userData, stored_rate);
     hooks_.open_menu();
   });
 }

@@ -84,6 +84,7 @@ void DeckEditor::DeckOperatorSetOpne() {
 
 void DeckEditor::DeckOperatorSet(Operator who) {
   userData_.ArenaDeckOperator = who;
+  userData_.ArenaDeck_SAVE();
   ShowDeckInfo();
 }
 
@@ -95,6 +96,7 @@ void DeckEditor::DeckMonsterSetOpne(int Num) {
 
 void DeckEditor::DeckMonsterSet(int Num) {
   userData_.ArenaDeckMonster[CheckingSetMonsterNumber] = Num;
+  userData_.ArenaDeck_SAVE();
   ShowDeckInfo();
 }
 

@@ -98,8 +98,8 @@ void RunMenu::AddBattle(int number) {
 
 void RunMenu::AskToGiveUp() {
   give_up_.Ask(
-      "RATE "
-      "BATTLEを終了しますか？\n\nここまでの結果が、レートと報酬に反映されます\n参加費は戻りません",
+      "RATE BATTLEを終了しますか？\n\n"
+      "ここまでの結果が、レートと報酬に反映されます\n参加費は戻りません",
       hooks_.ArenaResult);
 }
 

@@ -4,7 +4,7 @@
 #include "arena/rate_run.h"
 #include "arena/run/outcome_look.h"
 #include "frame/furniture.h"
-#include "frame/sound.h"
+#include "platform/engine.h"
 #include "platform/numbers.h"
 #include "savedata/user_data.h"
 
@@ -18,9 +18,8 @@ constexpr int LongestCount = 200;  // points; the rest of a larger change comes 
 
 RunResult::RunResult(Node& screen, const Services& services, std::function<void()> BackStart)
     : arena_(services.userData),
-      se_(services.se),
-      counting_(screen.scheduler()),
-      announcing_(screen.scheduler()) {
+      system_(services.engine.host().system),
+      counting_(screen.scheduler()) {
   auto& stage = screen.Stack().Grow().Pad(120, theme::Gap);
   RankIcon = &stage.Image("Emblem");
   news_ = &stage.Label("News", theme::Display.Outlined(8, theme::Night)).OneLine().Hide();
@@ -42,7 +41,6 @@ void RunResult::Show(int BeforeRating) {
   const int change = arena_.ArenaRateChangeAmount;
   ArenaResultChengeRateText->SetText("RATE " + SignedText(change)).SetColor(ColorOfChange(change));
   ShowScore();
-  se_.CallResultMessageSound();
   counting_.Restart(RateBar(BeforeRating));
 }
 
@@ -63,41 +61,28 @@ Routine RunResult::RateBar(int BeforeRating) {
   const int after = arena_.ArenaRating;
   const int addPoint = std::clamp(after - BeforeRating, -LongestCount, LongestCount);
   const int frames = std::abs(addPoint) * FramesPerPoint;
-  int band = RatingBand(BeforeRating);
-  const auto move_to = [&](float rating) {
-    ShowRating(rating);
-    const int was = std::exchange(band, RatingBand(RoundToInt(rating)));
-    if (band != was) announcing_.Restart(AnnounceBand(band > was));
-  };
-
-  move_to(static_cast<float>(BeforeRating));
+  RankIcon->SetSprite(LookOfRating(after).emblem);
+  ShowRating(static_cast<float>(BeforeRating));
   co_await Seconds{0.5};
   for (int frame = 1; frame < frames; ++frame) {
-    move_to(BeforeRating + static_cast<float>(addPoint * frame) / frames);
+    ShowRating(BeforeRating + static_cast<float>(addPoint * frame) / frames);
     co_await NextFrame{};
   }
-  move_to(static_cast<float>(after));
-  if (addPoint == 0) co_return;
-  se_.CallResultMessageSound();
-  co_await ScaleTo(ArenaResultRateText->Scale(1.25f), 1, 0.3f);
+  if (std::abs(addPoint) == LongestCount) system_.Log("call brake");
+  ShowRating(static_cast<float>(after));
+  AnnounceBand(RatingBand(after) - RatingBand(BeforeRating));
+  if (addPoint != 0) co_await ScaleTo(ArenaResultRateText->Scale(1.25f), 1, 0.3f);
 }
 
+// The bar is the new band's throughout, and waits at its end for a count that comes from another.
 void RunResult::ShowRating(float rating) {
   ArenaResultRateText->SetText(Cat(RoundToInt(rating)));
-  RankIcon->SetSprite(LookOfRating(RoundToInt(rating)).emblem);
-  ResultRateBarIn->Show(rating);
+  ResultRateBarIn->Show(HeldInBand(rating, RatingBand(arena_.ArenaRating)));
 }
 
-Routine RunResult::AnnounceBand(bool promoted) {
-  news_->SetText(promoted ? "RANK UP!" : "RANK DOWN").Show();
-  news_->SetColor(promoted ? theme::Gold : theme::Dim);
-  if (promoted) {
-    se_.CallSummonSound();
-    co_await ScaleTo(RankIcon->Scale(0.3f), 1, 0.45f, ease::Overshoot);
-  } else {
-    se_.CallShakeSound();
-    Shake(*RankIcon);
-  }
+void RunResult::AnnounceBand(int rise) {
+  news_->SetText(rise > 0 ? "RANK UP!" : "RANK DOWN").SetColor(rise > 0 ? theme::Gold : theme::Dim);
+  news_->Show(rise != 0);
 }
 
 }  // namespace happo

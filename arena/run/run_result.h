@@ -18,15 +18,15 @@ class RunResult {
   void ShowScore();
   Routine RateBar(int BeforeRating);
   void ShowRating(float rating);
-  Routine AnnounceBand(bool promoted);
+  void AnnounceBand(int rise);
 
   const ArenaData& arena_;
-  SE& se_;
+  System& system_;
   Image* RankIcon;
   Label *news_, *ArenaResultRateText, *ArenaResultChengeRateText, *score_, *reward_;
   Node* outcomes_;
   std::optional<BandGauge> ResultRateBarIn;
-  Routines counting_, announcing_;
+  Routines counting_;
 };
 
 }  // namespace happo

@@ -125,7 +125,7 @@ class RunTest(ArenaTest):
         fight_next(player)
         self.assertEqual((outcomes(player), player.text("Run/RateChange")), ([DRAW], "RATE +0"))
 
-    def test_the_bar_counts_from_the_old_rating_into_the_new_band(self):
+    def test_the_bar_counts_from_the_old_rating_under_the_new_band(self):
         player = self.against(TITAN, rate=1205, own_rate=1205)
         fight_next(player)
         player.tap("Run/GiveUp")
@@ -134,7 +134,7 @@ class RunTest(ArenaTest):
         def shown():
             return player.text("RunResult/Rating"), player.sprite("RunResult/Emblem")
 
-        self.assertEqual(shown(), ("1205", "RatingBand/1"))
+        self.assertEqual(shown(), ("1205", "RatingBand/0"))
         player.wait(3)
         self.assertEqual(shown(), ("1195", "RatingBand/0"))
         self.assertEqual(player.text("RunResult/RateChange"), "RATE -10")

@@ -3,8 +3,8 @@
 import json
 import unittest
 
-from play.arena import (ArenaTest, FAILED, GATE_SECONDS, ask_for_run, dismiss, give_up, ranking,
-                        return_to_arena, start_run)
+from play.arena import (ArenaTest, FAILED, GATE_SECONDS, ask_for_run, dismiss, give_up, log_in,
+                        ranking, return_to_arena, start_run)
 from play.meddler import HANG, HANG_UP, Meddler
 from server.fixtures import record
 
@@ -105,6 +105,34 @@ class TroubleTest(ArenaTest):
         return_to_arena(player)
         start_run(player)
         self.assertEqual(player.account.own_record()["Rate"], 1025)
+
+    def test_a_run_outlives_the_loss_of_its_log_in(self):
+        self.service.run("seed", 5)
+        player = self.member()
+        start_run(player)
+        player.set({"ArenaRateChangeAmount": 25})
+        player.restart()
+        account = player.account
+
+        def change_password():
+            self.service.request_link(account.mail)
+            self.service.follow_link(account.mail)
+            account.log_in(account.mail)
+
+        def ratings_after_logging_in():
+            ask_for_run(player)
+            dismiss(player)
+            log_in(player, account.mail)
+            return player.get("ArenaRating"), account.own_record()["Rate"]
+
+        change_password()
+        give_up(player.enter())
+        return_to_arena(player)
+        self.assertEqual(ratings_after_logging_in(), (1025, 1025))
+
+        change_password()
+        account.put("/v1/arenaData/me", {"Rate": 990})  # a run on another phone
+        self.assertEqual(ratings_after_logging_in(), (990, 990))
 
     def test_the_ranking_shows_what_it_can_read(self):
         rows = [{"Rate": 1200, "NickName": "<b>x</b>", "userName": "a", "Icon": 99}, {"Rate": 1100},
