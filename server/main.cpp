@@ -1,11 +1,13 @@
 // happo-arena: the command line.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <span>
 
 #include "server/commands/gate.h"
 #include "server/commands/seed.h"
 #include "server/commands/serve.h"
 #include "server/support/secrets.h"
+#include "server/support/text.h"
 
 namespace happo {
 namespace {
@@ -37,13 +39,25 @@ void AddGateFlags(CLI::App& command, GateOptions& options) {
   command.add_flag("--open", options.open, "End the maintenance")->excludes(maintenance);
 }
 
+// A flag on the command line holds over the variable of one that it excludes.
+bool IsOverruled(std::string_view flag, std::span<char*> arguments) {
+  constexpr std::pair<std::string_view, std::string_view> Rivals[] = {{"outbox", "--smtp"},
+                                                                      {"smtp", "--outbox"},
+                                                                      {"open", "--maintenance"},
+                                                                      {"maintenance", "--open"}};
+  return std::ranges::any_of(arguments, [&](std::string_view argument) {
+    return std::ranges::count(Rivals, std::pair{flag, TakeUntil(argument, '=')}) > 0;
+  });
+}
+
 // --mail-from is also HAPPO_ARENA_MAIL_FROM, and so on.
-void ReadFlagsFromEnvironment(CLI::App& command) {
+void ReadFlagsFromEnvironment(CLI::App& command, std::span<char*> arguments) {
   for (CLI::Option* option : command.get_options()) {
     if (option == command.get_help_ptr() || option->get_lnames().empty()) continue;
+    const std::string flag = option->get_lnames().front();
+    if (IsOverruled(flag, arguments)) continue;
     std::string name = "HAPPO_ARENA_";
-    for (const char c : option->get_lnames().front())
-      name += c == '-' ? '_' : static_cast<char>(std::toupper(c));
+    for (const char c : flag) name += c == '-' ? '_' : static_cast<char>(std::toupper(c));
     option->envname(name);
   }
 }
@@ -68,7 +82,7 @@ int Run(int argc, char** argv) {
       ->check(CLI::Range(0, MostHouseOpponents));
   for (CLI::App* command : {serve, gate, seed}) {
     command->add_option("--db", location, "An SQLite file, or postgresql://…")->required();
-    ReadFlagsFromEnvironment(*command);
+    ReadFlagsFromEnvironment(*command, {argv, argv + argc});
   }
   CLI11_PARSE(app, argc, argv);
 

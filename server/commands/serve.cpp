@@ -55,6 +55,9 @@ void Serve(Database& database, ServeOptions options) {
 
   ServiceSettings& settings = options.service;
   if (settings.public_url.empty()) settings.public_url = listener.url;
+  if (!settings.public_url.starts_with("http://") && !settings.public_url.starts_with("https://")) {
+    throw std::invalid_argument("--public-url must begin with http:// or https://");
+  }
   DropFinalSlash(settings.public_url);
   for (std::string& origin : settings.allowed_origins) DropFinalSlash(origin);
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 namespace happo {
@@ -47,8 +48,8 @@ class SqliteConnection final : public Connection {
     sqlite3_busy_handler(opened, WaitForLock, nullptr);
     UseWriteAheadLog();
     Script(
-        "PRAGMA synchronous = FULL; PRAGMA cache_size = -8000; PRAGMA journal_size_limit = "
-        "16000000");
+        "PRAGMA synchronous = FULL; PRAGMA cache_size = -8000;"
+        "PRAGMA journal_size_limit = 16000000");
   }
 
   void Query(std::string_view sql, const SqlValues& values, const RowVisitor& visit) override {
@@ -125,7 +126,8 @@ std::unique_ptr<Connection> OpenSqlite(const std::string& path) {
   // Not open() and close(): closing any descriptor of the file would drop this process's locks on
   // it.
   mknod(path.c_str(), S_IFREG | S_IRUSR | S_IWUSR, 0);
-  return std::make_unique<SqliteConnection>(path);
+  // Absolute, or SQLite would give each connection to "" or ":memory:" a database of its own.
+  return std::make_unique<SqliteConnection>(std::filesystem::absolute(path));
 }
 
 }  // namespace happo

@@ -18,8 +18,8 @@ using Clock = Watchdog::Clock;
 
 constexpr std::size_t BodyLimit = 16 << 10;
 constexpr std::int64_t DiscardLimit = 4 << 20;
-constexpr std::size_t MemoryPerConnection = 16
-                                            << 10;  // Bounds the request line and the headers too.
+// Bounds the request line and the headers too.
+constexpr std::size_t MemoryPerConnection = 16 << 10;
 constexpr rlim_t MostConnections = 8192;
 constexpr unsigned MostThreads = 8;
 constexpr unsigned IdleSeconds = 30;

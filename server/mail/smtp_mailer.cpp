@@ -1,6 +1,7 @@
 #include <curl/curl.h>
 #include <sodium.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -67,6 +68,8 @@ void Send(const std::string& url, const std::string& from, const Mail& mail) {
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROXY, "");
   curl_easy_setopt(curl, CURLOPT_USE_SSL, long{has_password ? CURLUSESSL_ALL : CURLUSESSL_TRY});
+  if (const char* trusted = std::getenv("SSL_CERT_FILE"))
+    curl_easy_setopt(curl, CURLOPT_CAINFO, trusted);
   curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
   curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.get());
   curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);

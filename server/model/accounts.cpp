@@ -39,8 +39,8 @@ bool SetPassword(Connection& db, std::string_view link_token, std::string_view p
   db.Execute("DELETE FROM links WHERE mail = $1", {*mail});
   const std::optional<std::string> user_name = db.QueryText(
       "INSERT INTO accounts (user_name, mail, password_hash) VALUES ($1, $2, $3)"
-      " ON CONFLICT (mail) DO UPDATE SET password_hash = excluded.password_hash RETURNING "
-      "user_name",
+      " ON CONFLICT (mail) DO UPDATE SET password_hash = excluded.password_hash"
+      " RETURNING user_name",
       {NewUserName(), *mail, password_hash});
   db.Execute("DELETE FROM logins WHERE user_name = $1", {user_name.value()});
   transaction.Commit();

@@ -16,9 +16,9 @@ std::optional<Gate> FindGate(Connection& db, std::string_view id) {
 
 void SaveGate(Connection& db, std::string_view id, const Gate& gate) {
   db.Execute(
-      "INSERT INTO gates VALUES ($1, $2, $3, $4) ON CONFLICT (id) DO UPDATE SET maintenance = "
-      "excluded.maintenance,"
-      " maintenance_text = excluded.maintenance_text, version = excluded.version",
+      "INSERT INTO gates VALUES ($1, $2, $3, $4) ON CONFLICT (id) DO UPDATE"
+      " SET maintenance = excluded.maintenance, maintenance_text = excluded.maintenance_text,"
+      " version = excluded.version",
       {id, std::int64_t{gate.maintenance}, gate.maintenance_text, gate.version});
 }
 

@@ -34,8 +34,8 @@ void RankChanges::Save(Connection& db) const {
     if (change != 0) rows.insert(rows.end(), {node.first, node.second, change});
   }
   BulkInsert(db, "rank_counts", 3, rows,
-             " ON CONFLICT (shift, prefix) DO UPDATE SET records = rank_counts.records + "
-             "excluded.records");
+             " ON CONFLICT (shift, prefix)"
+             " DO UPDATE SET records = rank_counts.records + excluded.records");
   for (const auto& [node, change] : by_shift_and_prefix_) {
     if (change >= 0) continue;
     db.Execute("DELETE FROM rank_counts WHERE shift = $1 AND prefix = $2 AND records = 0",
@@ -49,8 +49,8 @@ std::int64_t CountAbove(Connection& db, std::int64_t rating) {
   const std::int64_t band = first >> BandShift;
   const auto count = db.QueryInt(
       "SELECT (SELECT COALESCE(SUM(records), 0) FROM rank_counts WHERE shift = $1 AND prefix < $2)"
-      " + (SELECT COALESCE(SUM(records), 0) FROM rank_counts WHERE shift = $3 AND prefix >= $4 AND "
-      "prefix < $5)",
+      " + (SELECT COALESCE(SUM(records), 0) FROM rank_counts"
+      " WHERE shift = $3 AND prefix >= $4 AND prefix < $5)",
       {BandShift, band, RatingShift, band << (BandShift - RatingShift), first >> RatingShift});
   return count.value();
 }

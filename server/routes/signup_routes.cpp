@@ -1,7 +1,6 @@
 #include "server/routes/signup_routes.h"
 
-#include <algorithm>
-
+#include "platform/strings.h"
 #include "server/http/address.h"
 #include "server/http/form.h"
 #include "server/mail/mail_address.h"
@@ -31,8 +30,7 @@ Mail LinkMail(const std::string& to, const std::string& link) {
 }
 
 bool IsPassword(const std::string& password) {
-  const auto characters =
-      std::ranges::count_if(password, [](char byte) { return (byte & 0xC0) != 0x80; });
+  const int characters = CountCharacters(password);
   return characters >= ShortestPassword && characters <= LongestPassword && IsUtf8(password);
 }
 

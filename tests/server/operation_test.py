@@ -56,6 +56,8 @@ class Operation(ServiceCase):
     def test_flags_come_from_the_environment_too(self):
         run("gate", HAPPO_ARENA_DB=self.service.db, HAPPO_ARENA_VERSION="7.7")
         self.assertEqual(self.service.client().get("/v1/operationData/default").json["AppVer"], "7.7")
+        opened = run("gate", "--open", HAPPO_ARENA_DB=self.service.db, HAPPO_ARENA_MAINTENANCE="休み")
+        self.assertEqual(opened.stdout, "version 7.7, open\n")
 
 
 class OperationOnSqlite(Operation, OnSqlite):
@@ -74,6 +76,7 @@ class OperationOnSqlite(Operation, OnSqlite):
         for flags in [[db], [db, outbox, "--smtp=smtp://x"], [db, "--smtp=http://a:hunter2@x"],
                       [db, outbox, "--listen=8080"], [db, outbox, "--listen=%s:%d" % self.service.address],
                       [db, outbox, "--mail-from=nobody"], [db, outbox, "--web=/no/such"],
+                      [db, outbox, "--listen=127.0.0.1:0", "--public-url=happo.example"],
                       ["--db=/no/such/arena.db", outbox], ["--db=postgresql://a:hunter2%zz@x/y", outbox]]:
             with self.subTest(flags=flags):
                 result = run("serve", *flags)
