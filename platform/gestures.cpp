@@ -17,11 +17,6 @@ Widget* As(const std::weak_ptr<Node>& node) {
   return dynamic_cast<Widget*>(node.lock().get());
 }
 
-ScrollList* ListAround(Node* node) {
-  while (node && !node->layout().scrolls) node = node->parent();
-  return static_cast<ScrollList*>(node);
-}
-
 }  // namespace
 
 void Gestures::Handle(const InputEvent& event) {
@@ -118,7 +113,11 @@ void Gestures::On(const Wheel& event) {
 
 void Gestures::On(const TextEdited& event) {
   if (!field_) return;
-  if (TextField* field = As<TextField>(*field_)) field->Edit(event.text, event.composing);
+  TextField* field = As<TextField>(*field_);
+  if (!field) return;
+  field->Edit(event.text, event.composing);
+  // What the field refused must leave the host's copy too, or a backspace would take that unseen.
+  if (event.composing.empty() && field->text() != event.text) OpenKeyboard(*field);
 }
 
 void Gestures::On(const TextFinished&) {
@@ -133,10 +132,14 @@ void Gestures::Tap(Node& node) {
   if (auto* field = dynamic_cast<TextField*>(&node)) {
     field_ = field->Watch();
     field->Focus();
-    keyboard_.Open(field->text(), field->kind(), field->CanvasRect());
+    OpenKeyboard(*field);
   }
   // A copy, since the callback may replace itself.
   if (const auto on_tap = node.touch().on_tap) on_tap();
+}
+
+void Gestures::OpenKeyboard(const TextField& field) {
+  keyboard_.Open(field.text(), field.kind(), field.CanvasRect());
 }
 
 // The frontmost node that wants swipes, unless a blocker outside it is in front at `point`.

@@ -12,6 +12,7 @@ namespace happo {
 class Keyboard;
 class Node;
 class Stage;
+class TextField;
 
 class Gestures {
  public:
@@ -47,6 +48,7 @@ class Gestures {
   void On(const TextFinished& event);
 
   void Tap(Node& node);
+  void OpenKeyboard(const TextField& field);
   Node* SwipeTarget(Vec2 point);
 
   Stage& stage_;

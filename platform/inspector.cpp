@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/button.h"
 #include "platform/scroll_list.h"
 #include "platform/stage.h"
 #include "platform/strings.h"
@@ -28,11 +29,7 @@ std::vector<std::string> PathsOf(std::span<const Placed> placed) {
   return paths;
 }
 
-ScrollList* ListAbove(const Node& node) {
-  Node* above = node.parent();
-  while (above && !above->layout().scrolls) above = above->parent();
-  return static_cast<ScrollList*>(above);
-}
+ScrollList* ListAbove(const Node& node) { return ListAround(node.parent()); }
 
 // A point of `area` at which the hit test satisfies `wanted`: the centre, or failing that one near
 // an edge or a corner.
@@ -79,6 +76,13 @@ void AddLayoutFaults(const Node& node, Rect canvas, std::vector<std::string_view
   if (!canvas.Contains(frame) && !ListAbove(node)) faults.push_back("off-screen");
 }
 
+// Leaves out what is there only for layout, and a button's caption, which is the button's own text.
+bool IsWorthListing(const Node& node, const WidgetInfo& info) {
+  const bool has_own_text = info.text && !dynamic_cast<const Button*>(node.parent());
+  return !node.name().empty() || has_own_text || !info.sprite.empty() || info.tappable ||
+         !info.faults.empty();
+}
+
 }  // namespace
 
 std::vector<WidgetInfo> Inspect(Stage& stage) {
@@ -98,9 +102,7 @@ std::vector<WidgetInfo> Inspect(Stage& stage) {
     node.Describe(info);
     info.tappable = IsTappable(stage, each);
     AddLayoutFaults(node, stage.canvas().rect(), info.faults);
-    if (!node.name().empty() || info.tappable || !info.faults.empty()) {
-      widgets.push_back(std::move(info));
-    }
+    if (IsWorthListing(node, info)) widgets.push_back(std::move(info));
   }
   return widgets;
 }

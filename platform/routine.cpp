@@ -31,10 +31,9 @@ Routine CallAfter(double seconds, std::function<void()> call) {
   call();
 }
 
-template <class Moment>
-Routine CallEvery(std::function<void()> call) {
+Routine CallEveryStep(std::function<void()> call) {
   for (;;) {
-    co_await Moment{};
+    co_await FixedStep{};
     call();
   }
 }
@@ -55,7 +54,9 @@ float NextFrame::await_resume() const { return scheduler_->frame_length(); }
 void FixedStep::await_suspend(Routine::Handle routine) const { Wait(routine, Task::Waits::Step); }
 
 Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() = default;
+
+// The list is emptied first, because a routine's locals may look at it as they end.
+Scheduler::~Scheduler() { const auto ended = std::exchange(tasks_, {}); }
 
 void Scheduler::Advance(double seconds) {
   now_ += seconds;
@@ -118,12 +119,6 @@ void Routines::After(double seconds, std::function<void()> call) {
   Start(CallAfter(seconds, std::move(call)));
 }
 
-void Routines::EveryFrame(std::function<void()> call) {
-  Start(CallEvery<NextFrame>(std::move(call)));
-}
-
-void Routines::EveryFixedStep(std::function<void()> call) {
-  Start(CallEvery<FixedStep>(std::move(call)));
-}
+void Routines::EveryFixedStep(std::function<void()> call) { Start(CallEveryStep(std::move(call))); }
 
 }  // namespace happo

@@ -127,7 +127,6 @@ class Routines {
   }
 
   void After(double seconds, std::function<void()> call);
-  void EveryFrame(std::function<void()> call);
   void EveryFixedStep(std::function<void()> call);
 
  private:

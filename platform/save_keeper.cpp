@@ -22,8 +22,8 @@ SaveKeeper::SaveKeeper(Storage& storage, Node& layer)
   store_ = Store{std::move(contents.values)};
   if (contents.set_aside) {
     Tell(
-        "セーブデータを読み込めなかったため、最初から始めます。元のデータは別の名前で残してあります"
-        "。");
+        "セーブデータを読み込めなかったため、最初から始めます。"
+        "元のデータは別の名前で残してあります。");
   }
 }
 
@@ -38,8 +38,8 @@ void SaveKeeper::Commit() {
 
   if (failing_ && !was_failing) {
     Tell(
-        "セーブできませんでした。端末の空き容量を確認してください。保存できるまで自動でやり直します"
-        "。");
+        "セーブできませんでした。端末の空き容量を確認してください。"
+        "保存できるまで自動でやり直します。");
   } else if (!failing_ && was_failing) {
     notice_.Hide();
   }

@@ -78,4 +78,9 @@ void ScrollList::Paint(Brush& brush) const {
             Flat(theme::Dim.Faded(0.6f), ThumbWidth));
 }
 
+ScrollList* ListAround(Node* node) {
+  while (node && !node->layout().scrolls) node = node->parent();
+  return static_cast<ScrollList*>(node);
+}
+
 }  // namespace happo

@@ -31,4 +31,7 @@ class ScrollList : public Styled<ScrollList, Node> {
   Routines coasting_;
 };
 
+// The list that `node` is, or is in, if any.
+ScrollList* ListAround(Node* node);
+
 }  // namespace happo

@@ -49,11 +49,6 @@ TextField& TextField::Limit(int characters) {
   return *this;
 }
 
-TextField& TextField::OnFinish(std::function<void()> on_finish) {
-  on_finish_ = std::move(on_finish);
-  return *this;
-}
-
 void TextField::Focus() {
   focused_ = true;
   Box(Focused);
@@ -68,7 +63,6 @@ void TextField::Finish() {
   focused_ = false;
   Edit(text_ + composing_, "");
   Box(Idle);
-  if (on_finish_) on_finish_();
 }
 
 std::string TextField::Shown() const {

@@ -14,8 +14,6 @@ class TextField : public Styled<TextField, Node> {
   TextKind kind() const { return kind_; }
   TextField& SetText(std::string_view text);
   TextField& Limit(int characters);
-  // Called when the player has finished typing, or has touched something else.
-  TextField& OnFinish(std::function<void()> on_finish);
 
   // For the keyboard.
   void Focus();
@@ -32,7 +30,6 @@ class TextField : public Styled<TextField, Node> {
   TextKind kind_;
   int limit_ = 254;
   bool focused_ = false;
-  std::function<void()> on_finish_;
 };
 
 }  // namespace happo

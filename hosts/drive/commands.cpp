@@ -7,6 +7,8 @@
 namespace happo {
 namespace {
 
+constexpr std::string_view Blanks = " \t";
+
 struct Command {
   std::string_view name, arguments;
   Json (*run)(Driver&, std::string_view);
@@ -41,13 +43,19 @@ const Command& Find(std::string_view name) {
   throw CommandError(Cat("unknown command \"", name, "\"; the commands are", known));
 }
 
+std::string_view Trimmed(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+  return text.substr(0, text.find_last_not_of(Blanks) + 1);
+}
+
 Json Run(Driver& driver, std::string_view line) {
-  line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
+  if (line.ends_with('\r')) line.remove_suffix(1);
   const Command& command = Find(TakeWord(line));
-  if (line.empty() != command.arguments.empty()) {
+  if (Trimmed(line).empty() != command.arguments.empty()) {
     throw CommandError(Cat("usage: ", command.name, ' ', command.arguments));
   }
-  return command.run(driver, line);
+  // The blanks around a typed text are typed too.
+  return command.run(driver, command.run == commands::Type ? line : Trimmed(line));
 }
 
 }  // namespace
@@ -65,8 +73,8 @@ Json RunCommand(Driver& driver, std::string_view line) {
 }
 
 std::string_view TakeWord(std::string_view& text) {
-  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-  const std::string_view word = text.substr(0, text.find(' '));
+  text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+  const std::string_view word = text.substr(0, text.find_first_of(Blanks));
   text.remove_prefix(std::min(word.size() + 1, text.size()));
   return word;
 }

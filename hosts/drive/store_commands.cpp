@@ -1,12 +1,27 @@
 // The commands that reach into the store.
+#include <charconv>
+
 #include "hosts/drive/commands.h"
 
 namespace happo::commands {
+namespace {
+
+// A float comes back in its fewest digits: 0.1 as it was set, not 0.10000000149011612.
+Json Shown(const StoredValue& value) {
+  const float* number = std::get_if<float>(&value);
+  if (!number) return ToJson(value);
+  char digits[32];
+  double shortest = 0;
+  std::from_chars(digits, std::to_chars(digits, std::end(digits), *number).ptr, shortest);
+  return shortest;
+}
+
+}  // namespace
 
 Json Get(Driver& driver, std::string_view key) {
   const StoredValues& values = driver.engine().store().values();
   const auto found = values.find(key);
-  return {{"value", found == values.end() ? Json() : ToJson(found->second)}};
+  return {{"value", found == values.end() ? Json() : Shown(found->second)}};
 }
 
 Json Set(Driver& driver, std::string_view arguments) {
@@ -18,7 +33,9 @@ Json Set(Driver& driver, std::string_view arguments) {
 }
 
 Json WholeStore(Driver& driver, std::string_view) {
-  return {{"keys", ToJson(driver.engine().store().values())}};
+  Json keys = Json::object();
+  for (const auto& [key, value] : driver.engine().store().values()) keys[key] = Shown(value);
+  return {{"keys", keys}};
 }
 
 Json Restart(Driver& driver, std::string_view) {

@@ -15,6 +15,10 @@ std::size_t Collect(char* bytes, std::size_t, std::size_t count, void* destinati
   return count;
 }
 
+bool IsOnThisMachine(std::string_view url) {
+  return url.starts_with("http://127.0.0.1") || url.starts_with("http://localhost");
+}
+
 Owned<curl_slist, curl_slist_free_all> HeadersOf(const HttpRequest& request) {
   curl_slist* list = nullptr;
   for (const auto& [name, value] : request.headers) {
@@ -38,6 +42,8 @@ Answer HttpClient::Perform(const HttpRequest& request, std::stop_token stop) {
   std::string body;
   curl_easy_setopt(transfer, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+  // The proxy that the environment names could not reach a local service.
+  if (IsOnThisMachine(request.url)) curl_easy_setopt(transfer, CURLOPT_PROXY, "");
   curl_easy_setopt(transfer, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, headers.get());
   if (!request.body.empty()) curl_easy_setopt(transfer, CURLOPT_POSTFIELDS, request.body.c_str());

@@ -85,6 +85,7 @@ TEST_F(GesturesTest, AFieldMasksItsPasswordAndTakesTheKeyboardAwayWithIt) {
   engine.Post(TextEdited{"aあ\nbc"});
   Frames(1);
   EXPECT_EQ(field.text(), "aあb");
+  EXPECT_EQ(machine.keyboard_text, "aあb");
   EXPECT_EQ(Find("Field")->text, "●●●");
   EXPECT_TRUE(machine.keyboard_open);
   field.Hide();

@@ -34,7 +34,10 @@ struct TestHost : Storage,
   void SetMusicVolume(float volume) override { music_volume = volume; }
   void PlayCue(std::string_view clip) override { cues.emplace_back(clip); }
   void SetCueVolume(float volume) override { cue_volume = volume; }
-  void Open(std::string_view, TextKind, Rect) override { keyboard_open = true; }
+  void Open(std::string_view text, TextKind, Rect) override {
+    keyboard_open = true;
+    keyboard_text = text;
+  }
   void Close() override { keyboard_open = false; }
   void Send(Request, OnAnswer on_answer) override { sent.push_back(std::move(on_answer)); }
   void Deliver() override {}
@@ -52,7 +55,7 @@ struct TestHost : Storage,
   Contents saved;
   std::vector<StoredValues> commits;
   bool disk_full = false, keyboard_open = false;
-  std::string music;
+  std::string music, keyboard_text;
   std::vector<std::string> cues;
   float music_volume = -1, cue_volume = -1;
   std::vector<OnAnswer> sent;

@@ -5,6 +5,7 @@ import unittest
 
 from PIL import Image
 
+from play.arena import CONTENDER
 from play.player import BUILD, PlayTest, Refused
 
 
@@ -22,7 +23,7 @@ class DriverTest(PlayTest):
         player = self.title()
         for command in ("", "dance", "dump it", "tap", "tap No/Such", "swipe up", "type Title/GameStart x",
                         "wait -1", "wait nan", "wait 1e99", "clock soon", "monkey 1.5", "shot /no/such/folder.png",
-                        "set Dia", "set Dia [1]", "set Dia 2147483648", "set Dia 1e300", "set Dia " + "[" * 100000):
+                        "shot /dev/full", "set Dia", "set Dia [1]", "set Dia 2147483648", "set Dia 1e300", "set Dia " + "[" * 100000):
             with self.subTest(command[:20]), self.assertRaises(Refused):
                 player.send(command)
         self.assertTrue(player.can_tap("GameStart"))
@@ -33,6 +34,15 @@ class DriverTest(PlayTest):
             self.assertGreater(result.returncode, 0)
             self.assertIn(flag, result.stderr)
 
+    def test_blanks_count_only_in_a_typed_text_and_every_text_is_dumped(self):
+        player = self.player(CONTENDER, arena="http://127.0.0.1:1").enter()
+        player.send(" wait\t 1 \r")
+        player.tap("Home/Arena", "SignUp")
+        player.type("Registration/Mail", " a b ")
+        self.assertEqual(player.text("Registration/Mail"), " a b ")
+        texts = player.screen().texts()
+        self.assertEqual([texts.count(text) for text in ("利用規約", "確認メールを送る")], [1, 1])
+
     def test_a_tap_on_a_covered_widget_names_the_cover(self):
         player = self.title()
         player.tap("Options")
@@ -41,7 +51,7 @@ class DriverTest(PlayTest):
 
     def test_keys_keep_their_types_through_a_kill(self):
         save = self.folder() / "save.db"
-        keys = {"AnInt": -7, "AFloat": 2.0, "AText": "竜 \"と\"\n剣"}
+        keys = {"AnInt": -7, "AFloat": 2.0, "ATenth": 0.1, "AText": "竜 \"と\"\n剣"}
         first = self.player(save=save)
         first.set(keys)
         first.kill()

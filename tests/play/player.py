@@ -13,6 +13,7 @@ HAPPO_BUILD names the build folder. If HAPPO_SHOTS names a folder, every audit l
 
 import json
 import os
+import re
 import subprocess
 import tempfile
 import unittest
@@ -20,6 +21,7 @@ from pathlib import Path
 
 BUILD = Path(os.environ.get("HAPPO_BUILD", Path(__file__).resolve().parents[2] / "build"))
 SIZES = ("900x1400", "900x1600", "900x2000")
+NAMELESS = re.compile(r"/_(#\d+)?$")
 SMALLEST_TEXT = 26
 SMALLEST_TARGET = 96
 SETTLE_SECONDS = 0.5  # enough for a pop-up to open and a text to be typed out
@@ -57,7 +59,9 @@ class Screen:
         return [w for w in self.widgets if f"{w['path']}/".startswith(f"{path}/")]
 
     def texts(self, name=None):
-        return [w["text"] for w in (self.under(name) if name else self.widgets) if w.get("text")]
+        """All on the screen, or those inside `name`, without its nameless captions."""
+        widgets = [w for w in self.under(name) if not NAMELESS.search(w["path"])] if name else self.widgets
+        return [w["text"] for w in widgets if w.get("text")]
 
     def tappable(self):
         return [w["path"] for w in self.widgets if w.get("tappable")]
