@@ -62,6 +62,15 @@ def run(name, seed, length):
     return tally, time.monotonic() - began, fault
 
 
+def plan(names, options):
+    """The trials take turns, seed by seed, so that a fault in any of them shows early."""
+    jobs = []
+    for name in names:
+        seeds, length = TRIALS[name][1 if options.short else 2]
+        jobs += [(name, options.seed + n, length) for n in range(options.seeds or seeds)]
+    return sorted(jobs, key=lambda job: job[1])
+
+
 def report(name, tally, seconds):
     screens = Counter()
     for deed, count in tally.items():
@@ -90,11 +99,7 @@ def main():
     began, faults = time.monotonic(), 0
     tallies, seconds = {name: Counter() for name in names}, Counter()
     with ProcessPoolExecutor(options.jobs) as pool:
-        jobs = {}
-        for name in names:
-            seeds, length = TRIALS[name][1 if options.short else 2]
-            for seed in range(options.seed, options.seed + (options.seeds or seeds)):
-                jobs[pool.submit(run, name, seed, length)] = name, seed
+        jobs = {pool.submit(run, name, seed, length): (name, seed) for name, seed, length in plan(names, options)}
         for job in as_completed(jobs):
             (name, seed), (tally, spent, fault) = jobs[job], job.result()
             tallies[name].update(tally)
@@ -103,6 +108,8 @@ def main():
                 faults += 1
                 again = f"tools/soak {name}{' --short' * options.short} --seed {seed} --seeds 1"
                 print(f"FAILED: {again}\n{fault}", flush=True)
+            elif not options.short:
+                print(f"passed: {name}, seed {seed}, {spent:.0f} s", flush=True)
 
     for name in names:
         report(name, tallies[name], seconds[name])

@@ -5,13 +5,14 @@ from statistics import median
 from play import runs
 from play.base import go_to_party_choice, set_out
 from play.player import Player
+from soak.ledger import BAG, CONTAINER
 
 # Caches fill, and one screen holds more text than another; a leak of a widget a round is far more.
-BYTES_A_ROUND, BYTES_OF_NOISE = 200, 60_000
+BYTES_A_ROUND, BYTES_OF_NOISE = 200, 30_000
 
 # What gets a party through whatever a room has put before it, most pressing first.
 WAYS_ON = ("Message", "ClearPanel/Close", "FloorInfo/Close", "Event/No", "Event/Close", "Detail/Close",
-           "Letter/Close", "Note/Close", "Recruits/Skip", "Offers/0/Action", "Fusion/Back", "Sortie/Start")
+           "Note/Close", "Notes/0", "Recruits/Skip", "Offers/0/Action", "Fusion/Back", "Sortie/Start")
 
 
 def assert_flat(readings, what, tally):
@@ -39,7 +40,9 @@ def scene_changes(seed, count, tally):
 
 def floors(seed, count, tally):
     readings = []
-    save = runs.run() | runs.roster(3, 10_000_000, hp=10**8) | {"NormalBattleAutoFlag": 1, "BOSSBattleAutoFlag": 1}
+    # The roster is as large as it can be from the start, since each monster's keys take room.
+    save = runs.run() | runs.roster(25, 10_000_000, hp=10**8) | {
+        CONTAINER: 1, BAG: 1, "NormalBattleAutoFlag": 1, "BOSSBattleAutoFlag": 1}
     with Player(save, seed=seed).enter() as player:
         for floor in range(1, count + 1):
             climb(player, floor)

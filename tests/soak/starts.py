@@ -1,5 +1,6 @@
 """The saves that the soak sets out from."""
 
+import os
 import random
 import tempfile
 from contextlib import ExitStack, contextmanager
@@ -10,6 +11,8 @@ from play.base import GRADUATE, VETERAN
 from play.player import SIZES, Player
 from server.fixtures import Service
 from soak.witness import write_save
+
+IN_MEMORY = "/dev/shm" if os.access("/dev/shm", os.W_OK) else None  # where a commit waits for no disk
 
 ROOMS = {"N": runs.FUSION, "E": runs.ALCHEMY, "S": runs.BATTLE, "W": runs.CHEST,
          "NE": runs.EVENT, "SE": runs.LIBRARY, "SW": runs.TEMPLE, "NW": runs.SUMMON}
@@ -41,11 +44,12 @@ STARTS = {"empty": lambda dice: {}, "mid-run": mid_run, "rich": rich, "floor-30"
 
 
 @contextmanager
-def start(seed):
+def start(seed, on_disk=False):
     """Gives dice, a save file, and the options of a game on it. The seeds take the starts in turn."""
     dice, name = random.Random(seed), list(STARTS)[seed % len(STARTS)]
     with ExitStack() as stack:
-        save = Path(stack.enter_context(tempfile.TemporaryDirectory(prefix="happo-soak-"))) / "save.db"
+        folder = tempfile.TemporaryDirectory(prefix="happo-soak-", dir=None if on_disk else IN_MEMORY)
+        save = Path(stack.enter_context(folder)) / "save.db"
         options = {"size": dice.choice(SIZES)}
         if keys := STARTS[name](dice):
             write_save(save, keys)

@@ -24,7 +24,7 @@ def monkey(seed, steps, tally):
 
 def kills(seed, count, tally):
     """One save, played on by one process after another, each ended by SIGKILL."""
-    with start(seed) as (dice, save, options):
+    with start(seed, on_disk=True) as (dice, save, options):
         whole_commits = None
         for life in range(count + 1):
             with Witness(save, tally, seed=seed * 1000 + life, **options) as player:
