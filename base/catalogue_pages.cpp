@@ -23,7 +23,7 @@ CataloguePages::CataloguePages(Node& column, const Services& services,
 }
 
 void CataloguePages::AddCell(int place) {
-  auto& frame = grid_.Column(Cat("Monster", place), 2).Pad({10, 10, 4, 10});
+  auto& frame = grid_.Column(Cat("Monster", place), 2).Pad(10);
   auto& picture = frame.Stack().Grow();
   auto& icon = picture.Image("Icon");
   auto& lock = picture.Image("Lock", "Icon/lock").Size(48).Tint(theme::Dim);

@@ -32,9 +32,9 @@ Departure::Departure(BaseFrame& frame, TutorialController& tutorial, BookMonster
              [this](Item item) { SetItem(item); }),
       party_(*panels_[SetUpStep::Monsters], frame, monster_info, [this] { DungeonStart(); }),
       load_panel_(frame.services()) {
-  // A new player owns the first three kinds.
-  for (int kind = 0; kind < PartySize; ++kind)
-    tutorial.PointAt(Highlight::MonsterList, party_.catalogue().cell(kind));
+  tutorial.PointAt(Highlight::SetButton, operators_.set_button());
+  tutorial.PointAt(Highlight::SetButton, items_.set_button());
+  party_.OfferHighlights(tutorial);
 }
 
 void Departure::OpneDungeonScreen() {

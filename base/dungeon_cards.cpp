@@ -4,6 +4,7 @@
 #include "base/dungeon_texts.h"
 #include "base/fittings.h"
 #include "base/run_choice.h"
+#include "frame/furniture.h"
 #include "frame/panel.h"
 #include "platform/numbers.h"
 #include "savedata/user_data.h"

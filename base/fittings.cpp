@@ -5,18 +5,12 @@
 namespace happo {
 namespace {
 
-constexpr float MainHeight = 120;
 constexpr BoxStyle Veil = theme::Cover.Filled(theme::Night.Faded(0.5f));
 
 }  // namespace
 
 Node& AddPanel(Node& screen, std::string name) {
   return screen.Column(std::move(name), theme::Gap).Grow().Hide();
-}
-
-Button& AddMainButton(Node& column, std::string name, std::string_view text,
-                      std::function<void()> on_tap) {
-  return column.Button(std::move(name), text, theme::Primary, std::move(on_tap)).Height(MainHeight);
 }
 
 Node& AddCornerLock(Node& tile) {
@@ -41,7 +35,8 @@ Button& AddMenuTile(Node& grid, std::string name, std::string_view icon, std::st
 BuyButton::BuyButton(Node& column, std::string_view text, std::string_view sold_out_text,
                      std::function<void()> on_tap)
     : button_(AddMainButton(column, "Buy", text, std::move(on_tap))),
-      sold_out_(column.Row("SoldOut", theme::Gap).Height(MainHeight).Justify(Align::Centre)) {
+      sold_out_(
+          column.Row("SoldOut", theme::Gap).Height(theme::MainHeight).Justify(Align::Centre)) {
   auto& tag = button_.Stack().Centre().Box(theme::Well.Rounded(40)).Pad(theme::Margin, 12);
   cost_ = &AddDia(tag, "Price", theme::Body.Sized(32));
   sold_out_.Box(theme::Well.Rimmed(theme::Line, 2));

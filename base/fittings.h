@@ -8,10 +8,6 @@ namespace happo {
 // One of several hidden columns that take turns to fill the rest of a screen.
 Node& AddPanel(Node& screen, std::string name);
 
-// A screen's main action.
-Button& AddMainButton(Node& column, std::string name, std::string_view text,
-                      std::function<void()> on_tap);
-
 // A padlock on the corner of something locked, which stays readable under it.
 Node& AddCornerLock(Node& tile);
 

@@ -24,7 +24,7 @@ Goddess::Goddess(Node& column, const Services& services, GoddessTalk& talk)
       surroundings_(column.Stack().Grow()),
       T_GoddesLine(column.Label("GoddesLine", theme::Body.Sized(32))),
       typing_(column.scheduler()) {
-  auto& figure = surroundings_.Stack("Goddess").Pad(100, theme::Gap);
+  auto& figure = surroundings_.Stack("Goddess").Pad({.top = theme::Gap});
   figure.OnTap([this] { GoddesTouch(GoddessTalk::AnyLine); });
   auto& picture = figure.Image("", "Figure/goddess");
   picture.routines().Start(Hover(picture));

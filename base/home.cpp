@@ -46,18 +46,23 @@ void Home::AddTiles(const HomeHooks& hooks) {
   AddTileAfterTutorial(grid, "Summons", "Icon/portal", "召喚", "GACHA", hooks.summons);
   AddTileAfterTutorial(grid, "Shop", "Icon/shop", "ショップ", "SHOP", hooks.shop);
   AddTileAfterTutorial(grid, "Book", "Icon/book", "図鑑", "BOOK", hooks.book);
-  O_MissionAtention = &AddAttentionMark(
-      AddMenuTile(grid, "Missions", "Icon/scroll", "ミッション", "MISSION", hooks.missions));
-  AddTileAfterTutorial(grid, "Records", "Icon/trophy", "記録", "DATA", hooks.records);
+  auto& missions =
+      AddMenuTile(grid, "Missions", "Icon/scroll", "ミッション", "MISSION", hooks.missions);
+  O_MissionAtention = &AddAttentionMark(missions);
+  auto& records =
+      AddTileAfterTutorial(grid, "Records", "Icon/trophy", "記録", "DATA", hooks.records);
+  tutorial_.PointAt(Highlight::MissionsTile, missions);
+  tutorial_.PointAt(Highlight::RecordsTile, records);
 }
 
-void Home::AddTileAfterTutorial(Node& grid, std::string name, std::string_view icon,
-                                std::string_view text, std::string_view word,
-                                std::function<void()> open) {
+Node& Home::AddTileAfterTutorial(Node& grid, std::string name, std::string_view icon,
+                                 std::string_view text, std::string_view word,
+                                 std::function<void()> open) {
   auto& tile = AddMenuTile(grid, std::move(name), icon, text, word, [this, open] {
     tutorial_.InTutorial() ? frame_.MassagePopUp(Message::ClosedDuringTutorial) : open();
   });
   tutorial_locks_.push_back(&AddCornerLock(tile));
+  return tile;
 }
 
 bool Home::IsArenaOpen() const {

@@ -24,13 +24,13 @@ class Home {
 
  private:
   void AddTiles(const HomeHooks& hooks);
-  void AddTileAfterTutorial(Node& grid, std::string name, std::string_view icon,
-                            std::string_view text, std::string_view word,
-                            std::function<void()> open);
+  Node& AddTileAfterTutorial(Node& grid, std::string name, std::string_view icon,
+                             std::string_view text, std::string_view word,
+                             std::function<void()> open);
   bool IsArenaOpen() const;
 
   BaseFrame& frame_;
-  const TutorialController& tutorial_;
+  TutorialController& tutorial_;
   Node& screen_;
   Goddess goddess_;
   AdPanel advertisement_;

@@ -1,6 +1,7 @@
 #include "base/item_picker.h"
 
 #include "catalogue/sprites.h"
+#include "frame/furniture.h"
 #include "platform/numbers.h"
 #include "savedata/new_run.h"
 #include "savedata/user_data.h"

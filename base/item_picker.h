@@ -20,6 +20,7 @@ class ItemPicker {
 
   // Turns to the item's page and shows it.
   void Opne(Item item);
+  Node& set_button() const { return set_; }
 
  private:
   static constexpr int PageSize = 8;

@@ -24,7 +24,7 @@ KeepShop::Ware::Ware(Node& column, std::string name, std::string_view icon, std:
 
 void KeepShop::Ware::Offer(std::string_view count, std::string_view explanation, int cost,
                            bool sold_out) {
-  glyph.Tint(sold_out ? theme::Dim : theme::Ink);
+  glyph.Tint(sold_out ? theme::Dim : theme::Diamond);
   now.SetText(count);
   info.SetText(sold_out ? "スロット数は最大です" : explanation);
   buy.Offer(cost, sold_out);

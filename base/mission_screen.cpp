@@ -30,9 +30,8 @@ void MissionScreen::MissionCheck(bool taken) {
     AddRows(MissionState::Open);
   }
   if (O_MissionList.children().empty()) {
-    O_MissionList.Label("None", theme::Body.In(theme::Dim).Centred())
-        .Height(320)
-        .SetText(taken ? "受け取った報酬はまだありません" : "すべてのMISSIONを達成しました");
+    AddEmptyNote(O_MissionList, "None", "Icon/scroll",
+                 taken ? "受け取った報酬はまだありません" : "すべてのMISSIONを達成しました");
   }
 }
 

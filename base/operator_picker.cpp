@@ -1,6 +1,7 @@
 #include "base/operator_picker.h"
 
 #include "catalogue/sprites.h"
+#include "frame/furniture.h"
 #include "savedata/user_data.h"
 
 namespace happo {

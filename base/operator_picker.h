@@ -19,6 +19,7 @@ class OperatorPicker {
                  std::function<void(Operator)> on_set = {});
 
   void Opne(Operator shown) { OperatorCheck(shown); }
+  Node& set_button() const { return set_; }
 
  private:
   struct Portrait {

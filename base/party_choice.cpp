@@ -3,7 +3,9 @@
 #include "base/fittings.h"
 #include "base/run_choice.h"
 #include "catalogue/sprites.h"
+#include "frame/furniture.h"
 #include "frame/sound.h"
+#include "frame/tutorial_controller.h"
 #include "monsters/book_monster_info.h"
 #include "platform/tween.h"
 #include "savedata/user_data.h"
@@ -31,7 +33,15 @@ PartyChoice::PartyChoice(Node& column, BaseFrame& frame, BookMonsterInfo& monste
       T_IMMonsterAtention(MonserList_KEEP.Label("Note", theme::Body.In(theme::Alarm).Centred(),
                                                 "※このダンジョンでは継承モンスター出撃不可")) {
   inspect_.SetIcon("Icon/search", 40).Width(201);
-  AddMainButton(column, "Start", "出発", std::move(on_start)).SetIcon("Icon/gate", 72);
+  start_ = &AddMainButton(column, "Start", "出発", std::move(on_start)).SetIcon("Icon/gate", 72);
+}
+
+void PartyChoice::OfferHighlights(TutorialController& tutorial) const {
+  for (int i = 0; i < PartySize; ++i) {
+    tutorial.PointAt(Highlight::MonsterList, pages_.cell(i));  // a new player owns the first three
+    tutorial.PointAt(Highlight::PartyPlaces, *Null_SetSorties_Prefab[i].frame);
+  }
+  tutorial.PointAt(Highlight::DepartButton, *start_);
 }
 
 Slots<PartyChoice::Place, PartySize> PartyChoice::AddPlaces(Node& column) {

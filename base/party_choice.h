@@ -10,6 +10,7 @@
 namespace happo {
 
 class BookMonsterInfo;
+class TutorialController;
 
 class PartyChoice {
  public:
@@ -17,7 +18,7 @@ class PartyChoice {
               std::function<void()> on_start);
 
   void Opne();
-  const CataloguePages& catalogue() const { return pages_; }
+  void OfferHighlights(TutorialController& tutorial) const;
 
  private:
   struct Place {
@@ -43,6 +44,7 @@ class PartyChoice {
   CataloguePages pages_;
   KeptList kept_;
   Label& T_IMMonsterAtention;
+  Button* start_;
   bool inspecting_ = false;  // a tap on the catalogue opens a monster instead of choosing it
 };
 

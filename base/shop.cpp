@@ -1,5 +1,6 @@
 #include "base/shop.h"
 
+#include "frame/furniture.h"
 #include "savedata/user_data.h"
 
 namespace happo {

@@ -18,7 +18,9 @@ BattleController::BattleController(Node& S_Battle, const Services& services,
       hooks_(std::move(hooks)),
       screen_(S_Battle, state_, services.se, services.setting, Taps()),
       battle_{state_, services.random, skills, screen_},
-      routines_(S_Battle.scheduler()) {}
+      routines_(S_Battle.scheduler()) {
+  screen_.OfferHighlights(tutorial);
+}
 
 BattleScreen::Taps BattleController::Taps() {
   const auto command = [this](void (CommandInput::*step)(int)) {
@@ -55,7 +57,8 @@ void BattleController::StartBattleController(const SupportEffects& enemy_crystal
     FirstBattleSet(battle_, LineupOf(userData_));
     ApplyTutorial();
   }
-  screen_.FillFrames(state_.arena || userData_.Holds(Item::MonsterBook));
+  screen_.FillFrames(state_.arena || userData_.Holds(Item::MonsterBook),
+                     !state_.arena && InBossRoom());
   BattoleSet();
 
   if (state_.arena) {

@@ -2,12 +2,13 @@
 
 #include "dungeon/rules/enemies.h"
 #include "dungeon/rules/rooms.h"
+#include "frame/tutorial_controller.h"
 #include "monsters/monster_menu.h"
 #include "savedata/user_data.h"
 
 namespace happo {
 
-BattleResult::BattleResult(DungeonFrame& frame, MonsterMenu& monsters,
+BattleResult::BattleResult(DungeonFrame& frame, TutorialController& tutorial, MonsterMenu& monsters,
                            std::function<void()> on_decided)
     : frame_(frame),
       userData_(frame.services().userData),
@@ -26,15 +27,17 @@ BattleResult::BattleResult(DungeonFrame& frame, MonsterMenu& monsters,
     O_SolicitationButton.push_back(
         &card.AddAction("Recruit", "仲間にする", [this, enemy] { SolicitationCheckOpne(enemy); }));
   }
+  tutorial.PointAt(Highlight::Recruits, cards);
   O_BattleResult_Atention = &offer.Label(
       "Full", theme::Body.In(theme::Alarm).Centred(),
       "所持可能モンスターの上限です\n迎えるには、手持ちのモンスターを破棄してください");
 
-  auto& ways = screen.Row("", theme::Gap).Height(112);
+  auto& ways = screen.Row("", theme::Gap).Height(theme::MainHeight);
   ways.Button("Monsters", "手持ちを見る", theme::Secondary, [&monsters] { monsters.OpneForm(); })
       .SetIcon("Icon/monster")
       .Grow();
-  ways.Button("Skip", "スキップ", theme::Secondary, [this] { Solicitation_Skip(); }).Grow();
+  auto& skip = ways.Button("Skip", "スキップ", theme::Secondary, [this] { Solicitation_Skip(); });
+  tutorial.PointAt(Highlight::SkipRecruits, skip.Grow());
 }
 
 void BattleResult::OpneBattleResult() {

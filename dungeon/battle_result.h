@@ -8,11 +8,13 @@
 namespace happo {
 
 class MonsterMenu;
+class TutorialController;
 
 class BattleResult {
  public:
   // `on_decided` follows either answer, and leads on from the room.
-  BattleResult(DungeonFrame& frame, MonsterMenu& monsters, std::function<void()> on_decided);
+  BattleResult(DungeonFrame& frame, TutorialController& tutorial, MonsterMenu& monsters,
+               std::function<void()> on_decided);
 
   void OpneBattleResult();
   // Offers the recruits only while the roster has room.

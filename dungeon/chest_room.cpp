@@ -1,17 +1,19 @@
 #include "dungeon/chest_room.h"
 
 #include "dungeon/rules/rooms.h"
+#include "frame/tutorial_controller.h"
 #include "savedata/user_data.h"
 
 namespace happo {
 
-ChestRoom::ChestRoom(DungeonFrame& frame)
+ChestRoom::ChestRoom(DungeonFrame& frame, TutorialController& tutorial)
     : frame_(frame),
       userData_(frame.services().userData),
       list_(frame.AddScreen(DungeonScreen::Chest, "Chest", "宝箱から1つ選ぶ")
                 .ScrollList("Offers", theme::Gap)) {
   for (int offer = 0; offer < OffersPerRoom; ++offer) {
     O_ChestItemPanel.emplace_back(list_, Cat(offer), [this, offer] { ChoiceChestItem(offer); });
+    tutorial.PointAt(Highlight::ChestOffers, O_ChestItemPanel.back().node());
   }
 }
 

@@ -6,9 +6,11 @@
 
 namespace happo {
 
+class TutorialController;
+
 class ChestRoom {
  public:
-  explicit ChestRoom(DungeonFrame& frame);
+  ChestRoom(DungeonFrame& frame, TutorialController& tutorial);
 
   void OpneChestPanel();
 

@@ -18,7 +18,7 @@ Explorer::Explorer(DungeonFrame& frame, TutorialController& tutorial, MonsterMen
       tutorial_(tutorial),
       monsters_(monsters),
       party_(party),
-      chest_(frame),
+      chest_(frame, tutorial),
       temple_(frame, [&monsters](int slot) { monsters.OpneInfo(slot); }),
       library_(frame),
       dungeonIvent(frame, tutorial) {}

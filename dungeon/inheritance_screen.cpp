@@ -40,7 +40,8 @@ InheritanceScreen::InheritanceScreen(DungeonFrame& frame, MonsterMenu& monsters,
           [&monsters](int slot) { monsters.OpneInfo(slot); }),
       farewell_(AddFarewell(screen_)),
       MonsterInheritance_TopButton(
-          screen_.Button("Leave", "拠点へ戻る", theme::Secondary, std::move(on_leave)).Height(128)),
+          screen_.Button("Leave", "拠点へ戻る", theme::Secondary, std::move(on_leave))
+              .Height(theme::MainHeight)),
       O_IMSlotList(frame.services(), "KeepSlots"),
       O_IMMonsterIcon(
           O_IMSlotList.window(), "List", KeptSlots, [this](int slot) { IMMonsterSlotSet(slot); },

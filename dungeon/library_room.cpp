@@ -1,16 +1,24 @@
 #include "dungeon/library_room.h"
 
+#include "catalogue/sprites.h"
 #include "frame/novel.h"
 #include "frame/sound.h"
 #include "savedata/user_data.h"
 
 namespace happo {
+namespace {
+
+constexpr Color Sepia = Rgb(0x3d2814);
+constexpr BoxStyle Parchment{Rgb(0xf0e2bc), Rgb(0xcdb27c), theme::Corner, Rgb(0x8a6a3c), 4};
+
+}  // namespace
 
 LibraryRoom::LibraryRoom(DungeonFrame& frame)
     : frame_(frame), userData_(frame.services().userData) {
   Node& screen = frame.AddScreen(DungeonScreen::Library, "Library", "書庫");
 
-  O_Notes = &screen.Column("Notes", theme::Gap);
+  O_Notes = &screen.Column("Notes", theme::Gap).Grow();
+  O_Notes->Image("Picture", sprites::RoomIcon(RoomKind::Library)).Grow().AtMost(300);
   O_Notes->Label("Prompt", theme::Body.Centred(), "読みたい紙片を1枚選んでください")
       .Pad(theme::Gap);
   for (int offer = 0; offer < OffersPerRoom; ++offer) {
@@ -21,10 +29,11 @@ LibraryRoom::LibraryRoom(DungeonFrame& frame)
     row.Image("More", "Icon/right").Size(32).Tint(theme::Dim);
   }
 
-  O_NotePanel = &screen.Column("Note", theme::Margin).Grow().Box(theme::Pane).Pad(32);
-  T_NoteTitle = &O_NotePanel->Label("Title", theme::Heading.In(theme::Gold).Centred());
+  O_NotePanel = &screen.Column("Note", theme::Margin).Grow().Box(Parchment).Pad(40);
+  O_NotePanel->Image("", "Icon/scroll").Size(96).Tint(Sepia.Faded(0.6f));
+  T_NoteTitle = &O_NotePanel->Label("Title", theme::Title.In(Sepia).Centred());
   page_ = &O_NotePanel->ScrollList("Page");
-  T_NoteContent = &page_->Label("Text", theme::Body.Sized(34));
+  T_NoteContent = &page_->Label("Text", theme::Heading.In(Sepia));
   O_NotePanel->Button("Close", "とじる", theme::Secondary, [&frame] { frame.BackButton(); });
 }
 

@@ -42,6 +42,7 @@ MapScreen::MapScreen(DungeonFrame& frame, TutorialController& tutorial, const Ta
   AddMenu(screen, tutorial, taps);
   tutorial.PointAt(Highlight::Map, *grid_);
   tutorial.PointAt(Highlight::CurrentRoom, rooms_[OwnRoom].node());
+  tutorial.PointAt(Highlight::RightRoom, rooms_[OwnRoom + 1].node());
 }
 
 void MapScreen::AddRooms(Node& screen, const Taps& taps) {

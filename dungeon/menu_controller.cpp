@@ -33,7 +33,7 @@ MenuController::MenuController(Node& parent, const Services& services, TutorialC
       party_(
           frame_, [this](int slot) { monsters_.OpneInfo(slot); }, [this] { StartBattle(); }),
       explorer_(frame_, tutorial, monsters_, party_),
-      recruits_(frame_, monsters_, [this] { AfterRecruiting(); }),
+      recruits_(frame_, tutorial, monsters_, [this] { AfterRecruiting(); }),
       end_(frame_, monsters_) {
   frame_.status().OfferHighlights(tutorial);
 }

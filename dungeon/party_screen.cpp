@@ -29,7 +29,7 @@ PartyScreen::PartyScreen(DungeonFrame& frame, const MonsterGrid::OnIcon& on_info
           screen_, "Monsters", RosterSlots, [this](int slot) { SortireSet(slot); }, on_info),
       start_(screen_.Button("Start", "戦闘開始", theme::Primary, [this] { SortireStart(); })),
       tactics_(frame.services()) {
-  start_.SetIcon("Icon/swords", 60).Height(120);
+  start_.SetIcon("Icon/swords", 60).Height(theme::MainHeight);
   for (int place = 0; place < PartySize; ++place) AddPlace(place);
 }
 

@@ -1,5 +1,6 @@
 #include "dungeon/result_screen.h"
 
+#include "frame/furniture.h"
 #include "frame/novel.h"
 #include "frame/sound.h"
 #include "savedata/user_data.h"
@@ -48,9 +49,8 @@ ResultScreen::ResultScreen(DungeonFrame& frame, const Taps& taps)
 
   screen.Spacer().Grow(0.05f);
   O_Result_InheritanceButton =
-      &screen.Button("Inherit", "モンスターの継承へ", theme::Primary, taps.inherit).Height(128);
-  O_Result_BackButton =
-      &screen.Button("Leave", "拠点へ戻る", theme::Primary, taps.leave).Height(128);
+      &AddMainButton(screen, "Inherit", "モンスターの継承へ", taps.inherit);
+  O_Result_BackButton = &AddMainButton(screen, "Leave", "拠点へ戻る", taps.leave);
 }
 
 ResultScreen::Line ResultScreen::AddLine(Node& pane, std::string name, std::string_view icon,

@@ -34,7 +34,7 @@ AwakeController::AwakeController(Node& parent, const Services& services)
   screen.Add<TitleEmblem>("Emblem").Grow();
   terms_.emplace(screen, userData_);
   StartButton = &screen.Button("GameStart", "はじめる", theme::Primary, [this] { GameStart(); });
-  StartButton->Height(128);
+  StartButton->Height(theme::MainHeight);
   AddQuestion(screen);
   screen.Label("Credit", theme::Caption.Centred(), "絵：game-icons.net (CC BY 3.0)");
 
@@ -60,7 +60,7 @@ void AwakeController::AddHeader(Node& screen) {
 void AwakeController::AddQuestion(Node& screen) {
   question_ = &screen.Column("Continue", theme::Gap).Box(theme::Pane).Pad(theme::Margin).Hide();
   T_ContinueText = &question_->Label("Text", theme::Body.Sized(32).Centred()).Height(160);
-  auto& answers = question_->Row("", theme::Gap).Height(128);
+  auto& answers = question_->Row("", theme::Gap).Height(theme::MainHeight);
   answers.Button("No", "いいえ", theme::Secondary, [this] { No(); }).Grow();
   yes_ = &answers.Button("Yes", "はい", theme::Primary, [this] { Yes(); }).Grow();
 }

@@ -12,6 +12,12 @@ Label& AddHeading(Node& column, std::string_view title, std::function<void()> on
   return row.Label("Title", theme::Title, title).OneLine().Grow();
 }
 
+Button& AddMainButton(Node& column, std::string name, std::string_view text,
+                      std::function<void()> on_tap) {
+  return column.Button(std::move(name), text, theme::Primary, std::move(on_tap))
+      .Height(theme::MainHeight);
+}
+
 Button& AddTile(Node& parent, std::string name, std::string_view icon, std::string_view text,
                 std::function<void()> on_tap) {
   return parent.Button(std::move(name), text, theme::Secondary, std::move(on_tap))
@@ -29,6 +35,13 @@ Label& AddFigure(Node& column, std::string name, std::string_view caption) {
   auto& row = column.Row(std::move(name), theme::Gap);
   row.Label("Caption", theme::Body.In(theme::Dim), caption).OneLine();
   return row.Label("Value", theme::Heading.Right()).OneLine().Grow();
+}
+
+Node& AddEmptyNote(Node& list, std::string name, std::string_view icon, std::string_view text) {
+  auto& note = list.Column(std::move(name), theme::Margin).Pad(theme::Margin, 80);
+  note.Image("", icon).Size(144).Tint(theme::Line);
+  note.Label("Text", theme::Body.In(theme::Dim).Centred(), text);
+  return note.Box(theme::Well.Filled(theme::Night.Faded(0.7f)));
 }
 
 Node& AddAttentionMark(Node& parent) {

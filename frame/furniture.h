@@ -11,6 +11,10 @@ Node& AddScreen(Node& parent, std::string name);
 // A screen's heading, after a button named "Back". Returns the title.
 Label& AddHeading(Node& column, std::string_view title, std::function<void()> on_back);
 
+// A screen's main action.
+Button& AddMainButton(Node& column, std::string name, std::string_view text,
+                      std::function<void()> on_tap);
+
 // A menu button: a glyph over a caption.
 Button& AddTile(Node& parent, std::string name, std::string_view icon, std::string_view text,
                 std::function<void()> on_tap);
@@ -20,6 +24,9 @@ Label& AddDia(Node& parent, std::string name, const TextStyle& style = theme::He
 
 // A dim caption on the left, and the label for its value on the right.
 Label& AddFigure(Node& column, std::string name, std::string_view caption);
+
+// What stands in a list that has nothing to show: a faint glyph over a few words.
+Node& AddEmptyNote(Node& list, std::string name, std::string_view icon, std::string_view text);
 
 // A red "!" on the parent's corner, hidden at first: something waits here.
 Node& AddAttentionMark(Node& parent);

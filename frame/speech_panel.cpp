@@ -7,12 +7,16 @@
 namespace happo {
 namespace {
 
-constexpr float FigureSize = 168;
-constexpr float LineHeight = 132;  // three lines, so that the box keeps its size
+constexpr float FigureSize = 224;
+constexpr float BubbleHeight = 184;  // three lines, so that it keeps its size
 constexpr BoxStyle Bubble =
-    theme::Pane.Filled(theme::Raised, theme::Surface).Rimmed(theme::Gold, 3);
-constexpr BoxStyle Portrait = Bubble.Rounded(FigureSize / 2);
+    theme::Card.Filled(theme::Raised, theme::Surface).Rimmed(theme::Gold, 3);
 constexpr BoxStyle NamePlate = theme::Primary.box.Rounded(26);
+
+// At the top the speech stands under the top bar, and in the middle between a battle's two sides.
+Insets Clearance(Align place) {
+  return {.top = place == Align::Start ? 144.f : 0, .bottom = place == Align::Centre ? 208.f : 0};
+}
 
 }  // namespace
 
@@ -22,15 +26,16 @@ SpeechPanel::SpeechPanel(const Services& services, std::string name, std::functi
       spotlight_(root_.Add<Spotlight>("")),
       scenery_(root_.Stack()),
       stage_(root_.Stack().SafeArea().Pad(theme::Margin)),
-      speech_(stage_.Column("", theme::Tight)),
+      speech_(stage_.Stack()),
       typing_(root_.scheduler()) {
-  auto& speaker = speech_.Row("", theme::Gap);
-  figure_ = &speaker.Stack().Size(FigureSize).Box(Portrait).Pad(theme::Margin).Image("Figure");
-  auto& plate = speaker.Stack().Anchor(Align::Start, Align::End).Box(NamePlate).Pad(28, 6);
-  name_ = &plate.Label("Name", theme::Primary.text.Sized(28)).OneLine();
+  auto& bubble = speech_.Stack().Height(BubbleHeight).Box(Bubble);
+  bubble.Pad({theme::Margin, theme::Gap, theme::Gap, FigureSize});
+  figure_ = &bubble.Image("Figure").Float().Anchor(Align::Start, Align::End).Size(FigureSize);
+  figure_->Offset({4, 3});
+  auto& plate = bubble.Stack().Float().Anchor(Align::Start, Align::Start).Offset({FigureSize, 26});
+  name_ = &plate.Box(NamePlate).Pad(28, 6).Label("Name", theme::Primary.text.Sized(28)).OneLine();
 
-  auto& bubble = speech_.Stack().Box(Bubble).Pad(36, theme::Margin);
-  line_ = &bubble.Label("Text", theme::Body.Sized(32)).Height(LineHeight);
+  line_ = &bubble.Label("Text", theme::Body);
   auto& next = bubble.Image("Next", "Icon/down").Float().Anchor(Align::End, Align::End);
   next.Size(36).Offset({-20, 16}).Tint(theme::Gold);
 }
@@ -58,11 +63,9 @@ void SpeechPanel::Say(std::string_view line) {
 void SpeechPanel::PointAt(const Rings* rings) {
   spotlight_.Spare(rings);
   Align place = usual_place_;
-  if (const std::optional<Rect> lit = rings ? rings->Span() : std::nullopt) {
-    place = lit->centre().y < 0 ? Align::Start : Align::End;
-  }
-  // The middle of a battle screen, between its two sides, is a little above that of the canvas.
-  speech_.Anchor(Align::Fill, place).Pad({.bottom = place == Align::Centre ? 2 * FigureSize : 0});
+  const std::optional<Rect> lit = rings ? rings->Span() : std::nullopt;
+  if (lit && place != Align::Centre) place = lit->centre().y < 0 ? Align::Start : Align::End;
+  speech_.Anchor(Align::Fill, place).Pad(Clearance(place));
 }
 
 }  // namespace happo

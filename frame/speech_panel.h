@@ -16,6 +16,7 @@ class SpeechPanel {
   SpeechPanel(const Services& services, std::string name, std::function<void()> on_tap);
 
   // `place` is where the speech stands from top to bottom while it points at nothing.
+  // In the centre it stays put.
   void Open(const Speaker& speaker, Align place = Align::End);
   void Close() { root_.Hide(); }
 

@@ -7,8 +7,9 @@
 namespace happo {
 namespace {
 
-constexpr BoxStyle Ring = Flat({}, theme::Corner).Rimmed(theme::Diamond, 8);
-constexpr BoxStyle Shade = Flat(theme::Night.Faded(0.5f));
+constexpr BoxStyle Ring = Flat({}, theme::Corner).Rimmed(theme::Diamond, 6);
+constexpr BoxStyle Shade = Flat(theme::Night.Faded(0.62f));
+constexpr BoxStyle Veil = Flat(theme::Night.Faded(0.2f));  // while the whole screen is the subject
 constexpr float PulseSeconds = 0.55f;
 
 Routine Pulse(Node& ring) {
@@ -42,7 +43,8 @@ void Rings::Show(bool shown) {
 std::optional<Rect> Rings::Span() const {
   std::optional<Rect> span;
   for (const Node* ring : rings_) {
-    if (ring->IsVisible()) span = Union(span.value_or(ring->CanvasRect()), ring->CanvasRect());
+    const Rect rect = ring->CanvasRect();  // empty until its screen is first laid out
+    if (ring->IsVisible() && rect.height > 0) span = Union(span.value_or(rect), rect);
   }
   return span;
 }
@@ -55,7 +57,7 @@ void Spotlight::Spare(const Rings* rings) {
 void Spotlight::Paint(Brush& brush) const {
   const Rect all = frame();
   const std::optional<Rect> spared = spared_ ? spared_->Span() : std::nullopt;
-  if (!spared) return brush.Box(all, Shade);
+  if (!spared) return brush.Box(all, Veil);
 
   const Rect lit = spared->Intersection(all);
   brush.Box({all.x, lit.top(), all.width, all.top() - lit.top()}, Shade);

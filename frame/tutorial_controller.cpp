@@ -15,18 +15,44 @@ constexpr std::string_view GatePicture = "Event/0";
 // The lines of the welcome on which something happens.
 constexpr int GateAppears = 5, GateGoes = 13, DungeonScreenOpens = 14, NormalIsChosen = 15;
 
+constexpr int End = 99;
+
 struct LessonCue {
   Lesson lesson;
-  int line;
+  int first_line, last_line;
   Highlight highlight;
 };
 
-// Each highlight lasts to the end of its lesson.
+// Where cues overlap all are ringed, and the spotlight is on the last.
+// clang-format off
 constexpr LessonCue LessonCues[] = {
-    {Lesson::ChooseMonsters, 0, Highlight::MonsterList},
-    {Lesson::Chest, 2, Highlight::Stamina},
-    {Lesson::BackAtBase, 2, Highlight::DungeonButton},
+    {Lesson::ChooseOperator,  5, End, Highlight::SetButton},
+    {Lesson::ChooseItem,      1, End, Highlight::SetButton},
+    {Lesson::ChooseMonsters,  0, End, Highlight::MonsterList},
+    {Lesson::ChooseMonsters,  2,   2, Highlight::PartyPlaces},
+    {Lesson::ChooseMonsters,  4, End, Highlight::DepartButton},
+    {Lesson::FirstRoom,       2,   3, Highlight::Map},
+    {Lesson::FirstRoom,       4,   6, Highlight::CurrentRoom},
+    {Lesson::FirstBattle,     2,   2, Highlight::Allies},
+    {Lesson::FirstBattle,     3,   3, Highlight::Enemies},
+    {Lesson::FirstBattle,     4,   4, Highlight::Skills},
+    {Lesson::FirstBattle,     5,   5, Highlight::BattleButton},
+    {Lesson::FirstBattle,     6,   6, Highlight::TurnOrder},
+    {Lesson::FirstBattle,     9,   9, Highlight::AutoButton},
+    {Lesson::Recruiting,      5,   7, Highlight::Recruits},
+    {Lesson::Recruiting,      8,   8, Highlight::SkipRecruits},
+    {Lesson::Recruiting,      9, End, Highlight::Recruits},
+    {Lesson::OtherRooms,      7, End, Highlight::RightRoom},
+    {Lesson::Chest,           0,   1, Highlight::ChestOffers},
+    {Lesson::Chest,           2, End, Highlight::Stamina},
+    {Lesson::Fusion,          0,   0, Highlight::CurrentRoom},
+    {Lesson::Fusion,         12,  12, Highlight::CurrentRoom},
+    {Lesson::Boss,            1,   2, Highlight::Enemies},
+    {Lesson::BackAtBase,      2, End, Highlight::DungeonButton},
+    {Lesson::BackAtBase,      4,   4, Highlight::RecordsTile},
+    {Lesson::BackAtBase,      5,   6, Highlight::MissionsTile},
 };
+// clang-format on
 
 struct GuideCue {
   int line;
@@ -48,9 +74,14 @@ constexpr bool WaitsForThePlayer(Lesson lesson) {
   return lesson >= Lesson::ChooseOperator && lesson <= Lesson::FirstRoom;
 }
 
-// In a battle the speech stands between the two sides.
+constexpr bool IsInBattle(Lesson lesson) {
+  return lesson == Lesson::FirstBattle || lesson == Lesson::Boss;
+}
+
+// The speech keeps clear of a chest's items, a run's score, a battle's sides and the base's menu.
 constexpr Align PlaceOf(Lesson lesson) {
-  return lesson == Lesson::FirstBattle || lesson == Lesson::Boss ? Align::Centre : Align::End;
+  if (lesson == Lesson::Chest || lesson == Lesson::AfterTheBoss) return Align::Start;
+  return IsInBattle(lesson) || lesson == Lesson::BackAtBase ? Align::Centre : Align::End;
 }
 
 }  // namespace
@@ -63,11 +94,11 @@ TutorialController::TutorialController(const Services& services, TutorialHooks h
       O_Tutorial_Panel(services, "Tutorial", [this] { NextTutorial(); }),
       O_Tutorial2Panel(services, "Guide", [this] { Tutorial2(); }),
       prologue_(O_Tutorial_Panel.scenery().Stack("Prologue").Box(theme::Sky).Hide()),
-      O_SkipButton(O_Tutorial_Panel.stage().Button("Skip", "チュートリアルをスキップ",
+      O_SkipButton(O_Tutorial_Panel.stage().Button("Skip", "チュートリアルを\nスキップ",
                                                    theme::Secondary, [this] { Tutorial_SKIP(); })) {
   prologue_.Image("", "Backdrop/title").Cover();
-  vision_ = &prologue_.Stack().Pad({.bottom = 280}).Image("Vision").Size(600);
-  O_SkipButton.Anchor(Align::End, Align::Start).Width(380).caption().SetStyle(theme::Small);
+  vision_ = &prologue_.Stack().Pad({.bottom = 280}).Image("Vision");
+  O_SkipButton.Width(248).caption().SetStyle(theme::Small.Centred());
 }
 
 void TutorialController::NextTutorial() {
@@ -91,23 +122,27 @@ void TutorialController::MoveOnFrom(Lesson lesson) {
 void TutorialController::NextLessonLine() {
   const TextTable& lines = DB::Tutorial_Line[Code(TutorialStep)];
   if (TutorialFlag >= lines.size()) return EndLesson();
+  // In a battle the right corner shows the order of action.
+  O_SkipButton.Anchor(IsInBattle(TutorialStep) ? Align::Start : Align::End, Align::Start);
   O_Tutorial_Panel.Open(Goddess, PlaceOf(TutorialStep));
   O_Tutorial_Panel.Type(lines[TutorialFlag]);
   ActOnLine(TutorialFlag++);
 }
 
 void TutorialController::ActOnLine(int line) {
-  if (line == 0) Light(O_Tutorial_Panel, std::nullopt);
+  Light(O_Tutorial_Panel, std::nullopt);
   for (const LessonCue& cue : LessonCues) {
-    if (cue.lesson == TutorialStep && cue.line == line) Light(O_Tutorial_Panel, cue.highlight);
+    if (cue.lesson != TutorialStep || line < cue.first_line || line > cue.last_line) continue;
+    rings_[cue.highlight].Show(true);
+    O_Tutorial_Panel.PointAt(&rings_[cue.highlight]);
   }
   if (TutorialStep == Lesson::Welcome) ActOnWelcomeLine(line);
 }
 
 void TutorialController::ActOnWelcomeLine(int line) {
   prologue_.Show(line < DungeonScreenOpens);
-  if (line == 0 || line == GateGoes) EaseIn(vision_->SetSprite(GoddessPicture).Hide());
-  if (line == GateAppears) EaseIn(vision_->SetSprite(GatePicture).Hide());
+  if (line == 0 || line == GateGoes) EaseIn(vision_->SetSprite(GoddessPicture).Size(860).Hide());
+  if (line == GateAppears) EaseIn(vision_->SetSprite(GatePicture).Size(560).Hide());
   if (line == DungeonScreenOpens) hooks_.OpneDungeonScreen();
   if (line == NormalIsChosen) hooks_.OpneDungeon(DungeonKind::Normal);
 }
@@ -122,6 +157,7 @@ void TutorialController::EndLesson() {
   }
 
   // What the player is to tap next stays lit.
+  if (lesson == Lesson::ChooseMonsters) Light(O_Tutorial_Panel, Highlight::MonsterList);
   if (lesson == Lesson::FirstRoom) Light(O_Tutorial_Panel, Highlight::CurrentRoom);
   if (WaitsForThePlayer(lesson)) return;
   Light(O_Tutorial_Panel, std::nullopt);

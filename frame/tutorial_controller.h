@@ -24,8 +24,23 @@ struct TutorialHooks {
 // The parts of the screens that the goddess points at.
 enum class Highlight {
   DungeonButton,  // at the base
+  RecordsTile,
+  MissionsTile,
+  SetButton,
   MonsterList,
+  PartyPlaces,
+  DepartButton,
+  Enemies,  // in a battle
+  Allies,
+  Skills,
+  TurnOrder,
+  BattleButton,
+  AutoButton,
   CurrentRoom,  // in the dungeon
+  RightRoom,
+  Recruits,
+  SkipRecruits,
+  ChestOffers,
   Stamina,
   Map,
   MiniMap,

@@ -1,6 +1,7 @@
 #include "monsters/crystal_list.h"
 
 #include "catalogue/sprites.h"
+#include "frame/furniture.h"
 #include "frame/sound.h"
 #include "savedata/user_data.h"
 
@@ -35,9 +36,8 @@ CrystalList::CrystalList(const Services& services, const std::function<void(int)
     O_CrystalIncons.emplace_back(
         list, slot, [=] { on_info(slot); }, [this, slot] { CrystalSet(slot); });
   }
-  O_DontHaveCrystalText = &list.Label("Empty", theme::Body.Centred(),
-                                      "錬金結晶を持っていません\n[ALCHEMY]部屋で作れます");
-  O_DontHaveCrystalText->Box(theme::Well).Pad(theme::Margin, 64);
+  O_DontHaveCrystalText = &AddEmptyNote(list, "Empty", "Icon/crystal",
+                                        "錬金結晶を持っていません\n[ALCHEMY]部屋で作れます");
   pop_up_.window().Label("Hint", theme::Caption.Centred(), "SETした結晶は戦闘の開始時に発動します");
   pop_up_.AddCloseButton();
 }

@@ -38,7 +38,8 @@ class CrystalList {
   UserData& userData_;
   SE& se_;
   PopUp pop_up_;
-  Label *CrystalCountText, *O_DontHaveCrystalText;
+  Label* CrystalCountText;
+  Node* O_DontHaveCrystalText;
   std::vector<CrystalPrefab> O_CrystalIncons;
 };
 

@@ -4,6 +4,7 @@ namespace happo {
 namespace {
 
 constexpr float PictureSide = 244;  // what a row of three cards leaves
+constexpr ButtonStyle Action{theme::Primary.box, theme::Primary.text.Sized(34)};
 constexpr ButtonStyle Compact{theme::Card, theme::Body.Sized(28)};
 
 }  // namespace
@@ -15,7 +16,7 @@ MonsterFlame::MonsterFlame(Node& row, std::string name, std::function<void()> on
       name_(card_.Label("Name", theme::Body.Centred()).OneLine().Height(44)),
       level_(card_.Label("Level", theme::Body.In(theme::Gold).Centred()).OneLine()),
       marks_(card_),
-      stats_(card_.Column("", theme::Tight).Pad(0, theme::Tight)) {
+      stats_(card_.Column("", theme::Tight).Pad(theme::Tight)) {
   picture_.node().Width(PictureSide);
   marks_.node().Justify(Align::Centre).Pad(0, theme::Tight);
   for (Stat stat : Stats) {
@@ -30,7 +31,7 @@ MonsterFlame::MonsterFlame(Node& row, std::string name, std::function<void()> on
 
 Button& MonsterFlame::AddAction(std::string name, std::string_view text,
                                 std::function<void()> on_tap) {
-  return card_.Button(std::move(name), text, theme::Primary, std::move(on_tap));
+  return card_.Button(std::move(name), text, Action, std::move(on_tap));
 }
 
 void MonsterFlame::IsntatnEnemyMonsterData(const EnemyData& enemies, int slot) {

@@ -11,10 +11,20 @@ namespace {
 
 // In ems.
 constexpr float LineHeight = 1.2f;
-constexpr float Leading = 0.25f;  // between lines
+constexpr float Leading = 0.25f;   // between lines
+constexpr float BlankLine = 0.5f;  // enough to part two paragraphs
 constexpr float Unlimited = 1e6f;
 
-float HeightOf(std::size_t lines) { return lines * (LineHeight + Leading) - Leading; }
+// From the top of this line to the top of the next.
+float Pitch(const TextLine& line) {
+  return line.begin == line.end ? BlankLine : LineHeight + Leading;
+}
+
+float HeightOf(const std::vector<TextLine>& lines) {
+  float height = LineHeight;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) height += Pitch(lines[i]);
+  return height;
+}
 
 float WidthOf(const std::vector<TextLine>& lines) {
   return std::ranges::max(lines, {}, &TextLine::width).width;
@@ -66,14 +76,14 @@ const std::vector<TextLine>& Label::Lines(float width, float size) const {
 float Label::ContentWidth() const { return longest_line_ * style_.size; }
 
 float Label::ContentHeight(float width) const {
-  return HeightOf(Lines(width, style_.size).size()) * style_.size;
+  return HeightOf(Lines(width, style_.size)) * style_.size;
 }
 
 bool Label::Fits(float size) const {
   const Rect room = inner();
   const auto& lines = Lines(room.width, size);
-  return glyphs_.empty() || (WidthOf(lines) * size <= room.width + 1 &&
-                             HeightOf(lines.size()) * size <= room.height + 1);
+  return glyphs_.empty() ||
+         (WidthOf(lines) * size <= room.width + 1 && HeightOf(lines) * size <= room.height + 1);
 }
 
 void Label::LaidOut(float) {
@@ -86,15 +96,14 @@ void Label::LaidOut(float) {
 void Label::Paint(Brush& brush) const {
   const Rect room = inner();
   const auto& lines = Lines(room.width, size_);
-  float y =
-      room.centre().y + (HeightOf(lines.size()) / 2 - LineHeight / 2 - BaselineBelowCentre) * size_;
+  float y = room.centre().y + (HeightOf(lines) / 2 - LineHeight / 2 - BaselineBelowCentre) * size_;
   for (const TextLine& line : lines) {
     const float spare = room.width - line.width * size_;
     const float lead = style_.align == Align::Centre ? spare / 2
                        : style_.align == Align::End  ? spare
                                                      : 0;
     PaintLine(brush, line, {room.x + lead, y});
-    y -= (LineHeight + Leading) * size_;
+    y -= Pitch(line) * size_;
   }
 }
 

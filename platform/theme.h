@@ -32,7 +32,8 @@ inline constexpr float Tight = 8;    // between the lines of one thing
 inline constexpr float Gap = 16;     // between things
 inline constexpr float Margin = 24;  // inside a panel, and from the screen's edge
 inline constexpr float Corner = 22;
-inline constexpr float TapSize = 96;  // the least a finger needs, each way
+inline constexpr float TapSize = 96;      // the least a finger needs, each way
+inline constexpr float MainHeight = 120;  // of the row of buttons at the foot of a screen
 inline constexpr float SmallestText = 26;
 
 inline constexpr TextStyle Display{72, Gold, Align::Centre};
@@ -45,13 +46,14 @@ inline constexpr TextStyle Caption{SmallestText, Dim};
 inline constexpr BoxStyle Sky{Dusk, Night};                          // behind everything
 inline constexpr BoxStyle Scrim = Flat(Rgb(0x07060f).Faded(0.78f));  // behind a pop-up
 inline constexpr BoxStyle Pane = Flat(Surface, Corner).Rimmed(Line, 2);
-inline constexpr BoxStyle Card = Flat(Raised, Corner).Rimmed(Line, 2);
+inline constexpr BoxStyle Card{Rgb(0x3b3366), Rgb(0x2d274e), Corner, Line, 2};
 inline constexpr BoxStyle Chosen = Card.Rimmed(Gold, 6);
 inline constexpr BoxStyle Well = Flat(Night, Corner);  // sunk into a pane: tracks, empty slots
 inline constexpr BoxStyle Cover = Flat(Night.Faded(0.72f), Corner);  // over what is locked or down
 
 // A screen has one Primary button: its main action.
-inline constexpr ButtonStyle Primary{{Rgb(0xffdf94), Rgb(0xe9a52c), 28}, {38, Rgb(0x241a05)}};
+inline constexpr ButtonStyle Primary{{Rgb(0xffdf94), Rgb(0xe9a52c), 28, Rgb(0xffeab8), 2},
+                                     {38, Rgb(0x241a05)}};
 inline constexpr ButtonStyle Secondary{Card, {32, Ink}};
 inline constexpr ButtonStyle Selected{Chosen.Rimmed(Gold, 4), {32, Gold}};
 inline constexpr ButtonStyle Danger{Flat(Rgb(0x4a1f33), Corner).Rimmed(Rgb(0xb8485c), 2),

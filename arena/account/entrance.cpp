@@ -1,6 +1,7 @@
 #include "arena/account/entrance.h"
 
 #include "arena/band_look.h"
+#include "frame/furniture.h"
 #include "platform/widgets.h"
 
 namespace happo {
@@ -17,8 +18,9 @@ void AddEntrance(Node& screen, std::function<void()> OpneRegistration,
 
   auto& choice = screen.Column("", theme::Margin).Box(theme::Pane).Pad(32);
   choice.Label("Words", theme::Body.Centred(), "アリーナで戦うには、アカウントが必要です");
-  choice.Button("SignUp", "新規登録", theme::Primary, std::move(OpneRegistration)).Height(128);
-  choice.Button("LogIn", "ログイン", theme::Secondary, std::move(OpneLogin)).Height(112);
+  AddMainButton(choice, "SignUp", "新規登録", std::move(OpneRegistration));
+  choice.Button("LogIn", "ログイン", theme::Secondary, std::move(OpneLogin))
+      .Height(theme::MainHeight);
 }
 
 }  // namespace happo

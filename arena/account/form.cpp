@@ -1,5 +1,7 @@
 #include "arena/account/form.h"
 
+#include "frame/furniture.h"
+
 namespace happo {
 
 Node& AddForm(Node& screen, std::string_view icon, std::string_view words) {
@@ -18,7 +20,7 @@ TextField& AddField(Node& form, std::string name, std::string_view caption, std:
 }
 
 Button& AddSubmitButton(Node& screen, std::string_view text, std::function<void()> on_tap) {
-  return screen.Button("Submit", text, theme::Primary, std::move(on_tap)).Height(128);
+  return AddMainButton(screen, "Submit", text, std::move(on_tap));
 }
 
 bool CouldBeMailAddress(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "arena/nickname.h"
 #include "catalogue/db.h"
 #include "catalogue/sprites.h"
+#include "frame/furniture.h"
 #include "savedata/stat_formulas.h"
 
 namespace happo {
@@ -20,7 +21,7 @@ DeckInfo::DeckInfo(Node& screen, const PlayerState& state, const DeckInfoHooks& 
   for (int number = 0; number < PartySize; ++number) AddPlace(row, number, hooks);
   body.Label("Hint", theme::Small.Centred().Outlined(4, theme::Night),
              Cat("タップして入れ替えます。数値は LEVEL ", ArenaLevel, " のものです"));
-  screen.Button("Save", "このデッキを登録", theme::Primary, hooks.CloseDeckInfo).Height(128);
+  AddMainButton(screen, "Save", "このデッキを登録", hooks.CloseDeckInfo);
 }
 
 void DeckInfo::AddOperator(Node& screen, std::function<void()> on_tap) {

@@ -14,7 +14,7 @@ ArenaMenu::ArenaMenu(Node& screen, PlayerState& state, RepeatGuard& guard, Arena
   AddDeck(screen);
   screen.Button("RateBattle", "RATE BATTLE", theme::Primary, hooks.OpneRateBattleCheck)
       .SetIcon("Icon/swords", 72)
-      .Height(140);
+      .Height(144);
 
   auto& tiles = screen.Row("", theme::Gap).Height(160);
   AddTile(tiles, "Decks", "Icon/deck", "デッキ", hooks.OpneDeckList).Grow();

@@ -1,5 +1,6 @@
 #include "arena/menu/opening_pages.h"
 
+#include "frame/furniture.h"
 #include "savedata/user_data.h"
 
 namespace happo {
@@ -41,7 +42,7 @@ OpeningPages::OpeningPages(const Services& services)
   pictures_ = &window.Row("Pictures", theme::Gap).Height(280).Justify(Align::Centre);
   text_ = &window.Label("Text", theme::Body.Centred()).Height(170);
   count_ = &window.Label("Page", theme::Caption.Centred());
-  next_ = &window.Button("Next", "", theme::Primary, [this] { ArenaOpning(); }).Height(112);
+  next_ = &AddMainButton(window, "Next", "", [this] { ArenaOpning(); });
 }
 
 void OpeningPages::ArenaOpning() {

@@ -1,6 +1,7 @@
 #include "arena/menu/ranking.h"
 
 #include "arena/menu/ranking_list.h"
+#include "frame/furniture.h"
 #include "savedata/user_data.h"
 
 namespace happo {
@@ -81,9 +82,7 @@ void Ranking::ShowPlaces() {
     add(AddRankingRow, list_, place);
   }
   if (players.empty()) {
-    list_.Label("Empty", theme::Body.Centred(), "まだ誰も戦っていません\n最初の1人になりましょう")
-        .Box(theme::Pane)
-        .Pad(theme::Margin, 96);
+    AddEmptyNote(list_, "Empty", "Icon/trophy", "まだ誰も戦っていません\n最初の1人になりましょう");
   }
   own_place_->SetStyle(own_row_ ? theme::Selected : theme::Secondary).Enable(own_row_ != nullptr);
 }

@@ -57,7 +57,7 @@ RunMenu::RunMenu(Node& screen, const Services& services, RunMenuHooks hooks)
   RateText = add_total("RateChange", theme::Ink);
   DiaText = add_total("Reward", theme::Diamond);
 
-  auto& foot = screen.Row("", theme::Gap).Height(140);
+  auto& foot = screen.Row("", theme::Gap).Height(theme::MainHeight);
   TopArenaGiveupIcon =
       &foot.Button("GiveUp", "あきらめる", theme::Secondary, [this] { AskToGiveUp(); });
   TopArenaGiveupIcon->SetIcon("Icon/flag", 56).Stacked().Width(200);

@@ -34,7 +34,7 @@ RunResult::RunResult(Node& screen, const Services& services, std::function<void(
   outcomes_ = &run.Row("Outcomes", theme::Tight).Height(64);
   score_ = &AddFigure(run, "Score", "戦績");
   reward_ = &AddFigure(run, "Reward", "報酬").SetColor(theme::Diamond);
-  screen.Button("Return", "拠点へ戻る", theme::Primary, std::move(BackStart)).Height(128);
+  AddMainButton(screen, "Return", "拠点へ戻る", std::move(BackStart));
 }
 
 void RunResult::Show(int BeforeRating) {

@@ -12,6 +12,7 @@ namespace {
 constexpr float OffScreen = 1200;
 constexpr float StepForward = 30;
 constexpr float MarkSize = 56;
+constexpr BoxStyle BossGround{Rgb(0x7a1224), Rgb(0x2a0c1a), theme::Corner, Rgb(0xe9a52c), 3};
 
 // Up the screen for the player's monsters, down it for the enemies.
 Vec2 Forward(BMNumber battler, float distance) {
@@ -23,9 +24,9 @@ Color HealthColor(float fraction) {
   return fraction > 0.2f ? theme::Gold : theme::Alarm;
 }
 
-Routine Pulse(Node& card, Color color) {
+Routine Pulse(Node& card, BoxStyle ground, Color color) {
   for (float time = 0;; time += co_await NextFrame{}) {
-    card.Box(theme::Card.Rimmed(Mix(color, White, 0.35f + 0.35f * std::sin(time * 7)), 7));
+    card.Box(ground.Rimmed(Mix(color, White, 0.35f + 0.35f * std::sin(time * 7)), 6));
   }
 }
 
@@ -66,6 +67,11 @@ void BattleMonsterFlame::AddMarks() {
                     .Size(72)
                     .Offset({-2, 4});
 
+  boss_mark_ =
+      &portrait_.Row("Boss", 6).Float().Anchor(Align::Centre, Align::Start).Offset({6, 22});
+  boss_mark_->Box(BossGround).Pad(12, 2).Image("", "Icon/crown").Size(30).Tint(theme::Gold);
+  boss_mark_->Label("", theme::Small.In(theme::Gold), "BOSS");
+
   O_ActionText = &portrait_.Row("Command", theme::Tight).Float().Anchor(Align::Centre, Align::End);
   O_ActionText->Box(Flat(theme::Night.Faded(0.92f), theme::Gap).Rimmed(theme::Gold, 3)).Pad(12, 8);
   O_ActionText->Image("", "Icon/check").Size(40).Tint(theme::Gold);
@@ -73,11 +79,13 @@ void BattleMonsterFlame::AddMarks() {
   command_target_ = &O_ActionText->Image("Target").Size(MarkSize);
 }
 
-void BattleMonsterFlame::InstantMonsterData(bool with_stats) {
+void BattleMonsterFlame::InstantMonsterData(bool with_stats, bool boss) {
   const int kind = state_.BM_ID[battler_];
   picture_.SetSprite(sprites::MonsterImage(kind));
   element_->SetSprite(sprites::ElementIcon(DB::MonsterElement[kind]));
   name_.SetText(DB::MonsterName[kind]).Show(!with_stats);
+  boss_mark_->Show(boss);
+  card_.Box(Ground());
   stats_.Show(with_stats);
   stats_.Begin(state_, battler_);
   HPSlider.SetFill(0);
@@ -95,14 +103,20 @@ void BattleMonsterFlame::UpdateStatus() {
   O_MonsterGuard.Show(state_.IsDown(battler_));
 }
 
-void BattleMonsterFlame::SetHighlight(Highlight highlight) {
-  if (std::exchange(highlight_, highlight) == highlight) return;
+void BattleMonsterFlame::SetStance(Stance stance) {
+  if (std::exchange(stance_, stance) == stance) return;
   stepping_.Restart(
-      MoveTo(card_, Forward(battler_, highlight == Highlight::Acting ? StepForward : 0), 0.1f));
+      MoveTo(card_, Forward(battler_, stance == Stance::Acting ? StepForward : 0), 0.1f));
   pulsing_.StopAll();
-  card_.Box(highlight == Highlight::None ? theme::Pane : theme::Chosen);
-  if (highlight == Highlight::Target)
-    pulsing_.Start(Pulse(card_, IsPlayer(battler_) ? theme::Health : theme::Alarm));
+  card_.Box(Ground());
+  if (stance == Stance::Target)
+    pulsing_.Start(Pulse(card_, Ground(), IsPlayer(battler_) ? theme::Health : theme::Alarm));
+}
+
+BoxStyle BattleMonsterFlame::Ground() const {
+  const bool at_rest = stance_ == Stance::None;
+  if (boss_mark_->shown()) return at_rest ? BossGround : BossGround.Rimmed(theme::Gold, 6);
+  return at_rest ? theme::Pane : theme::Chosen;
 }
 
 void BattleMonsterFlame::ShowCommand(bool shown) {

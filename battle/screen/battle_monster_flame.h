@@ -9,28 +9,30 @@ namespace happo {
 
 class BattleMonsterFlame {
  public:
-  enum class Highlight { None, Commanded, Target, Acting };
+  enum class Stance { None, Commanded, Target, Acting };
 
   BattleMonsterFlame(Node& row, const BattleState& state, BMNumber battler,
                      std::function<void()> on_tap);
 
   // Fills the frame for a new battle and puts it off the screen. Without its stats it shows the
   // monster's name.
-  void InstantMonsterData(bool with_stats);
+  void InstantMonsterData(bool with_stats, bool boss);
   void SlideIn() { slide_.SlideIn(); }
   void UpdateStatus();
 
   void SetTappable(bool tappable) { card_.Inert(!tappable); }
-  void SetHighlight(Highlight highlight);
+  void SetStance(Stance stance);
   // The skill and target that the monster has been given.
   void ShowCommand(bool shown);
   // Shakes or glows.
   void Suffer(const LogEntry& entry);
 
+  Node& card() const { return card_; }
   FloatingTexts& floating_texts() { return floating_texts_; }
 
  private:
   void AddMarks();
+  BoxStyle Ground() const;
   void Glow(Color color);
 
   const BattleState& state_;
@@ -48,10 +50,11 @@ class BattleMonsterFlame {
   FloatingTexts floating_texts_;
   Image* element_;
   Image* condition_;
+  Node* boss_mark_;
   Node* O_ActionText;
   Image* command_skill_;
   Image* command_target_;
-  Highlight highlight_ = Highlight::None;
+  Stance stance_ = Stance::None;
   Routines stepping_, glowing_, pulsing_;
 };
 

@@ -4,12 +4,13 @@
 #include "catalogue/db.h"
 #include "frame/setting.h"
 #include "frame/sound.h"
+#include "frame/tutorial_controller.h"
 #include "platform/stage.h"
 
 namespace happo {
 namespace {
 
-using Highlight = BattleMonsterFlame::Highlight;
+using Stance = BattleMonsterFlame::Stance;
 
 constexpr float Gap = 12;
 constexpr ButtonStyle Unlit{theme::Card, theme::Primary.text.In(theme::Ink)};
@@ -45,6 +46,7 @@ BattleScreen::BattleScreen(Node& parent, const BattleState& state, SE& se, const
       se_(se),
       setting_(setting),
       root_(parent.Stack("Battle")),
+      menace_(root_.Stack().Box({Rgb(0xc81432).Faded(0.6f), Rgb(0x30000c).Faded(0.1f)})),
       Ancur(root_.Column("", Gap).SafeArea().Pad({theme::Tight, Gap, theme::Gap, Gap})),
       round_bar_(Ancur, taps.options),
       field_(Ancur.Column("", Gap).Grow()),
@@ -69,6 +71,17 @@ BattleScreen::BattleScreen(Node& parent, const BattleState& state, SE& se, const
                       .Grow(2);
 }
 
+void BattleScreen::OfferHighlights(TutorialController& tutorial) {
+  for (BMNumber battler : Everyone) {
+    tutorial.PointAt(IsPlayer(battler) ? Highlight::Allies : Highlight::Enemies,
+                     O_MonsterFlame[battler].card());
+  }
+  tutorial.PointAt(Highlight::Skills, commands_.skills());
+  tutorial.PointAt(Highlight::TurnOrder, round_bar_.order());
+  tutorial.PointAt(Highlight::BattleButton, *BattleButton);
+  tutorial.PointAt(Highlight::AutoButton, *O_AutoButton);
+}
+
 void BattleScreen::BattleUiSetUp() {
   clear_panel_.Hide();
   lose_panel_.Hide();
@@ -76,9 +89,12 @@ void BattleScreen::BattleUiSetUp() {
   for (BattleMonsterFlame& frame : O_MonsterFlame) frame.floating_texts().Clear();
 }
 
-void BattleScreen::FillFrames(bool with_enemy_stats) {
-  for (BMNumber battler : Everyone)
-    O_MonsterFlame[battler].InstantMonsterData(IsPlayer(battler) || with_enemy_stats);
+void BattleScreen::FillFrames(bool with_enemy_stats, bool against_boss) {
+  for (BMNumber battler : Everyone) {
+    const bool enemy = !IsPlayer(battler);
+    O_MonsterFlame[battler].InstantMonsterData(!enemy || with_enemy_stats, enemy && against_boss);
+  }
+  menace_.Show(against_boss);
   BattleButton->Show(!state_.arena);
 }
 
@@ -103,7 +119,7 @@ void BattleScreen::BM_TextUpdate(std::optional<BMNumber> acting) {
     BattleMonsterFlame& frame = O_MonsterFlame[battler];
     frame.UpdateStatus();
     frame.SetTappable(false);
-    frame.SetHighlight(battler == acting ? Highlight::Acting : Highlight::None);
+    frame.SetStance(battler == acting ? Stance::Acting : Stance::None);
     frame.ShowCommand(false);
   }
 }
@@ -122,8 +138,8 @@ void BattleScreen::ShowInput(const CommandInput& input) {
     const bool mine = IsPlayer(battler) && !state_.IsDown(battler);
     frame.SetTappable(input.WantsTarget() ? input.CanTarget(battler) : mine);
     frame.ShowCommand(mine && input.HasCommand(battler));
-    if (battler == input.commanded()) frame.SetHighlight(Highlight::Commanded);
-    if (input.CanTarget(battler)) frame.SetHighlight(Highlight::Target);
+    if (battler == input.commanded()) frame.SetStance(Stance::Commanded);
+    if (input.CanTarget(battler)) frame.SetStance(Stance::Target);
   }
   const std::optional<CommandInput::PickedSkill> picked = input.explained();
   if (picked) skill_info_.SkillInfoActivate(state_, picked->monster, picked->slot);

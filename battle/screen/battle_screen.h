@@ -17,6 +17,7 @@
 namespace happo {
 
 class CommandInput;
+class TutorialController;
 
 class BattleScreen : public BattleListener {
  public:
@@ -29,9 +30,11 @@ class BattleScreen : public BattleListener {
   BattleScreen(Node& parent, const BattleState& state, SE& se, const Setting& setting,
                const Taps& taps);
 
+  void OfferHighlights(TutorialController& tutorial);
+
   // Clears away the last battle. It comes before the set-up, whose passives write to the log.
   void BattleUiSetUp();
-  void FillFrames(bool with_enemy_stats);
+  void FillFrames(bool with_enemy_stats, bool against_boss);
   Routine SlideFramesIn();
   void DestroyLog();
 
@@ -57,6 +60,7 @@ class BattleScreen : public BattleListener {
   SE& se_;
   const Setting& setting_;
   Node& root_;
+  Node& menace_;  // a red glow behind a boss
   Node& Ancur;
   RoundBar round_bar_;
   Node& field_;

@@ -31,7 +31,7 @@ ClearPanel::ClearPanel(Node& parent, SE& se, std::function<void()> on_close)
   heading.Image("", "Icon/trophy").Size(80).Tint(theme::Gold);
   heading.Label("Title", theme::Display, "RESULT");
   for (BMNumber monster : PlayerSide) rows_[monster] = AddRow(monster);
-  window_.Button("Close", "つぎへ", theme::Primary, std::move(on_close)).Height(120);
+  AddMainButton(window_, "Close", "つぎへ", std::move(on_close));
 }
 
 ClearPanel::Row ClearPanel::AddRow(BMNumber monster) {

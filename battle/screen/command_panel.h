@@ -20,6 +20,8 @@ class CommandPanel {
                     std::optional<int> lit_slot);
   void ShowAction(std::string_view hint, const BattleState& state, BMNumber actor, bool stunned);
 
+  Node& skills() const { return *O_SkillIcons; }
+
  private:
   struct SkillButton {
     int slot;

@@ -13,8 +13,9 @@ RoundBar::RoundBar(Node& parent, std::function<void()> open_options)
   O_Timer->Image("", "Icon/clock").Size(30).Tint(theme::Gold);
   T_Timer = &O_Timer->Label("Timer", theme::Small.In(theme::Gold)).OneLine().Grow();
 
+  order_row_ = &bar.Row("", theme::Tight).Pad(theme::Tight, 0);
   for (std::size_t position = 0; position < order_.size(); ++position) {
-    auto& place = bar.Column(Cat("Order", position), 5).Justify(Align::Centre);
+    auto& place = order_row_->Column(Cat("Order", position), 5).Justify(Align::Centre);
     order_[position] = {&place, &place.Image("Icon").Size(70), &place.Stack().Height(7)};
   }
   bar.Button("Options", "", theme::Quiet, std::move(open_options)).SetIcon("Icon/gear", 60);

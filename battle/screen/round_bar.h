@@ -22,6 +22,8 @@ class RoundBar {
   void StopTimer() { ticking_.StopAll(); }
   float time() const { return time_; }
 
+  Node& order() const { return *order_row_; }
+
  private:
   struct SortIcon {
     Node* place;
@@ -32,6 +34,7 @@ class RoundBar {
   Label* T_BattleRoundText;
   Node* O_Timer;
   Label* T_Timer;
+  Node* order_row_;
   PerBattler<SortIcon> order_;
   float time_ = 0;
   Routines ticking_;

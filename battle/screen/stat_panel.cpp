@@ -8,10 +8,9 @@ namespace {
 constexpr float LineHeight = 32;
 
 // By form, for ATK and POW and then for DEF and SPD.
-struct Cell {
-  float indent, caption;
-};
-constexpr Cell Cells[][2] = {{{3, 74}, {6, 69}}, {{6, 28}, {6, 28}}, {{20, 80}, {20, 80}}};
+constexpr Insets CellPadding[][2] = {{{.right = 3, .left = 9}, {.right = 10, .left = 15}},
+                                     {{.right = 10, .left = 8}, {.right = 8, .left = 10}},
+                                     {{.right = 16, .left = 16}, {.right = 16, .left = 16}}};
 
 Color Trend(int value, int at_start) {
   if (value == at_start) return theme::Ink;
@@ -39,9 +38,9 @@ void StatPanel::Begin(const BattleState& state, BMNumber battler) {
 void StatPanel::Update(const BattleState& state, BMNumber battler) {
   int largest = 0;
   for (Stat stat : CombatStats) largest = std::max(largest, state.stat(battler, stat));
-  const Form form = largest < 1000      ? Form::Names
-                    : largest < 100'000 ? Form::Initials
-                                        : Form::OnePerLine;
+  const Form form = largest < 100      ? Form::Names
+                    : largest < 10'000 ? Form::Initials
+                                       : Form::OnePerLine;
   if (form != form_) Build(form);
 
   T_HP.SetText(Cat("HP ", StatusText(state.BM_HP[battler])));
@@ -57,12 +56,9 @@ void StatPanel::Build(Form form) {
   auto& grid = figures_.Grid("", form == Form::OnePerLine ? 1 : 2);
   for (std::size_t i = 0; i < CombatStats.size(); ++i) {
     const std::string_view name = StatKeyword(CombatStats[i]);
-    const Cell& shape = Cells[Code(form)][i % 2];
-    auto& cell = grid.Row().Height(LineHeight).Pad({.left = shape.indent});
-    cell.Label("", theme::Caption, form == Form::Initials ? name.substr(0, 1) : name)
-        .OneLine()
-        .Width(shape.caption);
-    values_[i] = &cell.Label(Cat(name), theme::Small).OneLine().Grow();
+    auto& cell = grid.Row().Height(LineHeight).Pad(CellPadding[Code(form)][i % 2]);
+    cell.Label("", theme::Caption, form == Form::Initials ? name.substr(0, 1) : name).OneLine();
+    values_[i] = &cell.Label(Cat(name), theme::Small.Right()).OneLine().Grow();
   }
 }
 

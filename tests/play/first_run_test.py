@@ -36,9 +36,7 @@ class Pupil:
             player.restart()
             player.enter().tap(*taps)
             player.wait_until("Tutorial/Text")
-        player.wait(0.5)
-        player.audit(lesson)
-        self.heard.append(len(player.hear_out()))
+        self.heard.append(len(player.hear_out(title=lesson)))
         player.audit(f"{lesson}-after")
 
     def depart(self):

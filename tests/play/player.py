@@ -20,7 +20,7 @@ import unittest
 from pathlib import Path
 
 BUILD = Path(os.environ.get("HAPPO_BUILD", Path(__file__).resolve().parents[2] / "build"))
-SIZES = ("900x1400", "900x1600", "900x2000")
+SIZES = ("900x1400", "900x1600", "900x2000", "1536x2048")
 NAMELESS = re.compile(r"/_(#\d+)?$")
 SMALLEST_TEXT = 26
 SMALLEST_TARGET = 96
@@ -29,6 +29,10 @@ SETTLE_SECONDS = 0.5  # enough for a pop-up to open and a text to be typed out
 
 class Refused(AssertionError):
     """The driver answered with an error."""
+
+
+def overlap(a, b):
+    return all(a[axis] < b[axis] + b[axis + 2] and b[axis] < a[axis] + a[axis + 2] for axis in (0, 1))
 
 
 class Screen:
@@ -67,7 +71,7 @@ class Screen:
         return [w["path"] for w in self.widgets if w.get("tappable")]
 
     def flaws(self):
-        """Layout faults, text too small to read and targets too small to tap."""
+        """Layout faults, text too small to read, targets too small to tap and hidden highlights."""
         flaws = []
         for w in self.widgets:
             flaws += [f"{w['path']}: {fault}" for fault in w.get("faults", [])]
@@ -75,6 +79,9 @@ class Screen:
                 flaws.append(f"{w['path']}: text of {w['font']}")
             if w.get("tappable") and min(w["rect"][2:]) < SMALLEST_TARGET:
                 flaws.append(f"{w['path']}: target of {w['rect'][2]} by {w['rect'][3]}")
+        for speech in self.all("Tutorial/Text") + self.all("Guide/Text"):
+            flaws += [f"{ring['path']}: under the speech" for ring in self.all("Highlight")
+                      if overlap(ring["rect"], speech["rect"])]
         return flaws
 
     def __str__(self):
@@ -208,11 +215,13 @@ class Player:
             self.tap("Continue/Yes")
         return self
 
-    def hear_out(self, speech="Tutorial"):
-        """Taps through a speech to its end, and returns its lines."""
+    def hear_out(self, speech="Tutorial", title=None):
+        """Taps through a speech to its end, and returns its lines. With a `title`, audits each."""
         lines = []
         self.wait(SETTLE_SECONDS)
         while self.sees(f"{speech}/Text"):
+            if title:
+                self.audit(f"{title}-{len(lines):02}")
             lines.append(self.text(f"{speech}/Text"))
             assert len(lines) < 100, f"the speech never ends: {lines}"
             self.tap(speech)

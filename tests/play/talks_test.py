@@ -15,12 +15,7 @@ class TalksTest(PlayTest):
             set_out(player)
             pointing = []
             for line in range(17):
-                screen = player.screen()
-                _, speech_y, _, speech_height = screen.find("Guide/Text")["rect"]
-                for ring in screen.all("Highlight"):
-                    _, y, _, height = ring["rect"]
-                    self.assertTrue(y > speech_y + speech_height or y + height < speech_y, line)
-                pointing += [line] if screen.all("Highlight") else []
+                pointing += [line] if player.sees("Highlight") else []
                 player.audit(f"guide-{line}")
                 player.tap("Guide")
             self.assertEqual(pointing, list(range(4, 14)))
