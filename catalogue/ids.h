@@ -26,7 +26,6 @@ constexpr bool IsFusionOnly(int id) {
 }
 constexpr bool IsMonsterID(int id) { return IsCatalogueMonster(id) || IsFusionOnly(id); }
 constexpr bool IsSkillID(int id) { return IsMonsterID(id) || id == NormalAttack; }
-constexpr bool IsDNAID(int id) { return id >= 0 && id < DNACount; }
 constexpr bool IsTacticsID(int id) { return id >= 0 && id < TacticsCount; }
 
 // Every kind, in ascending order.

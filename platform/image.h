@@ -24,8 +24,6 @@ class Image : public Styled<Image, Node> {
   // Covers the whole frame instead, and is cropped to it.
   Image& Cover() { return Set(covers_, true); }
 
-  const std::string& sprite() const { return sprite_; }
-
   void Paint(Brush& brush) const override;
   void Describe(WidgetInfo& info) const override;
 

@@ -10,7 +10,6 @@ class Slider : public Styled<Slider, Node> {
   Slider(Stage& stage, std::string name, float min, float max,
          std::function<void(float)> on_change);
 
-  float value() const { return value_; }
   // Calls back if the value changed.
   Slider& SetValue(float value);
   void DragTo(Vec2 point);

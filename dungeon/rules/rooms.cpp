@@ -8,14 +8,6 @@
 namespace happo {
 namespace {
 
-template <class Offer>
-void DrawDifferent(std::span<Offer> offers, WeightTable& weights, Random& random) {
-  for (Offer& offer : offers) {
-    offer = Offer{weights.Draw(random)};
-    weights[offer] = 0;
-  }
-}
-
 void WeighTreasure(const ItemData& items, DB& db) {
   db.Dic_ItemRare();
   for (int artifact = DB::DataItemcount; artifact < DB::DataArtifactCount; ++artifact) {
@@ -40,18 +32,27 @@ void Rest(PlayerState& state) {
 
 void SetChestItem(ItemData& items, DB& db, Random& random) {
   WeighTreasure(items, db);
-  DrawDifferent<Item>(items.ChestItem, db.ItemRare, random);
+  for (Item& item : items.ChestItem) {
+    item = Item{db.ChestItemLottery(random)};
+    db.ItemRare[item] = 0;
+  }
 }
 
 void SetEXTRAItem(ItemData& items, DB& db, Random& random) {
   db.Dic_EXTRAItemRare();
   items.ChestEXTRAItem[0] = EXTRAItem::Elixir;
-  DrawDifferent(std::span<EXTRAItem>(items.ChestEXTRAItem).subspan(1), db.EXTRAItemRare, random);
+  for (EXTRAItem& rune : std::span<EXTRAItem>(items.ChestEXTRAItem).subspan(1)) {
+    rune = EXTRAItem{db.ChestEXTRAItemLottery(random)};
+    db.EXTRAItemRare[rune] = 0;
+  }
 }
 
 void SetLibraryNote(ItemData& items, DB& db, Random& random) {
   db.Dic_NoteRare();
-  DrawDifferent<int>(items.LibraryNote, db.NoteRare, random);
+  for (int& note : items.LibraryNote) {
+    note = db.LibraryNoteLottery(random);
+    db.NoteRare[note] = 0;
+  }
 }
 
 Item DrawTreasure(const ItemData& items, DB& db, Random& random) {
