@@ -8,7 +8,8 @@
 namespace happo {
 namespace {
 
-constexpr Slots<std::string_view, SetUpStepCount> Titles{"ダンジョン", "オペレーター", "アイテム", "モンスター"};
+constexpr Slots<std::string_view, SetUpStepCount> Titles{"ダンジョン", "オペレーター", "アイテム",
+                                                         "モンスター"};
 
 }  // namespace
 

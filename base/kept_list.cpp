@@ -35,7 +35,8 @@ void KeptList::AddRow(int slot, bool covered) {
   auto& facts = words.Row("", theme::Margin);
   facts.Label("Level", theme::Small.In(theme::Gold), Cat("LV ", kept_.IM_LEVEL[slot]));
   facts.Label("ID", theme::Caption, Cat("ID ", slot));
-  if (kept_.IsVacant(slot)) facts.Label("Vacant", theme::Small.In(theme::Alarm), "未継承・スキルなし");
+  if (kept_.IsVacant(slot))
+    facts.Label("Vacant", theme::Small.In(theme::Alarm), "未継承・スキルなし");
   if (!on_info_) return;
   row.Button(Cat("Info", slot), "詳細", theme::Secondary, [this, slot] { on_info_(slot); })
       .SetIcon("Icon/search", 40)

@@ -69,8 +69,8 @@ bool HasArrived(const ProgressData& progress, int survey) {
   if (survey < OperatorSurveys) return missions[TutorialMission] == MissionState::Rewarded;
   if (survey < GoddessSurveys)
     return missions[FirstOperatorMission + survey - OperatorSurveys] == MissionState::Rewarded;
-  return std::count(&missions[NormalMissions], &missions[FusionOnlyMission], MissionState::Rewarded) >=
-         MissionsForGoddessSurvey[survey - GoddessSurveys];
+  return std::count(&missions[NormalMissions], &missions[FusionOnlyMission],
+                    MissionState::Rewarded) >= MissionsForGoddessSurvey[survey - GoddessSurveys];
 }
 
 }  // namespace happo

@@ -116,8 +116,8 @@ constexpr std::string_view StatKeyword(Stat stat) {
 
 // The mode matters only to a time attack.
 constexpr std::string_view DungeonLabel(DungeonKind kind, TimeAttackMode mode) {
-  constexpr std::array<std::string_view, TimeAttackModeCount> time_attacks{"TIME ATTACK 3F", "TIME ATTACK 10F",
-                                                         "TIME ATTACK 25F"};
+  constexpr std::array<std::string_view, TimeAttackModeCount> time_attacks{
+      "TIME ATTACK 3F", "TIME ATTACK 10F", "TIME ATTACK 25F"};
   const std::array<std::string_view, 6> names{
       "", "NORMAL", "SURVIVAL", time_attacks[Code(mode)], "RUSH", "EXTRA"};
   return kind == DungeonKind::Arena ? "ARENA" : names[Code(kind)];

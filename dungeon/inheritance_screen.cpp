@@ -21,7 +21,6 @@ Node& AddFarewell(Node& screen) {
   return farewell;
 }
 
-
 }  // namespace
 
 InheritanceScreen::InheritanceScreen(DungeonFrame& frame, MonsterMenu& monsters,

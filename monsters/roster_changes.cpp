@@ -7,7 +7,6 @@
 namespace happo {
 namespace {
 
-
 // The roster must always be able to field a party.
 bool CanSpare(const RosterData& roster, int count) { return roster.UM_Count - count >= PartySize; }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace happo {
 namespace {
 
@@ -71,7 +70,8 @@ Settlement Settle(PlayerState& state, ClearType ending) {
   // A timed run is judged by its time, and keeps its best score without a fanfare.
   result.score_record = Beat(state, scoring.best_score, result.total) && !state.IsTimedRun();
   if (ending == ClearType::TimeAttackCleared || ending == ClearType::RushCleared) {
-    float& best = ending == ClearType::RushCleared ? state.RUSH_TimeHighScore : state.BestTime(state.Dungeon_Mode);
+    float& best = ending == ClearType::RushCleared ? state.RUSH_TimeHighScore
+                                                   : state.BestTime(state.Dungeon_Mode);
     result.clear_time = state.time;
     result.time_record = state.time < best;
     best = std::min(best, state.time);
