@@ -19,6 +19,7 @@ constexpr Slots<Goods, ArenaExpansionCount> Expansions{
 };
 
 void DisplayDecks(Node& window) {
+  window.Image("", "Reveal/rays").Tint(theme::Line);
   auto& decks = window.Row("", theme::Margin).Centre();
   for (int deck = 0; deck < 2; ++deck) {
     auto& card = decks.Stack().Size(280, 400).Box(theme::Card.Rimmed(theme::Gold, 3));

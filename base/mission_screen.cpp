@@ -50,7 +50,7 @@ void MissionScreen::InstantMissionData(int ID, MissionState ClearFlag) {
       .Size(44)
       .Tint(open ? theme::Line : theme::Health);
   auto& words = row.Column("", 4).Grow().Justify(Align::Centre);
-  words.Label("Info", theme::Body.Sized(28), DB::MissionInfo[ID]);
+  words.Label("Info", theme::Small, DB::MissionInfo[ID]);
   AddDia(words.Row(), "Reward", theme::Small.In(theme::Diamond))
       .SetText(Cat(DB::MissionReward[ID]));
   if (achieved) {

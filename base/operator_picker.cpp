@@ -11,7 +11,7 @@ OperatorPicker::OperatorPicker(Node& column, BaseFrame& frame, Use use,
     : frame_(frame),
       use_(use),
       showcase_(column),
-      O_OperatorLines(column.Grid("", 4, theme::Gap)),
+      O_OperatorLines(column.Grid("", 4, theme::Tight)),
       set_(
           AddMainButton(column, "Set", "SET", [this, on_set] { on_set(Checking_OperatorNumber); })),
       unlock_(column, "アンロック",

@@ -3,10 +3,19 @@
 #include "platform/tween.h"
 
 namespace happo {
+namespace {
+
+Image& AddLitPicture(Node& pane) {
+  auto& stand = pane.Stack().Grow();
+  stand.Image("", "Reveal/rays").Tint(theme::Line).Scale(1.05f);
+  return stand.Image("Picture").AtMost(560);
+}
+
+}  // namespace
 
 Showcase::Showcase(Node& column)
     : pane_(column.Column("Info", theme::Gap).Grow().Box(theme::Pane).Pad(theme::Margin)),
-      picture_(pane_.Image("Picture").Grow().AtMost(520)) {
+      picture_(AddLitPicture(pane_)) {
   auto& heading = pane_.Row("", theme::Gap).Justify(Align::Centre);
   lock_ = &heading.Image("Lock", "Icon/lock").Size(44).Tint(theme::Dim);
   name_ = &heading.Label("Name", theme::Title).OneLine();

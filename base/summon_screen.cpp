@@ -43,6 +43,7 @@ void AddPoster(Node& strip, int page) {
   poster.Label("Name", theme::Display.In(colors.light), NameOf(pool)).OneLine();
 
   auto& stars = poster.Stack().Height(480);
+  stars.Image("", "Reveal/rays").Float().Size(840).Tint(colors.main.Faded(0.6f));
   for (int side : {-1, 1}) {
     const int kind = StarOf(pool, Element{Wrap(Code(hue) + 2 * side, ElementCount)});
     stars.Image("", sprites::MonsterImage(kind))

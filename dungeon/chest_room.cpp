@@ -1,5 +1,6 @@
 #include "dungeon/chest_room.h"
 
+#include "dungeon/room_emblem.h"
 #include "dungeon/rules/rooms.h"
 #include "frame/tutorial_controller.h"
 #include "savedata/user_data.h"
@@ -11,6 +12,7 @@ ChestRoom::ChestRoom(DungeonFrame& frame, TutorialController& tutorial)
       userData_(frame.services().userData),
       list_(frame.AddScreen(DungeonScreen::Chest, "Chest", "宝箱から1つ選ぶ")
                 .ScrollList("Offers", theme::Gap)) {
+  list_.Add<RoomEmblem>("", RoomKind::Chest);
   for (int offer = 0; offer < OffersPerRoom; ++offer) {
     O_ChestItemPanel.emplace_back(list_, Cat(offer), [this, offer] { ChoiceChestItem(offer); });
     tutorial.PointAt(Highlight::ChestOffers, O_ChestItemPanel.back().node());

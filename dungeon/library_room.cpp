@@ -1,6 +1,6 @@
 #include "dungeon/library_room.h"
 
-#include "catalogue/sprites.h"
+#include "dungeon/room_emblem.h"
 #include "frame/novel.h"
 #include "frame/sound.h"
 #include "savedata/user_data.h"
@@ -18,7 +18,7 @@ LibraryRoom::LibraryRoom(DungeonFrame& frame)
   Node& screen = frame.AddScreen(DungeonScreen::Library, "Library", "書庫");
 
   O_Notes = &screen.Column("Notes", theme::Gap).Grow();
-  O_Notes->Image("Picture", sprites::RoomIcon(RoomKind::Library)).Grow().AtMost(300);
+  O_Notes->Add<RoomEmblem>("", RoomKind::Library);
   O_Notes->Label("Prompt", theme::Body.Centred(), "読みたい紙片を1枚選んでください")
       .Pad(theme::Gap);
   for (int offer = 0; offer < OffersPerRoom; ++offer) {
@@ -29,12 +29,14 @@ LibraryRoom::LibraryRoom(DungeonFrame& frame)
     row.Image("More", "Icon/right").Size(32).Tint(theme::Dim);
   }
 
-  O_NotePanel = &screen.Column("Note", theme::Margin).Grow().Box(Parchment).Pad(40);
-  O_NotePanel->Image("", "Icon/scroll").Size(96).Tint(Sepia.Faded(0.6f));
-  T_NoteTitle = &O_NotePanel->Label("Title", theme::Title.In(Sepia).Centred());
-  page_ = &O_NotePanel->ScrollList("Page");
+  O_NotePanel = &screen.Stack("Note").Grow();
+  auto& sheet = O_NotePanel->Column("", theme::Margin).Anchor(Align::Fill, Align::Centre);
+  sheet.Box(Parchment).Pad(40);
+  sheet.Image("", "Icon/scroll").Size(96).Tint(Sepia.Faded(0.6f));
+  T_NoteTitle = &sheet.Label("Title", theme::Title.In(Sepia).Centred());
+  page_ = &sheet.ScrollList("Page").AtLeast(0, 280);
   T_NoteContent = &page_->Label("Text", theme::Heading.In(Sepia));
-  O_NotePanel->Button("Close", "とじる", theme::Secondary, [&frame] { frame.BackButton(); });
+  sheet.Button("Close", "とじる", theme::Secondary, [&frame] { frame.BackButton(); });
 }
 
 void LibraryRoom::OpneLibrary() {

@@ -1,5 +1,6 @@
 #include "dungeon/temple_room.h"
 
+#include "dungeon/room_emblem.h"
 #include "dungeon/rules/supplies.h"
 #include "frame/furniture.h"
 #include "frame/sound.h"
@@ -15,6 +16,7 @@ TempleRoom::TempleRoom(DungeonFrame& frame, const MonsterGrid::OnIcon& on_info)
       O_EXTRAItems(screen_.ScrollList("Offers", theme::Gap)),
       O_RankUpMonsterList(
           screen_, "Monsters", RosterSlots, [this](int slot) { RankUpMonster(slot); }, on_info) {
+  O_EXTRAItems.Add<RoomEmblem>("", RoomKind::Temple);
   for (int offer = 0; offer < OffersPerRoom; ++offer) {
     O_ChestEXTRAItemPanel.emplace_back(O_EXTRAItems, Cat(offer),
                                        [this, offer] { UseEXTRAItem(offer); });

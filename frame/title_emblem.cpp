@@ -28,7 +28,7 @@ TitleEmblem::TitleEmblem(Stage& stage, std::string name)
   for (int id : Monsters) {
     monsters_.push_back(&picture_.Image(Cat(id), sprites::MonsterImage(id)).Size(TileSize));
   }
-  goddess_ = &picture_.Image("Goddess", "Figure/goddess").Float().Size(500);
+  goddess_ = &picture_.Image("Goddess", "Figure/goddess").Float().Size(450);
   routines().Start(Circle());
 }
 

@@ -37,6 +37,23 @@ std::optional<Color> TakeOpeningTag(std::string_view& text) {
   return Rgb(rgb);
 }
 
+// A paragraph of two lines reads best when it is parted after a clause. `full` is the first glyph
+// that the line has no room for.
+std::optional<std::size_t> ClauseEnd(std::span<const Glyph> glyphs, std::size_t begin,
+                                     std::size_t full, float width) {
+  float rest = 0;
+  for (std::size_t i = full; i < glyphs.size() && glyphs[i].character != U'\n' && rest <= width;
+       ++i) {
+    rest += glyphs[i].advance;
+  }
+  for (std::size_t end = full; end > begin && rest <= width; rest += glyphs[--end].advance) {
+    const char32_t last = glyphs[end - 1].character;
+    if ((last == U'。' || last == U'、') && CanBreakBetween(last, glyphs[end].character))
+      return end;
+  }
+  return std::nullopt;
+}
+
 // Where the line that starts at `begin` ends.
 std::size_t LineEnd(std::span<const Glyph> glyphs, std::size_t begin, float width) {
   float used = 0;
@@ -44,6 +61,7 @@ std::size_t LineEnd(std::span<const Glyph> glyphs, std::size_t begin, float widt
     if (glyphs[i].character == U'\n') return i;
     used += glyphs[i].advance;
     if (used <= width || i == begin || glyphs[i].character == U' ') continue;
+    if (const auto clause = ClauseEnd(glyphs, begin, i, width)) return *clause;
     for (std::size_t end = i; end > begin; --end) {
       if (CanBreakBetween(glyphs[end - 1].character, glyphs[end].character)) return end;
     }

@@ -19,7 +19,7 @@ def expedition(**rooms):
     """Seven floors down, with a party worth looking at."""
     save = run(floor=7, **rooms) | SETTLED | {"UM_Count": 4, "BattleSpeed": 1.0, "UserItem_3": 1}
     for slot, kind in enumerate((227, 235, 22, 205)):
-        save |= monster(slot, kind, 36, hp=9999, SkillCount=3, skill_1=28 + slot, skill_2=40 + slot)
+        save |= monster(slot, kind, 60, hp=460, SkillCount=3, skill_1=28 + slot, skill_2=40 + slot)
     return save
 
 

@@ -46,7 +46,7 @@ BattleScreen::BattleScreen(Node& parent, const BattleState& state, SE& se, const
       se_(se),
       setting_(setting),
       root_(parent.Stack("Battle")),
-      menace_(root_.Stack().Box({Rgb(0xc81432).Faded(0.6f), Rgb(0x30000c).Faded(0.1f)})),
+      menace_(root_.Stack().Box({Rgb(0x8c0c24).Faded(0.6f), Rgb(0x30000c).Faded(0.1f)})),
       Ancur(root_.Column("", Gap).SafeArea().Pad({theme::Tight, Gap, theme::Gap, Gap})),
       round_bar_(Ancur, taps.options),
       field_(Ancur.Column("", Gap).Grow()),

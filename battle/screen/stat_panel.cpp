@@ -9,7 +9,7 @@ constexpr float LineHeight = 32;
 
 // By form, for ATK and POW and then for DEF and SPD.
 constexpr Insets CellPadding[][2] = {{{.right = 3, .left = 9}, {.right = 10, .left = 15}},
-                                     {{.right = 10, .left = 8}, {.right = 8, .left = 10}},
+                                     {{.left = 18}, {.left = 12}},
                                      {{.right = 16, .left = 16}, {.right = 16, .left = 16}}};
 
 Color Trend(int value, int at_start) {
@@ -57,8 +57,12 @@ void StatPanel::Build(Form form) {
   for (std::size_t i = 0; i < CombatStats.size(); ++i) {
     const std::string_view name = StatKeyword(CombatStats[i]);
     auto& cell = grid.Row().Height(LineHeight).Pad(CellPadding[Code(form)][i % 2]);
-    cell.Label("", theme::Caption, form == Form::Initials ? name.substr(0, 1) : name).OneLine();
+    auto& caption = cell.Label("", theme::Caption, name).OneLine();
     values_[i] = &cell.Label(Cat(name), theme::Small.Right()).OneLine().Grow();
+    if (form != Form::Initials) continue;
+    // A figure keeps close to its initial, or it would read as belonging to the next.
+    caption.SetText(name.substr(0, 1)).Width(30);
+    values_[i]->SetStyle(theme::Small);
   }
 }
 

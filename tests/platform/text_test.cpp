@@ -9,11 +9,12 @@ using TextTest = StageTest;
 
 TEST_F(TextTest, BreaksWhereAJapaneseReaderExpects) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"あいうえおか", "あいうえ|おか"}, {"あいうえ。お", "あいう|え。お"},
-      {"あいうきゃー", "あいう|きゃー"}, {"あいう「え」", "あいう|「え」"},
-      {"あいう12345", "あいう|12345"},   {"abc defgh ij", "abc|defgh ij"},
-      {"0123456789", "01234567|89"},     {"あ\n\nい", "あ||い"},
-      {"。。。。。。", "。。。。|。。"},
+      {"あいうえおか", "あいうえ|おか"},     {"あいうえ。お", "あいう|え。お"},
+      {"あいうきゃー", "あいう|きゃー"},     {"あいう「え」", "あいう|「え」"},
+      {"あいう12345", "あいう|12345"},       {"abc defgh ij", "abc|defgh ij"},
+      {"0123456789", "01234567|89"},         {"あ\n\nい", "あ||い"},
+      {"。。。。。。", "。。。。|。。"},     {"あ、いうえ", "あ、|いうえ"},
+      {"あ、いうえおか", "あ、いう|えおか"},
   };
   for (const auto& [text, expected] : cases) {
     const auto glyphs = Shape(text, Tags::Read, machine);

@@ -33,7 +33,8 @@ SHOP = [
     ("dragon-summons", ["Previous"]),
 ]
 READING = [
-    ("book", ["Book"]),
+    ("options", ["TopBar/Options"]),
+    ("book", ["Options/Close", "Book"]),
     ("book-monster", ["Monster1"]),
     ("book-kept", ["Close", "Tabs/Kept"]),
     ("book-items", ["Tabs/Items"]),

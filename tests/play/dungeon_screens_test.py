@@ -39,7 +39,12 @@ class DungeonScreensTest(PlayTest):
             for page in range(5):
                 player.audit(f"items{page}")
                 player.swipe("left")
-            player.tap("ItemList/Back", "Rooms/SW")
+            player.tap("ItemList/Back", "Menu/Monsters", "Slot0")
+            for item in ("Heal", "LevelUp"):
+                player.tap(f"Detail/{item}")
+                player.audit(f"use-{item}")
+                player.tap("UseItem/No")
+            player.tap("Detail/Close", "Roster/Back", "Rooms/SW")
             player.audit("library")
             player.tap("Notes/0")
             player.audit("note")
