@@ -18,8 +18,8 @@ SETTLED = {**CONTENDER, "FirstAwakeFlag": 1, "UserDia": 12_400,
 def expedition(**rooms):
     """Seven floors down, with a party worth looking at."""
     save = run(floor=7, **rooms) | SETTLED | {"UM_Count": 4, "BattleSpeed": 1.0, "UserItem_3": 1}
-    for slot, kind in enumerate((227, 235, 22, 205)):
-        save |= monster(slot, kind, 60, hp=460, SkillCount=3, skill_1=28 + slot, skill_2=40 + slot)
+    for slot, kind in enumerate((235, 28, 22, 227)):
+        save |= monster(slot, kind, 60, hp=460)
     return save
 
 
@@ -38,7 +38,7 @@ def dungeon():
         go(player, "N")
         player.tap("Sortie/Start")
         player.wait_until("Battle/Skills")
-        player.tap("Battle/Auto", wait=2.3)
+        player.tap("Battle/Auto", wait=0.3)
         yield "battle", player
     with Player(save, size=SIZE) as player:
         go(player.enter(), "E")
