@@ -57,6 +57,10 @@ std::optional<Account> FindAccount(Connection& db, std::string_view mail) {
   return account;
 }
 
+std::string UserNameOf(Connection& db, std::string_view mail) {
+  return db.QueryText("SELECT user_name FROM accounts WHERE mail = $1", {mail}).value_or("");
+}
+
 std::optional<std::string> BeginLogin(Connection& db, const Account& account) {
   Transaction transaction(db, Access::Write);
   if (db.QueryText("SELECT password_hash FROM accounts WHERE user_name = $1",

@@ -29,6 +29,8 @@ bool LinkIsValid(Connection& db, std::string_view token);
 bool SetPassword(Connection& db, std::string_view link_token, std::string_view password_hash);
 
 std::optional<Account> FindAccount(Connection& db, std::string_view mail);
+// Empty when the address has no account.
+std::string UserNameOf(Connection& db, std::string_view mail);
 
 // Returns the log-in's token; none when the password has changed since `account` was read.
 std::optional<std::string> BeginLogin(Connection& db, const Account& account);

@@ -8,6 +8,7 @@
 #include "server/model/throttle.h"
 #include "server/routes/json.h"
 #include "server/routes/refusal.h"
+#include "server/support/log.h"
 #include "server/support/secrets.h"
 
 namespace happo {
@@ -44,7 +45,10 @@ HttpResponse PostLogin(const Call& call) {
   const Limit limits[] = {{"login to " + *mail + " from " + client, FailuresPerPair},
                           {"login to " + *mail, FailuresPerAccount},
                           {"login from " + client, FailuresPerClient}};
-  if (!CountAttempt(call.db, limits)) throw refusal::Throttled;
+  if (!CountAttempt(call.db, limits)) {
+    LogRefusal(client, UserNameOf(call.db, *mail), "log-in throttled");
+    throw refusal::Throttled;
+  }
   const std::optional<Account> account = Authenticate(call.db, *mail, password);
   const std::optional<std::string> token = account ? BeginLogin(call.db, *account) : std::nullopt;
   if (!token) throw refusal::WrongLogin;

@@ -1,5 +1,6 @@
 #include "server/routes/service.h"
 
+#include "server/http/address.h"
 #include "server/http/cross_origin.h"
 #include "server/http/web_folder.h"
 #include "server/model/accounts.h"
@@ -22,14 +23,6 @@ HttpResponse Refuse(const Refusal& refusal) {
   return response;
 }
 
-void IdentifyPlayer(Call& call) {
-  call.token = call.request.headers["authorization"];
-  if (AsciiLower(TakeUntil(call.token, ' ')) != "bearer") throw refusal::NotLoggedIn;
-  std::optional<std::string> user_name = LoggedInUser(call.db, call.token);
-  if (!user_name) throw refusal::NotLoggedIn;
-  call.user_name = std::move(*user_name);
-}
-
 }  // namespace
 
 Service::Service(Database& database, Mailer mailer, ServiceSettings settings)
@@ -39,7 +32,8 @@ Service::Service(Database& database, Mailer mailer, ServiceSettings settings)
       readers_(/*threads=*/8, LongQueue),
       writers_(/*threads=*/1, LongQueue),
       hashers_(/*threads=*/2, ShortQueue),
-      mailers_(/*threads=*/4, ShortQueue) {}
+      mailers_(/*threads=*/4, ShortQueue),
+      bad_tokens_(/*times=*/10, std::chrono::minutes(1)) {}
 
 Workers* Service::WorkersFor(const HttpRequest& request) {
   const Route* route = FindRoute(request);
@@ -101,6 +95,22 @@ HttpResponse Service::Dispatch(const HttpRequest& request) {
     call.rest = std::string_view(request.path).substr(route->path.size() - 1);
   if (route->caller == Caller::Player) IdentifyPlayer(call);
   return route->answer(call);
+}
+
+void Service::IdentifyPlayer(Call& call) {
+  call.token = call.request.headers["authorization"];
+  const bool sent_one = !call.token.empty();
+  std::optional<std::string> user_name;
+  if (AsciiLower(TakeUntil(call.token, ' ')) == "bearer")
+    user_name = LoggedInUser(call.db, call.token);
+  if (!user_name) {
+    // A game whose log-in has ended sends its old token once or twice, then logs in again.
+    const std::string client = ClientOf(call.request);
+    if (sent_one && bad_tokens_.Note(client))
+      LogRefusal(client, "", "many unknown tokens within a minute");
+    throw refusal::NotLoggedIn;
+  }
+  call.user_name = std::move(*user_name);
 }
 
 HttpResponse Service::AnswerWithoutRoute(const HttpRequest& request) const {

@@ -8,6 +8,8 @@
 #include "server/db/database.h"
 #include "server/http/http_server.h"
 #include "server/mail/mailer.h"
+#include "server/routes/call.h"
+#include "server/support/bursts.h"
 
 namespace happo {
 
@@ -31,6 +33,7 @@ class Service final : public HttpHandler {
   HttpResponse AnswerOrRefuse(const HttpRequest& request);
   HttpResponse Dispatch(const HttpRequest& request);
   HttpResponse AnswerWithoutRoute(const HttpRequest& request) const;
+  void IdentifyPlayer(Call& call);
 
   Database& database_;
   const Mailer mailer_;
@@ -41,6 +44,8 @@ class Service final : public HttpHandler {
   Workers writers_;
   Workers hashers_;
   Workers mailers_;
+
+  BurstWatch bad_tokens_;  // Only for the log: a client that tries many tokens.
 };
 
 }  // namespace happo

@@ -9,6 +9,7 @@
 #include "server/routes/confirm_pages.h"
 #include "server/routes/json.h"
 #include "server/routes/refusal.h"
+#include "server/support/log.h"
 #include "server/support/secrets.h"
 
 namespace happo {
@@ -48,15 +49,19 @@ HttpResponse RefuseLink(const Call& call) {
 
 }  // namespace
 
-// Never looks at the accounts, so neither its answer nor its timing tells whether the address has
-// one.
+// Looks at the accounts only to name one in the log, so neither its answer nor its timing tells
+// whether the address has one.
 HttpResponse PostSignup(const Call& call) {
   const std::optional<std::string> mail =
       ParseMailAddress(TextMember(BodyObject(call.request), "mail"));
   if (!mail) throw refusal::BadMail;
+  const std::string client = ClientOf(call.request);
   const Limit limits[] = {{"signup to " + *mail, MailsPerAddress},
-                          {"signup from " + ClientOf(call.request), MailsPerClient}};
-  if (!CountAttempt(call.db, limits)) throw refusal::Throttled;
+                          {"signup from " + client, MailsPerClient}};
+  if (!CountAttempt(call.db, limits)) {
+    LogRefusal(client, UserNameOf(call.db, *mail), "sign-up mail throttled");
+    throw refusal::Throttled;
+  }
   call.send_mail(
       LinkMail(*mail, call.public_url + "/v1/confirm?token=" + IssueLink(call.db, *mail)));
   return JsonResponse();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace happo {
@@ -23,6 +24,15 @@ void Log(std::string_view line) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%FT%TZ", gmtime_r(&now, &utc));
   std::fprintf(stderr, "%s %s\n", stamp, last_line.c_str());
+}
+
+void LogRefusal(std::string_view client, std::string_view user_name, std::string_view reason) {
+  using Fields = nlohmann::ordered_json;
+  const Fields fields = {{"client", client},
+                         {"user", user_name.empty() ? Fields() : Fields(user_name)},
+                         {"reason", reason}};
+  // What came from outside may be anything: escaped, and never a broken line.
+  Log("refused " + fields.dump(-1, ' ', false, Fields::error_handler_t::replace));
 }
 
 }  // namespace happo

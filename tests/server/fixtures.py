@@ -174,6 +174,11 @@ class Service:
     def log(self):
         return (self.folder / "log").read_text()
 
+    def refusals(self):
+        """The log's lines about refusals that may be attacks, as `{"client", "user", "reason"}`."""
+        lines = re.findall(r"^\S+Z refused (.*)$", self.log(), re.MULTILINE)
+        return [json.loads(line) for line in lines]
+
     def client(self):
         return Client(self, {"X-App-Key": self.flags["app_key"]} if "app_key" in self.flags else {})
 
