@@ -179,6 +179,10 @@ class Service:
         lines = re.findall(r"^\S+Z refused (.*)$", self.log(), re.MULTILINE)
         return [json.loads(line) for line in lines]
 
+    def failures(self):
+        """The rest of the log: what went wrong in the service itself."""
+        return re.sub(r"^\S+Z refused .*\n", "", self.log(), flags=re.MULTILINE)
+
     def client(self):
         return Client(self, {"X-App-Key": self.flags["app_key"]} if "app_key" in self.flags else {})
 

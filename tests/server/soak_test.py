@@ -85,7 +85,7 @@ class Soak(ServiceCase):
         self.assertLessEqual({200, 400, 401, 404, 405, 413}, statuses)
         self.assertEqual(bystander.own_record(), untouched)
         self.assertRanksAddUp()
-        self.assertEqual(service.log(), "")
+        self.assertEqual(service.failures(), "")
 
     def survive(self, cut_off, bring_back):
         dice = random.Random(SEED)
