@@ -30,6 +30,10 @@ void AddServeFlags(CLI::App& command, ServeOptions& options) {
       .add_option("--allow-origin", service.allowed_origins,
                   "Let pages of these origins call the service")
       ->delimiter(',');
+  command
+      .add_option("--trust-proxy", service.trusted_proxies,
+                  "Believe X-Forwarded-For from proxies at these addresses or networks")
+      ->delimiter(',');
 }
 
 void AddGateFlags(CLI::App& command, GateOptions& options) {

@@ -3,7 +3,9 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -21,6 +23,29 @@ std::string Printed(int family, const void* address) {
 std::string PrintedV6(const in6_addr& address) {
   return IN6_IS_ADDR_V4MAPPED(&address) ? Printed(AF_INET, &address.s6_addr[12])
                                         : Printed(AF_INET6, &address);
+}
+
+constexpr std::size_t npos = std::string_view::npos;
+
+// An IPv4 address comes back as IPv6 maps it.
+std::optional<in6_addr> ParseAddress(std::string_view text) {
+  const std::string terminated(text);
+  in6_addr address{};
+  in_addr v4{};
+  if (inet_pton(AF_INET6, terminated.c_str(), &address) == 1) return address;
+  if (inet_pton(AF_INET, terminated.c_str(), &v4) != 1) return std::nullopt;
+  address.s6_addr[10] = address.s6_addr[11] = 0xff;
+  std::memcpy(&address.s6_addr[12], &v4, sizeof v4);
+  return address;
+}
+
+bool SharesBits(const in6_addr& a, const in6_addr& b, int bits) {
+  constexpr int ByteBits = 8;
+  const int whole = bits / ByteBits;
+  if (std::memcmp(a.s6_addr, b.s6_addr, whole) != 0) return false;
+  if (bits % ByteBits == 0) return true;
+  const unsigned mask = 0xffU << (ByteBits - bits % ByteBits);
+  return ((a.s6_addr[whole] ^ b.s6_addr[whole]) & mask) == 0;
 }
 
 std::string UrlOf(int socket) {
@@ -75,17 +100,44 @@ std::string HostOf(const sockaddr* address) {
   return Printed(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
 }
 
-std::string ClientOf(const HttpRequest& request) {
-  std::string client = request.peer;
-  const std::string_view forwarded = request.headers["x-forwarded-for"];
-  if (!forwarded.empty() && (client.starts_with("127.") || client == "::1")) {
-    // The proxy wrote the last entry; the client may have written the others.
-    client = TrimBlanks(forwarded.substr(forwarded.rfind(',') + 1));
+Networks::Networks(const std::vector<std::string>& texts) {
+  constexpr int MappedBits = 96;
+  for (const std::string& text : texts) {
+    if (text.empty()) continue;
+    const std::size_t slash = text.find('/');
+    const std::optional<in6_addr> start = ParseAddress(std::string_view(text).substr(0, slash));
+    const bool is_v4 = start && IN6_IS_ADDR_V4MAPPED(&*start) && text.find(':') == npos;
+    const std::optional<std::int64_t> bits = slash == npos
+                                                 ? std::optional<std::int64_t>(is_v4 ? 32 : 128)
+                                                 : ParseInt64(text.substr(slash + 1));
+    if (!start || !bits || *bits < 0 || *bits > (is_v4 ? 32 : 128))
+      throw std::invalid_argument("not a network: " + text);
+    networks_.push_back({*start, static_cast<int>(*bits) + (is_v4 ? MappedBits : 0)});
   }
-  in6_addr v6{};
-  if (inet_pton(AF_INET6, client.c_str(), &v6) != 1) return client;
-  if (!IN6_IS_ADDR_V4MAPPED(&v6)) std::memset(&v6.s6_addr[8], 0, 8);
-  return PrintedV6(v6);
+}
+
+bool Networks::Hold(std::string_view address) const {
+  const std::optional<in6_addr> parsed = ParseAddress(address);
+  return parsed && std::ranges::any_of(networks_, [&](const Network& network) {
+           return SharesBits(network.start, *parsed, network.bits);
+         });
+}
+
+std::string ClientOf(const HttpRequest& request, const Networks& proxies) {
+  std::string_view client = request.peer;
+  std::string_view hops = request.headers["x-forwarded-for"];
+  while (!hops.empty() && proxies.Hold(client)) {
+    const std::size_t comma = hops.rfind(',');
+    const std::string_view hop = TrimBlanks(hops.substr(comma == npos ? 0 : comma + 1));
+    // A proxy that forwards nonsense is taken for the client itself.
+    if (!ParseAddress(hop)) break;
+    client = hop;
+    hops = hops.substr(0, comma == npos ? 0 : comma);
+  }
+  std::optional<in6_addr> address = ParseAddress(client);
+  if (!address) return std::string(client);
+  if (!IN6_IS_ADDR_V4MAPPED(&*address)) std::memset(&address->s6_addr[8], 0, 8);
+  return PrintedV6(*address);
 }
 
 }  // namespace happo

@@ -2,7 +2,6 @@
 
 #include "arena/nickname.h"
 #include "arena/record_keys.h"
-#include "server/http/address.h"
 #include "server/mail/mail_address.h"
 #include "server/model/accounts.h"
 #include "server/model/throttle.h"
@@ -41,7 +40,7 @@ HttpResponse PostLogin(const Call& call) {
 
   // Counted before the check and forgiven after it, so that guesses sent all at once cannot slip
   // under the limit.
-  const std::string client = ClientOf(call.request);
+  const std::string& client = call.client;
   const Limit limits[] = {{"login to " + *mail + " from " + client, FailuresPerPair},
                           {"login to " + *mail, FailuresPerAccount},
                           {"login from " + client, FailuresPerClient}};

@@ -14,6 +14,7 @@ struct Call {
   Connection& db;
   const Mailer& send_mail;
   const std::string& public_url;
+  std::string client = {};      // Whom the request comes from, as `ClientOf` tells it.
   std::string_view rest = {};   // What the route's `*` stands for.
   std::string_view token = {};  // These two on the routes that need a log-in.
   std::string user_name = {};

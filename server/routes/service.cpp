@@ -29,6 +29,7 @@ Service::Service(Database& database, Mailer mailer, ServiceSettings settings)
     : database_(database),
       mailer_(std::move(mailer)),
       settings_(std::move(settings)),
+      proxies_(settings_.trusted_proxies),
       readers_(/*threads=*/8, LongQueue),
       writers_(/*threads=*/1, LongQueue),
       hashers_(/*threads=*/2, ShortQueue),
@@ -90,7 +91,7 @@ HttpResponse Service::Dispatch(const HttpRequest& request) {
     throw refusal::WrongAppKey;
 
   const Database::Lease db = database_.Borrow();
-  Call call{request, *db, mailer_, settings_.public_url};
+  Call call{request, *db, mailer_, settings_.public_url, ClientOf(request, proxies_)};
   if (route->path.ends_with('*'))
     call.rest = std::string_view(request.path).substr(route->path.size() - 1);
   if (route->caller == Caller::Player) IdentifyPlayer(call);
@@ -105,9 +106,8 @@ void Service::IdentifyPlayer(Call& call) {
     user_name = LoggedInUser(call.db, call.token);
   if (!user_name) {
     // A game whose log-in has ended sends its old token once or twice, then logs in again.
-    const std::string client = ClientOf(call.request);
-    if (sent_one && bad_tokens_.Note(client))
-      LogRefusal(client, "", "many unknown tokens within a minute");
+    if (sent_one && bad_tokens_.Note(call.client))
+      LogRefusal(call.client, "", "many unknown tokens within a minute");
     throw refusal::NotLoggedIn;
   }
   call.user_name = std::move(*user_name);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/db/database.h"
+#include "server/http/address.h"
 #include "server/http/http_server.h"
 #include "server/mail/mailer.h"
 #include "server/routes/call.h"
@@ -19,6 +20,7 @@ struct ServiceSettings {
   std::string app_key;
   std::string web_folder;
   std::vector<std::string> allowed_origins;
+  std::vector<std::string> trusted_proxies;  // Networks, as `Networks` reads them.
 };
 
 class Service final : public HttpHandler {
@@ -38,6 +40,7 @@ class Service final : public HttpHandler {
   Database& database_;
   const Mailer mailer_;
   const ServiceSettings settings_;
+  const Networks proxies_;
 
   // Each kind of slow work queues apart, so that a flood of one starves none of the others.
   Workers readers_;

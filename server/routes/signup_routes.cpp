@@ -1,7 +1,6 @@
 #include "server/routes/signup_routes.h"
 
 #include "platform/strings.h"
-#include "server/http/address.h"
 #include "server/http/form.h"
 #include "server/mail/mail_address.h"
 #include "server/model/accounts.h"
@@ -55,7 +54,7 @@ HttpResponse PostSignup(const Call& call) {
   const std::optional<std::string> mail =
       ParseMailAddress(TextMember(BodyObject(call.request), "mail"));
   if (!mail) throw refusal::BadMail;
-  const std::string client = ClientOf(call.request);
+  const std::string& client = call.client;
   const Limit limits[] = {{"signup to " + *mail, MailsPerAddress},
                           {"signup from " + client, MailsPerClient}};
   if (!CountAttempt(call.db, limits)) {

@@ -121,19 +121,23 @@ class Client:
 
 
 class Service:
-    """`happo-arena serve` on a free port. Flags are keywords: `app_key="k"` is `--app-key k`."""
+    """`happo-arena serve` on a free port. Flags are keywords: `app_key="k"` is `--app-key k`.
+
+    It believes the `X-Forwarded-For` of `Client`, unless told `trust_proxy=None`."""
 
     def __init__(self, db=None, **flags):
         self.folder = Path(tempfile.mkdtemp(prefix="happo-arena-"))
         self.db = db or str(self.folder / "arena.db")
         self.outbox = self.folder / "outbox"
+        flags = {"trust_proxy": "127.0.0.1", **flags}
         self.flags = flags if "smtp" in flags else {"outbox": self.outbox, **flags}
         self.address = ("127.0.0.1", 0)
         self.start()
 
     def start(self):
         """Again after `stop` or `kill`, on the same port."""
-        flags = [f"--{name.replace('_', '-')}={value}" for name, value in self.flags.items()]
+        flags = [f"--{name.replace('_', '-')}={value}" for name, value in self.flags.items()
+                 if value is not None]
         with open(self.folder / "log", "a") as log:
             self.process = subprocess.Popen(
                 [PROGRAM, "serve", "--db", self.db, "--listen", "%s:%d" % self.address, *flags],

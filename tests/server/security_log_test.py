@@ -10,7 +10,30 @@ def address(client):
     return client.headers["X-Forwarded-For"]
 
 
+def probe(client, headers=None, times=10):
+    """By default, enough unknown tokens to be logged."""
+    for n in range(times):
+        reply = client.call("GET", "/v1/arenaData", headers={"Authorization": f"Bearer {n}", **(headers or {})})
+        assert reply.status == 401, reply
+
+
 class SecurityLog(ServiceCase, OnSqlite):
+    def test_the_client_is_what_trusted_proxies_say_and_nothing_else(self):
+        trusting = self.start(trust_proxy="127.0.0.0/8,10.1.0.0/16")
+        for forwarded, client in [("6.6.6.6, 198.51.100.1", "198.51.100.1"),
+                                  ("198.51.100.2, 10.1.1.1,127.0.0.5", "198.51.100.2"),
+                                  ("10.2.0.1, 10.1.0.1", "10.2.0.1"),
+                                  ("::ffff:198.51.100.3", "198.51.100.3"),
+                                  ("2001:db8:1:2:3:4:5:6", "2001:db8:1:2::"),
+                                  ("198.51.100.4, nonsense, 10.1.2.3", "10.1.2.3")]:
+            probe(trusting.client(), {"X-Forwarded-For": forwarded})
+            self.assertEqual(trusting.refusals()[-1]["client"], client, forwarded)
+        # Each of these clients seems to have an address of its own.
+        untrusting = self.start(trust_proxy=None)
+        for _ in range(10):
+            probe(untrusting.client(), times=1)
+        self.assertEqual([line["client"] for line in untrusting.refusals()], ["127.0.0.1"])
+
     def test_a_burst_of_unknown_tokens_is_one_line_for_its_client(self):
         prober, forgetful, tokenless = (self.service.client() for _ in range(3))
         for n in range(25):
