@@ -2,6 +2,7 @@
 
 #include "arena/rating.h"
 #include "platform/numbers.h"
+#include "platform/random.h"
 #include "savedata/stat_formulas.h"
 #include "savedata/user_data.h"
 
@@ -53,7 +54,7 @@ ClassMatchUserData GetMachList(const ArenaData& arena, int Num) {
   return ParseOpponent(arena.ArenaEnemyDeck[Num]).value_or(ClassMatchUserData{});
 }
 
-bool ArenaStart(UserData& userData, const Opponents& opponents) {
+bool ArenaStart(UserData& userData, const Opponents& opponents, Random& random) {
   if (userData.UserDia < EntryFee) return false;
   userData.UserDia -= EntryFee;
   userData.DiaSave();
@@ -61,6 +62,7 @@ bool ArenaStart(UserData& userData, const Opponents& opponents) {
   std::ranges::transform(opponents, userData.ArenaEnemyDeck.begin(), OpponentText);
   userData.ArenaRateChangeAmount = 0;
   userData.ArenaBattleResult.fill(ArenaOutcome::NotFought);
+  for (std::uint32_t& seed : userData.ArenaBattleSeed) seed = random.NewSeed();
   userData.ArenaBattleStep = 0;
   userData.ArenaDeck_SAVE();
 
@@ -79,7 +81,8 @@ ArenaLineup NextLineup(PlayerState& state) {
   const ClassMatchUserData enemy = GetMachList(state, state.ArenaBattleStep);
   ArenaLineup lineup{.floor_element = state.FloorElement,
                      .ArenaDeckOperator = own.Operatoer,
-                     .EnemyOperator = enemy.Operatoer};
+                     .EnemyOperator = enemy.Operatoer,
+                     .seed = state.ArenaBattleSeed[state.ArenaBattleStep]};
   for (int place = 0; place < PartySize; ++place) {
     lineup.battlers[place] = ToBattler(own.m[place]);
     lineup.battlers[PartySize + place] = ToBattler(enemy.m[place]);

@@ -18,10 +18,11 @@ ClassMatchUserData OwnMatchData(PlayerState& state);
 // One of the five drawn opponents. A run whose opponents cannot be read is never resumed.
 ClassMatchUserData GetMachList(const ArenaData& arena, int Num);
 
-// Takes the fee and begins the run. Does neither, and returns false, if the Dia fall short.
-bool ArenaStart(UserData& userData, const Opponents& opponents);
+// Takes the fee and begins the run, with the dice of its five battles. Does neither, and returns
+// false, if the Dia fall short.
+bool ArenaStart(UserData& userData, const Opponents& opponents, Random& random);
 
-// The set deck against the next opponent.
+// The set deck against the next opponent, with the dice stored for that battle.
 ArenaLineup NextLineup(PlayerState& state);
 
 // Records a battle. The rating itself stays as it is until the run is closed.

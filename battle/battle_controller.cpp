@@ -41,9 +41,8 @@ BattleScreen::Taps BattleController::Taps() {
           .close_results = [this] { SwitchMenu(); }};
 }
 
-void BattleController::StartBattleController(const SupportEffects& enemy_crystal) {
+void BattleController::StartBattleController() {
   routines_.StopAll();
-  enemy_crystal_ = enemy_crystal;
   ClearFlag = true;
   round_runs_ = AutoFlag = false;
   screen_.BattleUiSetUp();
@@ -97,7 +96,7 @@ Routine BattleController::DungeonStart() {
   if (userData_.IsTimedRun()) screen_.round_bar().StartTimer();
   ClearFlag = false;
   if (userData_.Dungeon_Floor >= FirstCrystalFloor) {
-    AwakeCrystals(battle_, userData_, enemy_crystal_);
+    AwakeCrystals(battle_, userData_);
     if (Decides(HpCheck(state_))) co_return;
     Sort(state_);
   }

@@ -31,8 +31,9 @@ class BattleController {
   BattleController(Node& S_Battle, const Services& services, TutorialController& tutorial,
                    const SkillBook& skills, BattleHooks hooks);
 
-  // The save data must hold the party and the enemies of the room.
-  void StartBattleController(const SupportEffects& enemy_crystal = {});
+  // The save data must hold the party and the enemies of the room, or the arena's run, and the
+  // seed of the battle's dice.
+  void StartBattleController();
 
  private:
   BattleScreen::Taps Taps();
@@ -68,7 +69,6 @@ class BattleController {
   BattleScreen screen_;
   Battle battle_;
   Routines routines_;
-  SupportEffects enemy_crystal_;
 
   bool ClearFlag =
       true;  // the battle is not in play: before the start banner ends, and from its outcome on

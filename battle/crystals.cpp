@@ -4,11 +4,31 @@
 #include "battle/effects.h"
 #include "catalogue/db.h"
 #include "platform/numbers.h"
+#include "platform/random.h"
 
 namespace happo {
 namespace {
 
 constexpr int KinshipPercent = 10;
+
+struct CrystalBand {
+  int from_floor;
+  int least, limit;              // of an amount
+  int main_chance, rare_chance;  // in percent
+};
+
+// clang-format off
+constexpr CrystalBand CrystalBands[] = {
+  {200, 38, 150, 55, 10},
+  {160, 33, 130, 50,  9},
+  {130, 28, 110, 45,  8},
+  {100, 23,  90, 40,  7},
+  { 80, 18,  70, 35,  6},
+  { 65, 13,  50, 30,  5},
+  { 50,  8,  30, 25,  4},
+  {  0,  3,  20, 20,  3},
+};
+// clang-format on
 
 // One crystal at work. Stat changes are gathered and applied last, so every percentage is of the
 // stats at the start.
@@ -88,6 +108,25 @@ class Awakening {
 
 void CrystalAwake(Battle& battle, Element type, const SupportEffects& effects) {
   Awakening(battle, PlayerCrystalIcon + Code(type), PlayerSide).Run(effects);
+}
+
+SupportEffects EnemyCrystalSet(int floor, Element element, Random& random) {
+  if (floor < FirstCrystalFloor) return {};
+  const CrystalBand& band = *std::ranges::find_if(
+      CrystalBands, [floor](const CrystalBand& each) { return floor >= each.from_floor; });
+  const auto passes = [&](int chance) { return random.Range(0, 100) < chance; };
+  const auto amount = [&] { return random.Range(band.least, band.limit); };
+
+  using enum SupportSkill;
+  SupportEffects effects;
+  auto next = effects.begin();
+  for (SupportSkill raise : {RaiseATK, RaiseDEF, RaisePOW, RaiseSPD}) {
+    if (passes(band.main_chance)) *next++ = {raise, amount()};
+  }
+  if (passes(band.main_chance)) *next++ = {BonusFor(element)};
+  if (passes(band.rare_chance)) *next++ = {WeaknessOf(element)};
+  if (passes(band.rare_chance)) *next++ = {Damage, amount() / 10};
+  return effects;
 }
 
 void EnemyCrystal(Battle& battle, const SupportEffects& effects) {

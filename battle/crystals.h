@@ -18,6 +18,10 @@ using SupportEffects = std::array<SupportEffect, 11>;
 
 void CrystalAwake(Battle& battle, Element type, const SupportEffects& effects);
 
+// What the enemies' crystal holds on `floor`: nothing, and no draw, above FirstCrystalFloor. It is
+// drawn when it takes effect, from the battle's own dice.
+SupportEffects EnemyCrystalSet(int floor, Element element, Random& random);
+
 // The enemies' crystal is of the floor's element.
 void EnemyCrystal(Battle& battle, const SupportEffects& effects);
 

@@ -77,13 +77,26 @@ DungeonLineup LineupOf(const PlayerState& player) {
   DungeonLineup lineup{.floor_element = player.FloorElement,
                        .UseOperatorNumber = player.UseOperatorNumber,
                        .boss = player.CurrentRoom() == RoomKind::Boss,
-                       .extra_first_skill_use = player.Holds(Item::Stele)};
+                       .extra_first_skill_use = player.Holds(Item::Stele),
+                       .seed = player.Dungeon_BattleSeed};
   for (BMNumber battler : Everyone) {
     const Monster monster = IsPlayer(battler) ? player.RosterMonster(player.SortieMonster[battler])
                                               : player.EnemyMonster(battler - SideSize);
     lineup.battlers[battler] = BattlerOf(monster, player.AutoBattleSetting[battler]);
   }
   return lineup;
+}
+
+void BeginBattle(UserData& userData, Random& random) {
+  userData.Dungeon_BattleFlag = true;
+  userData.Dungeon_BattleSeed = random.NewSeed();
+  // All that the battle is set up from, the party and the enemies' tactics too, so that it is set
+  // up alike again.
+  userData.UM_SAVE();
+  userData.EM_SAVE();
+  userData.AutoBattleSetting_SAVE();
+  userData.Dungeon_SAVE();
+  userData.Flush();
 }
 
 void WeakenEnemies(BattleState& state) {
@@ -97,7 +110,7 @@ void SendTutorialBoss(BattleState& state) {
   }
 }
 
-void AwakeCrystals(Battle& battle, const PlayerState& player, const SupportEffects& enemy_crystal) {
+void AwakeCrystals(Battle& battle, const PlayerState& player) {
   if (player.SortieUAM != EmptyMarker) {
     const Crystal crystal = player.HeldCrystal(player.SortieUAM);
     SupportEffects effects;
@@ -105,7 +118,8 @@ void AwakeCrystals(Battle& battle, const PlayerState& player, const SupportEffec
       effects[place] = {crystal.SKILL[place], crystal.Amount[place]};
     CrystalAwake(battle, crystal.Type, effects);
   }
-  EnemyCrystal(battle, enemy_crystal);
+  if (player.Dungeon_Type == DungeonKind::Rush) return;  // its enemies are the same every time
+  EnemyCrystal(battle, EnemyCrystalSet(player.Dungeon_Floor, player.FloorElement, battle.random));
 }
 
 int RecruitLevel(int floor, bool with_pink_berry) {
@@ -137,17 +151,22 @@ void SaveWin(UserData& userData, const BattleState& state, Random& random, float
     userData.time = time;
     userData.TimeSave();
   }
+  userData.Dungeon_BattleFlag = false;
   userData.Dungeon_SAVE();
   userData.Score_SAVE();
   userData.UM_SAVE();
   userData.EM_SAVE();
+  userData.Flush();
 }
 
 void SaveLoss(UserData& userData) {
   CountBattle(userData);
   userData.LoseFlag = userData.InheritanceFlag = true;
+  userData.Dungeon_BattleFlag = false;
   userData.Score_SAVE();
   userData.LoseFlag_SAVE();
+  userData.Dungeon_SAVE();
+  userData.Flush();
 }
 
 std::array<std::optional<int>, SideSize> PartyLevels(const PlayerState& player) {

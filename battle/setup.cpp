@@ -3,6 +3,7 @@
 #include "battle/operators.h"
 #include "battle/passives.h"
 #include "catalogue/db.h"
+#include "platform/random.h"
 
 namespace happo {
 namespace {
@@ -33,6 +34,7 @@ BattleState FreshState(const PerBattler<Battler>& battlers, Element floor_elemen
 }  // namespace
 
 void FirstBattleSet(Battle& battle, const DungeonLineup& lineup) {
+  battle.random.Seed(lineup.seed);
   BattleState& state = battle.state;
   state = FreshState(lineup.battlers, lineup.floor_element);
   state.UseOperatorNumber = lineup.UseOperatorNumber;
@@ -44,6 +46,7 @@ void FirstBattleSet(Battle& battle, const DungeonLineup& lineup) {
 }
 
 void FirstBattleSet(Battle& battle, const ArenaLineup& lineup) {
+  battle.random.Seed(lineup.seed);
   BattleState& state = battle.state;
   state = FreshState(lineup.battlers, lineup.floor_element);
   state.arena = true;

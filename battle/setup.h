@@ -16,12 +16,15 @@ struct Battler {
   int tactic = 0;
 };
 
+// Each lineup names the seed of its dice, which the set-up gives the generator before anything
+// else: the same lineup and seed are the same battle, fought again after a kill or on another host.
 struct DungeonLineup {
   PerBattler<Battler> battlers;
   Element floor_element = Element::Earth;
   Operator UseOperatorNumber = Operator::None;
   bool boss = false;
   bool extra_first_skill_use = false;  // an artifact's gift to the player's monsters
+  std::uint32_t seed = 0;
 };
 
 // Every kind and skill must be one that the catalogue knows.
@@ -30,9 +33,11 @@ struct ArenaLineup {
   Element floor_element = Element::Earth;
   Operator ArenaDeckOperator = Operator::None;
   Operator EnemyOperator = Operator::None;
+  std::uint32_t seed = 0;
 };
 
-// Both start from a fresh state, then apply the operators and fire the battle-start passives.
+// Both seed the dice and start from a fresh state, then apply the operators and fire the
+// battle-start passives.
 void FirstBattleSet(Battle& battle, const DungeonLineup& lineup);
 void FirstBattleSet(Battle& battle, const ArenaLineup& lineup);
 

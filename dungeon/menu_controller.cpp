@@ -1,5 +1,6 @@
 #include "dungeon/menu_controller.h"
 
+#include "battle/dungeon_battle.h"
 #include "dungeon/rules/enemies.h"
 #include "dungeon/rules/party.h"
 #include "dungeon/rules/travel.h"
@@ -84,6 +85,9 @@ void MenuController::StartMenuController() {
     end_.LoseIvent(ClearType::Defeat);
   } else if (userData_.InheritanceFlag) {
     end_.ResumeInheritance();
+  } else if (userData_.Dungeon_BattleFlag) {
+    // The game was closed during a battle: the same battle is fought again, from its start.
+    return SwitchBattele();
   } else {
     ResumeRun();
   }
@@ -140,19 +144,18 @@ void MenuController::ResumeTutorial() {
 }
 
 void MenuController::StartBattle() {
-  const SupportEffects enemy_crystal = MusterEnemies(userData_, services_.db, services_.random);
+  MusterEnemies(userData_, services_.db, services_.random);
   if (userData_.IsTimedRun()) {
     userData_.time = frame_.timer().Stop();
     userData_.TimeSave();
   }
-  userData_.EM_SAVE();
-  userData_.Flush();
-  SwitchBattele(enemy_crystal);
+  BeginBattle(userData_, services_.random);
+  SwitchBattele();
 }
 
-void MenuController::SwitchBattele(const SupportEffects& enemy_crystal) {
+void MenuController::SwitchBattele() {
   frame_.Show(false);
-  hooks_.StartBattleController(enemy_crystal);
+  hooks_.StartBattleController();
 }
 
 void MenuController::AfterRecruiting() {

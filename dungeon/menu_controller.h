@@ -2,7 +2,6 @@
 // after each battle, and hands the next battle over.
 #pragma once
 
-#include "battle/crystals.h"
 #include "dungeon/battle_result.h"
 #include "dungeon/explorer.h"
 #include "dungeon/floor_info_panel.h"
@@ -16,7 +15,7 @@
 namespace happo {
 
 struct MenuHooks {
-  std::function<void(const SupportEffects& enemy_crystal)> StartBattleController;
+  std::function<void()> StartBattleController;
   // In an arena run, its menu takes the place of all that StartMenuController would do.
   std::function<void()> StartArena;
 };
@@ -28,7 +27,7 @@ class MenuController {
 
   // When the scene starts, and whenever a battle hands back.
   void StartMenuController();
-  void SwitchBattele(const SupportEffects& enemy_crystal = {});
+  void SwitchBattele();
   void BackStart() { end_.BackStart(); }
 
   DungeonFrame& frame() { return frame_; }

@@ -23,6 +23,10 @@ class Random {
   // A float in [0, 1].
   float Value() { return static_cast<float>(Next() >> 8) / 16777215.f; }
 
+  // A whole draw, to seed a sequence that must be the same however often it is played, such as a
+  // battle fought again after the game was closed.
+  std::uint32_t NewSeed() { return Next(); }
+
  protected:
   // Tests override this to script the dice.
   virtual std::uint32_t Next() { return static_cast<std::uint32_t>(generator_()); }

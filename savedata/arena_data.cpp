@@ -1,5 +1,7 @@
 #include "savedata/arena_data.h"
 
+#include <climits>
+
 #include <algorithm>
 
 #include "savedata/keys.h"
@@ -51,6 +53,7 @@ void ArenaData::ArenaKeys(Keys& keys) {
     keys.Text(Cat("ArenaEnemyDeck_", battle), ArenaEnemyDeck[battle]);
   }
   keys.List("ArenaBattleResult_savedata", ArenaBattleResult, allowed::UpTo(ArenaOutcome::Draw), {});
+  keys.Numbers("ArenaBattleSeed", ArenaBattleSeed, {.min = INT_MIN, .max = INT_MAX});
   keys.Number("ArenaBattleStep", ArenaBattleStep, allowed::UpTo(ArenaBattleCount));
   keys.Number("ArenaRateChangeAmount", ArenaRateChangeAmount, allowed::Around(MaxRating));
 }

@@ -37,6 +37,9 @@ struct ArenaData {
 
   Slots<std::string, ArenaBattleCount> ArenaEnemyDeck{};  // see OpponentText
   Slots<ArenaOutcome, ArenaBattleCount> ArenaBattleResult{};
+  // The dice of each battle, stored before it is fought, so that fighting it again after a kill is
+  // fighting the same battle.
+  Slots<std::uint32_t, ArenaBattleCount> ArenaBattleSeed{};
   int ArenaBattleStep = 0;  // the next battle; ArenaBattleCount when all are fought
   int ArenaRateChangeAmount = 0;
 

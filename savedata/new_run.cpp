@@ -66,7 +66,7 @@ void SetOut(PlayerState& state, DB& db, Footing footing) {
   GatherRoster(state, footing);
   ForgetEnemies(state);
   state.Dungeon_Floor = 1;
-  state.Dungeon_ResultFlag = false;
+  state.Dungeon_ResultFlag = state.Dungeon_BattleFlag = false;
   state.Dungeon_CanMoveFlag = MoveState::Blocked;
   state.Dungeon_MAXStamina = StartingStamina(state.UseOperatorNumber, state.UseItemNumber);
   state.Dungeon_Stamina = state.Dungeon_MAXStamina;

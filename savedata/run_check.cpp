@@ -57,6 +57,10 @@ void MendRun(PlayerState& state) {
     if (std::ranges::min(state.RosterMonster(slot).stats) < 1) state.MonsterStatusMath(slot);
   }
   MendParty(state);
+  // A battle needs its room, and a whole party, to be fought again.
+  if (!state.CanBeInBattle() || std::ranges::count(state.SortieMonster, EmptyMarker) > 0) {
+    state.Dungeon_BattleFlag = false;
+  }
 }
 
 }  // namespace happo

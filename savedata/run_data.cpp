@@ -1,5 +1,7 @@
 #include "savedata/run_data.h"
 
+#include <climits>
+
 #include "savedata/kept_data.h"
 #include "savedata/keys.h"
 
@@ -19,7 +21,8 @@ constexpr Allowed AnyMoveState{.max = Code(MoveState::Free), .also = Is<MoveStat
 constexpr Allowed AnyStarter{
     .max = CatalogueMonsterCount - 1, .fallback = EmptyMarker, .also = IsKeptStarter};
 constexpr Allowed AnyRoom{.max = Code(RoomKind::Alchemy), .fallback = Code(RoomKind::Empty)};
-constexpr Allowed AnyFloor = allowed::UpTo(9999);  // enemy levels still fit an int here
+constexpr Allowed AnyFloor = allowed::UpTo(9999);           // enemy levels still fit an int here
+constexpr Allowed AnySeed{.min = INT_MIN, .max = INT_MAX};  // an unsigned seed's bits
 constexpr Allowed AnyStamina = allowed::Around(allowed::Tally.max);  // events lower it without end
 
 }  // namespace
@@ -36,6 +39,12 @@ bool RunData::RoomCanBeResolved() const {
     default:
       return false;
   }
+}
+
+bool RunData::CanBeInBattle() const {
+  const RoomKind room = CurrentRoom();
+  return (room == RoomKind::Battle || room == RoomKind::Boss) && !IsDone(Dungeon_Position) &&
+         Dungeon_CanMoveFlag != MoveState::BossBeaten && !Dungeon_ResultFlag;
 }
 
 void RunData::ResolveRoom() {
@@ -64,6 +73,8 @@ void RunData::FloorKeys(Keys& keys) {
   keys.Number("Dungeon_Stamina", Dungeon_Stamina, AnyStamina);
   keys.Number("Dungeon_MAXStamina", Dungeon_MAXStamina, AnyStamina);
   keys.Number("Dungeon_ResultFlag", Dungeon_ResultFlag, allowed::Flag);
+  keys.Number("Dungeon_BattleFlag", Dungeon_BattleFlag, allowed::Flag);
+  keys.Number("Dungeon_BattleSeed", Dungeon_BattleSeed, AnySeed);
   keys.Number("FloorElement", FloorElement, allowed::Below(ElementCount));
   keys.Numbers("Dungeon_Map", Dungeon_Map, AnyRoom);
   keys.Numbers("Dungeon_RoomStatus", Dungeon_RoomStatus, allowed::UpTo(RoomStatus::Done));

@@ -32,6 +32,10 @@ struct RunData {
   int Dungeon_MAXStamina = 0;
   MoveState Dungeon_CanMoveFlag{};
   bool Dungeon_ResultFlag = false;  // a won battle has left a recruit on offer
+  // A battle has begun in the party's room and is not yet decided. It is fought again, with the
+  // same dice, until it is.
+  bool Dungeon_BattleFlag = false;
+  std::uint32_t Dungeon_BattleSeed = 0;
   Element FloorElement{};
   FloorMap Dungeon_Map = FloorMap::Filled(RoomKind::Wall);
   Slots<RoomStatus, MapCells> Dungeon_RoomStatus{};
@@ -54,6 +58,8 @@ struct RunData {
   bool RoomCanBeResolved() const;
   // The party has dealt with its room, and may move on.
   void ResolveRoom();
+  // Whether the party stands where a battle can be under way.
+  bool CanBeInBattle() const;
 
   // Lays out a new floor with every room open. It does not move the party.
   void SetFloor(const FloorPlan& plan);

@@ -16,9 +16,9 @@ DungeonScene::DungeonScene(Game& game, Node& root)
 
 MenuHooks DungeonScene::HooksOfTheMenu() {
   return {.StartBattleController =
-              [this](const SupportEffects& enemy_crystal) {
+              [this] {
                 S_Battle.Show();
-                battle_.StartBattleController(enemy_crystal);
+                battle_.StartBattleController();
               },
           .StartArena = [this] { arena_.StartArena(); }};
 }

@@ -49,7 +49,7 @@ void RateBattle::NowRankingNeighbors(int NowRanking) {
   const auto draw = [this](const std::vector<Record>& neighbours) {
     const auto opponents = CreateMachList(neighbours, userData_.ArenauserName, random_);
     if (!opponents) return connection_.Fail("対戦相手が見つかりませんでした");
-    if (!ArenaStart(userData_, *opponents)) return connection_.Tell(Message::NotEnoughDia);
+    if (!ArenaStart(userData_, *opponents, random_)) return connection_.Tell(Message::NotEnoughDia);
     hooks_.started();
   };
   connection_.client().FetchRecords(NeighbourSkip(NowRanking), NeighbourCount, draw);

@@ -113,39 +113,16 @@ void RollTrio(const Breed& breed, PlayerState& state, DB& db, Random& random) {
   state.EnemySetFlag = true;
 }
 
-struct CrystalBand {
-  int from_floor;
-  int least, limit;              // of an amount
-  int main_chance, rare_chance;  // in percent
-};
-
-// clang-format off
-constexpr CrystalBand CrystalBands[] = {
-  {200, 38, 150, 55, 10},
-  {160, 33, 130, 50,  9},
-  {130, 28, 110, 45,  8},
-  {100, 23,  90, 40,  7},
-  { 80, 18,  70, 35,  6},
-  { 65, 13,  50, 30,  5},
-  { 50,  8,  30, 25,  4},
-  {  0,  3,  20, 20,  3},
-};
-// clang-format on
-
 }  // namespace
 
-SupportEffects MusterEnemies(PlayerState& state, DB& db, Random& random) {
+void MusterEnemies(PlayerState& state, DB& db, Random& random) {
   if (state.Dungeon_Type == DungeonKind::Rush) {
     RUSHEnemySet(state, state.BattleCount);
-    return {};
-  }
-  if (state.CurrentRoom() == RoomKind::Boss) {
+  } else if (state.CurrentRoom() == RoomKind::Boss) {
     BossEnemySet(state, db, random);
   } else {
     EnemySet(state, db, random);
   }
-  if (state.Dungeon_Floor < FirstCrystalFloor) return {};
-  return EnemyCrystalSet(state.Dungeon_Floor, state.FloorElement, random);
 }
 
 void EnemySet(PlayerState& state, DB& db, Random& random) {
@@ -165,24 +142,6 @@ void BossEnemySet(PlayerState& state, DB& db, Random& random) {
     boss.HP = boss.stats[Stat::HP];
     state.SetEnemyMonster(slot, boss);
   }
-}
-
-SupportEffects EnemyCrystalSet(int floor, Element element, Random& random) {
-  const CrystalBand& band = *std::ranges::find_if(
-      CrystalBands, [floor](const CrystalBand& each) { return floor >= each.from_floor; });
-  const auto passes = [&](int chance) { return random.Range(0, 100) < chance; };
-  const auto amount = [&] { return random.Range(band.least, band.limit); };
-
-  using enum SupportSkill;
-  SupportEffects effects;
-  auto next = effects.begin();
-  for (SupportSkill raise : {RaiseATK, RaiseDEF, RaisePOW, RaiseSPD}) {
-    if (passes(band.main_chance)) *next++ = {raise, amount()};
-  }
-  if (passes(band.main_chance)) *next++ = {BonusFor(element)};
-  if (passes(band.rare_chance)) *next++ = {WeaknessOf(element)};
-  if (passes(band.rare_chance)) *next++ = {Damage, amount() / 10};
-  return effects;
 }
 
 void RefreshEnemies(EnemyData& enemies) {

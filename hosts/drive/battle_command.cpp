@@ -53,7 +53,9 @@ DungeonLineup ReadLineup(const Json& json) {
   const Json& battlers = json.at("battlers");
   if (!battlers.is_array() || battlers.size() != BattlerCount)
     throw CommandError("battlers must be a list of six");
-  DungeonLineup lineup{.floor_element = ReadElement(json, "floor_element")};
+  DungeonLineup lineup{
+      .floor_element = ReadElement(json, "floor_element"),
+      .seed = static_cast<std::uint32_t>(Whole(json.at("seed"), "seed", 0, UINT32_MAX))};
   for (BMNumber battler : Everyone) lineup.battlers[battler] = ReadBattler(battlers[battler]);
   return lineup;
 }
@@ -73,7 +75,7 @@ struct Recorder : BattleListener {
 
 Json FightBattle(Driver&, std::string_view arguments) {
   const Json request = Json::parse(arguments);
-  Random random(static_cast<std::uint32_t>(Whole(request.at("seed"), "seed", 0, UINT32_MAX)));
+  Random random;  // seeded by the set-up
   Recorder recorder;
   Battle battle{recorder.state, random, AllSkills, recorder};
   FirstBattleSet(battle, ReadLineup(request));

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "arena/profile.h"
 #include "catalogue/db.h"
 #include "savedata/stat_formulas.h"
@@ -33,23 +35,32 @@ struct RateRun : testing::Test {
 
 TEST_F(RateRun, StartsOnlyForTheWholeFee) {
   userData.UserDia = EntryFee - 1;
-  EXPECT_FALSE(ArenaStart(userData, opponents));
+  EXPECT_FALSE(ArenaStart(userData, opponents, random));
   EXPECT_EQ(userData.UserDia, EntryFee - 1);
   EXPECT_EQ(userData.FirstDungeonFlag, RunKind::None);
 
   userData.UserDia = EntryFee;
   userData.ArenaBattleResult.fill(Win);
   userData.ArenaRateChangeAmount = 50;
-  EXPECT_TRUE(ArenaStart(userData, opponents));
+  EXPECT_TRUE(ArenaStart(userData, opponents, random));
   EXPECT_EQ(store.GetInt("UserDia", -1), 0);
   EXPECT_EQ(store.GetInt("FirstDungeonFlag"), 100);
   EXPECT_EQ(GetMachList(userData, 4), opponents[4]);
   EXPECT_EQ(userData.ArenaRateChangeAmount, 0);
   EXPECT_EQ(DiaEarned(userData), 0);
+
+  // Each battle's dice are stored with the fee, and differ from the others'.
+  std::set<int> seeds;
+  for (int battle = 0; battle < ArenaBattleCount; ++battle) {
+    const int stored = store.GetInt(Cat("ArenaBattleSeed_", battle));
+    EXPECT_EQ(stored, static_cast<int>(userData.ArenaBattleSeed[battle]));
+    seeds.insert(stored);
+  }
+  EXPECT_EQ(seeds.size(), std::size_t{ArenaBattleCount});
 }
 
 TEST_F(RateRun, EveryBattleIsRatedAgainstTheRatingFromBeforeTheRun) {
-  ArenaStart(userData, opponents);
+  ArenaStart(userData, opponents, random);
   for (ArenaOutcome outcome : {Win, Win, Loss, Draw, Win}) RecordBattle(userData, outcome);
   EXPECT_EQ(store.GetInt("ArenaRating"), 1000);
   EXPECT_EQ(store.GetInt("ArenaRateChangeAmount"), 10 + 15 - 20 + 12);
@@ -60,7 +71,7 @@ TEST_F(RateRun, EveryBattleIsRatedAgainstTheRatingFromBeforeTheRun) {
 }
 
 TEST_F(RateRun, GivingUpCountsWhatWasFoughtAndPaysOnce) {
-  ArenaStart(userData, opponents);
+  ArenaStart(userData, opponents, random);
   for (ArenaOutcome outcome : {Win, Win, Loss}) RecordBattle(userData, outcome);
   EXPECT_TRUE(CloseRateRun(userData));
   EXPECT_FALSE(CloseRateRun(userData));
@@ -76,11 +87,12 @@ TEST_F(RateRun, TheSetDeckMeetsTheNextOpponent) {
   userData.IM_SAVE();
   userData.ArenaUserDeck[1] = "Second,4,0,5,0,0,9,0";
   userData.ArenaSetDeck = 1;
-  ArenaStart(userData, opponents);
+  ArenaStart(userData, opponents, random);
   userData.ArenaEnemyDeck[0].clear();
   userData.ArenaBattleStep = 1;
 
   const ArenaLineup lineup = NextLineup(userData);
+  EXPECT_EQ(lineup.seed, userData.ArenaBattleSeed[1]);
   EXPECT_EQ(lineup.ArenaDeckOperator, Operator::Leader);
   EXPECT_EQ(lineup.EnemyOperator, Operator::Scout);
   const StatValues own = ArenaStats(kept);

@@ -21,6 +21,29 @@ TEST(Crystals, GatherTheirPercentagesIntoOneChangeOfEachStat) {
   EXPECT_EQ(f.state.BM_SPD, (PerBattler<int>{80, 90, 80, 100, 100, 100}));
 }
 
+TEST(Crystals, TheEnemiesBeginOnFloorThirtyAndGrowByBand) {
+  ScriptedDice dice;
+  EXPECT_EQ(EnemyCrystalSet(29, Element::Water, dice)[0].skill, None);
+  EXPECT_EQ(dice.draws(), 0);
+  EXPECT_EQ(EnemyCrystalSet(49, Element::Water, dice)[0].amount, 3);
+  EXPECT_EQ(EnemyCrystalSet(50, Element::Water, dice)[0].amount, 8);
+
+  std::vector<std::pair<SupportSkill, int>> effects;
+  for (SupportEffect effect : EnemyCrystalSet(200, Element::Water, dice)) {
+    if (effect.skill != None) effects.emplace_back(effect.skill, effect.amount);
+  }
+  EXPECT_EQ(effects, (decltype(effects){{RaiseATK, 38},
+                                        {RaiseDEF, 38},
+                                        {RaisePOW, 38},
+                                        {RaiseSPD, 38},
+                                        {WaterBonus, 0},
+                                        {WaterWeakness, 0},
+                                        {Damage, 3}}));
+
+  dice.Then(20, 100);
+  EXPECT_EQ(EnemyCrystalSet(30, Element::Water, dice)[0].skill, RaiseDEF);
+}
+
 TEST(Crystals, ThePlayersRoundsAndTheEnemiesTruncates) {
   Fight f;
   f.state.BM_ATK = ForEveryone(30);

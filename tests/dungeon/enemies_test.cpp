@@ -13,11 +13,11 @@ using testing::ElementsAre;
 
 class Enemies : public RunTest {
  protected:
-  SupportEffects Muster(RoomKind room, int floor, Random& chance) {
+  void Muster(RoomKind room, int floor, Random& chance) {
     state.EnemySetFlag = false;
     state.Dungeon_Map[StartCell] = room;
     state.Dungeon_Floor = floor;
-    return MusterEnemies(state, db, chance);
+    MusterEnemies(state, db, chance);
   }
 
   // Every value that `cells` hold over many battles.
@@ -95,29 +95,6 @@ TEST_F(Enemies, AResumedBossIsTheSameTrioWithOneStatDoubledAfresh) {
   expected.stats = EnemyStats(first);
   expected.HP = expected.stats[Stat::HP] *= 2;
   EXPECT_EQ(state.EnemyMonster(0), expected);
-}
-
-TEST_F(Enemies, CrystalsBeginOnFloorThirtyAndGrowByBand) {
-  using enum SupportSkill;
-  state.FloorElement = Element::Water;
-  EXPECT_EQ(Muster(RoomKind::Battle, 29, dice)[0].skill, None);
-  EXPECT_EQ(Muster(RoomKind::Battle, 49, dice)[0].amount, 3);
-  EXPECT_EQ(Muster(RoomKind::Battle, 50, dice)[0].amount, 8);
-
-  std::vector<std::pair<SupportSkill, int>> effects;
-  for (SupportEffect effect : Muster(RoomKind::Boss, 200, dice)) {
-    if (effect.skill != None) effects.emplace_back(effect.skill, effect.amount);
-  }
-  EXPECT_EQ(effects, (decltype(effects){{RaiseATK, 38},
-                                        {RaiseDEF, 38},
-                                        {RaisePOW, 38},
-                                        {RaiseSPD, 38},
-                                        {WaterBonus, 0},
-                                        {WaterWeakness, 0},
-                                        {Damage, 3}}));
-
-  dice.Then(20, 100);
-  EXPECT_EQ(EnemyCrystalSet(30, Element::Water, dice)[0].skill, RaiseDEF);
 }
 
 TEST_F(Enemies, RushFollowsItsTableWithoutDiceAndRepeatsTheLastTrio) {

@@ -47,13 +47,13 @@ class BattleTest(PlayTest):
         self.assertFalse(fight(player))
         player.wait_until("Result/Inherit")
 
-    def test_a_kill_during_a_battle_leaves_the_room_to_be_fought_again(self):
+    def test_a_kill_during_a_battle_leads_back_into_it(self):
         player = self.in_battle(run(N=BATTLE) | champions())
         player.wait_until("Battle/Skills")
+        enemies = player.text("Battle/Battler3/Name")
         player.restart()
         player.enter()
-        go(player, "Here")
-        player.tap("Sortie/Start")
+        self.assertEqual(player.text("Battle/Battler3/Name"), enemies)
         self.assertTrue(fight(player))
         self.assertEqual(player.get("BattleCount"), 1)
 

@@ -115,11 +115,10 @@ class DungeonRunsTest(PlayTest):
         player.tap("Monsters/Slot4", "Sortie/Start")
         trio = [player.get(f"EM_{key}_{slot}") for key in ("id", "level") for slot in range(3)]
         player.restart()
-        go(player.enter(), "Here")
-        player.tap("Monsters/Slot3", "Sortie/Start")  # a party is saved by its victory
-        self.assertTrue(player.sees("Battle"))
+        player.enter()
+        self.assertTrue(player.sees("Battle"), "the battle goes on, with the party that began it")
         self.assertEqual([player.get(f"EM_{key}_{slot}") for key in ("id", "level") for slot in range(3)], trio)
-        self.assertEqual([player.get("SortieMonster_1"), player.get("Dungeon_Stamina")], [NONE, 9])
+        self.assertEqual([player.get("SortieMonster_1"), player.get("Dungeon_Stamina")], [4, 9])
 
     def test_survival_buries_the_fallen_and_ends_below_three(self):
         save = run(SURVIVAL, floor=9, here=BATTLE, E=BATTLE) | weaklings(5) | monster(2, 0, 100_000, hp=900_000)

@@ -105,8 +105,8 @@ class FirstRunTest(PlayTest):
                 self.spend_the_reward_and_depart(player)
 
     def test_a_lesson_that_a_kill_cut_short_is_given_again(self):
-        to_the_boss = ["Rooms/Here", "Sortie/Start"]
-        interruptions = {5: TO_THE_FIRST_BATTLE, 6: [], 8: [], 9: [], 10: to_the_boss, 11: [], 12: []}
+        # Lessons 5 and 10 are given in battles, which a kill leaves the player in.
+        interruptions = {5: [], 6: [], 8: [], 9: [], 10: [], 11: [], 12: []}
         pupil = Pupil(self.player().enter(), interruptions)
         self.assertEqual(pupil.take_the_tutorial(), LESSON_LINES)
 

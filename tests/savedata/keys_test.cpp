@@ -88,6 +88,8 @@ Expected Crystals() {
 Expected Floor() {
   Expected keys;
   keys.Ints({"FloorElement"}, 5).Set("Dungeon_CanMoveFlag", 99).Set("Dungeon_ResultFlag", 1);
+  keys.Set("Dungeon_BattleFlag", 1)
+      .Set("Dungeon_BattleSeed", -2'000'000'000);  // seeds use every bit
   keys.Ints({"Dungeon_Floor", "Dungeon_Position", "Dungeon_Stamina", "Dungeon_MAXStamina"}, 64);
   return keys.Run("Dungeon_Map_", 0, 63, 12).Run("Dungeon_RoomStatus_", 0, 63, 2);
 }
@@ -109,6 +111,9 @@ Expected Arena() {
   keys.Set("ArenaIcon", 14).Set("ArenaFirstAwake", 1).Set("ArenaBattleStep", 5);
   keys.Set("ArenaRateChangeAmount", -31).Set("ArenaRating", 1234);
   keys.Set("ArenaBattleResult_savedata", "1,2,3,0,1");
+  keys.Set("ArenaBattleSeed_0", -7)
+      .Set("ArenaBattleSeed_4", 2'147'483'647)
+      .Run("ArenaBattleSeed_", 1, 3, 99);
   return keys.Set("UnlockArenaIcon_savedata", "1,1,1,0,0,1,0,0,0,0,0,0,0,0,1");
 }
 

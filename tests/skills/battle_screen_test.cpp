@@ -15,8 +15,8 @@ class BattleScreenTest : public StageTest {
  protected:
   void Wait(double seconds) { Frames(static_cast<int>(seconds * 60)); }
   // Up to the end of the start banner.
-  void Start(const SupportEffects& enemy_crystal = {}) {
-    scene.controller.StartBattleController(enemy_crystal);
+  void Start() {
+    scene.controller.StartBattleController();
     Wait(2.5);
   }
   void WaitUntil(const std::function<bool()>& done) {
@@ -51,7 +51,9 @@ class BattleScreenTest : public StageTest {
 TEST_F(BattleScreenTest, IsWonByHandAndBookedOnce) {
   Feeble(EnemySide);
   scene.Place(1, {Volley}, 1000, 100);
+  save.Dungeon_BattleFlag = true;
   Start();
+  machine.commits.clear();
   EXPECT_EQ(machine.music, "BGM_Battle");
   Press({"Skills/Skill0"});
   EXPECT_EQ(Text("SkillInfo/Uses"), "SP5");
@@ -62,17 +64,19 @@ TEST_F(BattleScreenTest, IsWonByHandAndBookedOnce) {
   EXPECT_TRUE(Sees("Battler4/Down"));
   EXPECT_FALSE(Sees("Battler3/Down"));
 
+  // The win is committed as it is decided, before its banner, and only then.
   WaitFor("Banner");
+  ASSERT_EQ(machine.commits.size(), 1u);
+  EXPECT_EQ(std::get<int>(machine.commits[0].at("BattleCount")), 1);
+  EXPECT_EQ(std::get<int>(machine.commits[0].at("Dungeon_BattleFlag")), 0);
   EXPECT_FALSE(CanTap("Start") || CanTap("Auto"));
   WaitFor("ClearPanel");
   Wait(1);
   EXPECT_EQ(Text("ClearPanel/Monster0/Level"),
             Cat(DB::MonsterName[Slash], "のLEVELが11に上がった!!"));
-  machine.commits.clear();
   Press({"ClearPanel/Close"});
   EXPECT_EQ(scene.hand_backs, 1);
-  ASSERT_EQ(machine.commits.size(), 1u);
-  EXPECT_EQ(std::get<int>(machine.commits[0].at("BattleCount")), 1);
+  EXPECT_EQ(machine.commits.size(), 1u);
 }
 
 TEST_F(BattleScreenTest, IsLostByHandAndTheNextBattleStartsAfresh) {
@@ -95,15 +99,16 @@ TEST_F(BattleScreenTest, RunsTheSameBattleAsTheRulesAlone) {
     scene.Place(battler, {skills[battler], Slash}, 900, IsPlayer(battler) ? 120 : 60);
     save.AutoBattleSetting[battler] = 1;
   }
+  save.Dungeon_BattleSeed = 5;
   BattleState state;
   BattleListener nobody;
-  Random random(5);
+  Random random;
   Battle battle{state, random, AllSkills, nobody};
   FirstBattleSet(battle, LineupOf(save));
   ASSERT_EQ(PlayOut(battle), Outcome::Win);
   ASSERT_GT(state.BattleRound, 2);
 
-  engine.random().Seed(5);
+  engine.random().Seed(99);  // the battle seeds it again
   scene.setting.NormalBattleAutoFlag = 1;
   Start();
   WaitFor("ClearPanel");
@@ -167,20 +172,32 @@ TEST_F(BattleScreenTest, TheCoverOfTheFallenLiftsWhenTheyAreRaised) {
   EXPECT_FALSE(Sees("Battler3/Down"));
 }
 
+// The first dice of a battle on `floor` whose enemies' crystal, drawn before anything else,
+// strikes.
+std::uint32_t MeteorSeed(int floor, Element element) {
+  for (std::uint32_t seed = 0;; ++seed) {
+    Random dice;
+    dice.Seed(seed);
+    for (SupportEffect effect : EnemyCrystalSet(floor, element, dice)) {
+      if (effect.skill == SupportSkill::Damage && effect.amount > 0) return seed;
+    }
+  }
+}
+
 TEST_F(BattleScreenTest, CrystalsActFromFloorThirtyAndMayDecideTheBattle) {
-  const SupportEffects meteor{{{SupportSkill::Damage, 100}}};
-  scene.Place(0, {Slash}, 1, 100);
+  save.Dungeon_BattleSeed = MeteorSeed(30, save.FloorElement);
+  scene.Place(0, {Slash}, 1, 1);  // a meteor this shallow is small
   save.Dungeon_Floor = 29;
-  Start(meteor);
+  Start();
   EXPECT_FALSE(Sees("Log/Row0"));
 
   save.Dungeon_Floor = 30;
-  Start(meteor);
+  Start();
   for (int monster = 1; monster < SideSize; ++monster) Press({"Skills/Attack", "Battler3"});
   EXPECT_TRUE(CanTap("Start")) << "the monster that the crystal felled needs no command";
 
   Feeble(PlayerSide);
-  Start(meteor);
+  Start();
   EXPECT_TRUE(save.LoseFlag);
 }
 
@@ -210,7 +227,7 @@ TEST_F(BattleScreenTest, AnArenaBattleRunsByItselfWithoutCrystalsAndLeavesTheRun
   save.Dungeon_Floor = 50;
   scene.setting.NormalBattleAutoFlag = 1;
   scene.setting.BattleSpeed = 0.05f;
-  Start({{{SupportSkill::RaiseDEF, 100}}});
+  Start();
   EXPECT_EQ(Text("Battler3/Status/DEF"), "100");
   EXPECT_FALSE(Sees("Start") || Sees("Skills"));
   WaitUntil([&] { return scene.hand_backs == 1; });

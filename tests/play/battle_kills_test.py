@@ -1,0 +1,113 @@
+"""A kill at any moment of a battle neither undoes nor doubles it, and the battle fought again is the same."""
+
+import unittest
+
+from play.player import PlayTest
+from play.runs import BATTLE, go, roster, run, weaklings
+
+# A battle of three rounds, won, with a recruit on offer: the dice of this seed bring all three.
+CLOSE_FIGHT = run(N=BATTLE) | roster(3, level=3) | {"NormalBattleAutoFlag": 1}
+SEED = 5
+
+# What a battle leaves in the save.
+LEDGER = ["BattleCount", "LoseFlag", "Dungeon_BattleFlag", "Dungeon_ResultFlag", "Dungeon_CanMoveFlag",
+          "UM_Count", *(f"{key}_{slot}" for key in ("UM_level", "UM_hp", "EM_id", "EM_level")
+                         for slot in range(3))]
+
+
+def in_battle(player):
+    return player.sees("Battle/Round")
+
+
+def round_number(player):
+    text = player.text("Battle/Round")
+    return int(text.split()[1].split("/")[0]) if text else 0
+
+
+def banner(player):
+    return player.text("Battle/Banner") if player.sees("Battle/Banner") else ""
+
+
+def finish(player):
+    """Lets the battle under way run to its end, and closes its result."""
+    player.wait_until(lambda: player.sees("ClearPanel") or not in_battle(player), seconds=400, step=0.5)
+    if player.sees("ClearPanel"):
+        player.wait(0.5)
+        player.tap("ClearPanel/Close")
+
+
+class BattleKillTest(PlayTest):
+    def start(self, save, **options):
+        player = self.player(save, seed=SEED, **options).enter()
+        go(player, "N")
+        player.tap("Sortie/Start", wait=0.1)
+        return player
+
+    def ledger(self, player):
+        return {key: player.get(key) for key in LEDGER}
+
+    def test_an_automatic_battle_killed_at_any_step_ends_as_it_would_have(self):
+        player = self.start(CLOSE_FIGHT)
+        finish(player)
+        self.assertTrue(player.sees("Recruits"), "the seed no longer brings a recruit")
+        unbroken = self.ledger(player)
+        self.assertEqual((unbroken["BattleCount"], unbroken["Dungeon_BattleFlag"]), (1, 0))
+
+        steps = {
+            "under the start banner": lambda: banner(player) != "",
+            "in the second round": lambda: round_number(player) == 2,
+            "under the win banner": lambda: banner(player) == "VICTORY",
+            "on the clear panel": lambda: player.sees("ClearPanel"),
+        }
+        for step, moment in steps.items():
+            with self.subTest(step):
+                player = self.start(CLOSE_FIGHT)
+                player.wait_until(moment, seconds=400, step=0.1)
+                player.restart()
+                player.enter()
+                if in_battle(player):
+                    self.assertEqual(round_number(player), 1, "a battle is fought again from its start")
+                    finish(player)
+                self.assertTrue(player.sees("Recruits"))
+                self.assertEqual(self.ledger(player), unbroken)
+
+                # Nor does a kill on the recruits' screen change them.
+                player.restart()
+                player.enter()
+                self.assertTrue(player.sees("Recruits"))
+                self.assertEqual(self.ledger(player), unbroken)
+
+    def test_a_battle_by_hand_fought_again_rolls_the_same_dice(self):
+        by_hand = CLOSE_FIGHT | {"NormalBattleAutoFlag": 0}
+
+        def first_round():
+            player.wait_until("Battle/Skills")
+            for _ in range(3):
+                player.tap("Skills/Attack", "Battler3", wait=0.1)
+            player.tap("Battle/Start", wait=0.1)
+            player.wait_until(lambda: round_number(player) == 2, step=0.1)
+            return player.text("Battle/Log"), [player.text(f"Battler{n}/Status/HP") for n in range(3)]
+
+        player = self.start(by_hand)
+        unbroken = first_round()
+        player.restart()
+        player.enter()
+        self.assertEqual(first_round(), unbroken)
+
+    def test_a_kill_under_the_defeat_banner_does_not_escape_the_loss(self):
+        for step in ("the banner", "the defeat panel"):
+            with self.subTest(step):
+                player = self.start(run(floor=20, N=BATTLE) | weaklings() | {"NormalBattleAutoFlag": 1})
+                if step == "the banner":
+                    player.wait_until(lambda: banner(player) == "DEFEAT", seconds=400, step=0.1)
+                else:
+                    player.wait_until("LosePanel", seconds=400, step=0.1)
+                player.restart()
+                player.enter()
+                self.assertFalse(in_battle(player))
+                player.wait_until("Result/Inherit")
+                self.assertEqual((player.get("InheritanceFlag"), player.get("BattleCount")), (1, 1))
+
+
+if __name__ == "__main__":
+    unittest.main()
