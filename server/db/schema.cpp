@@ -63,6 +63,17 @@ constexpr std::string_view Migrations[] = {
         PRIMARY KEY (shift, prefix)
       ) CLUSTERED;
     )",
+    // Throttles back off instead of counting within a window. What they held is only a few
+    // minutes' caution, so it is let go.
+    R"(
+      DROP TABLE attempts;
+      CREATE TABLE attempts (
+        subject_digest TEXT PRIMARY KEY,
+        last_at        BIGINT NOT NULL,
+        clear_at       BIGINT NOT NULL
+      ) CLUSTERED;
+      CREATE INDEX attempts_by_clearing ON attempts (clear_at);
+    )",
 };
 
 std::string InDialect(std::string_view migration, Dialect dialect) {

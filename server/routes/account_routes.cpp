@@ -13,21 +13,22 @@
 namespace happo {
 namespace {
 
-// The first is the tight one, so that a stranger's guesses from one place do not lock the owner
-// out.
-constexpr int FailuresPerPair = 10;
-constexpr int FailuresPerAccount = 50;
-constexpr int FailuresPerClient = 100;
+using namespace std::chrono_literals;
 
-std::optional<Account> Authenticate(Connection& db, const std::string& mail,
-                                    const std::string& password) {
-  std::optional<Account> account = FindAccount(db, mail);
+// Only failures count. The first limit keeps a stranger's guesses at one account slow, the second a
+// client's guesses across many; neither ever counts another client's, so nobody can keep the
+// owner out. Behind one address of a carrier's network, many players are one client: hence the
+// second is loose.
+constexpr Backoff FailuresAtAccount{
+    .free = 10, .first = 1min, .longest = 15min, .forget_one = 15min};
+constexpr Backoff FailuresFromClient{.free = 100, .first = 1s, .longest = 5min, .forget_one = 36s};
+
+bool Authenticate(const std::optional<Account>& account, const std::string& password) {
   if (!account) {
     HashPassword(password);  // So that an unknown address takes as long as a wrong password.
-    return std::nullopt;
+    return false;
   }
-  if (!PasswordMatches(account->password_hash, password)) return std::nullopt;
-  return account;
+  return PasswordMatches(account->password_hash, password);
 }
 
 }  // namespace
@@ -40,18 +41,22 @@ HttpResponse PostLogin(const Call& call) {
 
   // Counted before the check and forgiven after it, so that guesses sent all at once cannot slip
   // under the limit.
-  const std::string& client = call.client;
-  const Limit limits[] = {{"login to " + *mail + " from " + client, FailuresPerPair},
-                          {"login to " + *mail, FailuresPerAccount},
-                          {"login from " + client, FailuresPerClient}};
-  if (!CountAttempt(call.db, limits)) {
-    LogRefusal(client, UserNameOf(call.db, *mail), "log-in throttled");
-    throw refusal::Throttled;
+  const Limit limits[] = {
+      {"login to " + *mail + " from " + call.client,
+       "failed log-ins to one account from this client", FailuresAtAccount},
+      {"login from " + call.client, "failed log-ins from this client", FailuresFromClient}};
+  const Count count = CountAttempt(call.db, limits);
+  if (count.refused_by == &limits[0]) throw refusal::TooManyLogins.After(count.wait);
+  if (count.refused_by) throw refusal::Throttled.After(count.wait);
+  const std::optional<Account> account = FindAccount(call.db, *mail);
+  const std::optional<std::string> token =
+      Authenticate(account, password) ? BeginLogin(call.db, *account) : std::nullopt;
+  if (!token) {
+    if (count.tripped) LogRefusal(call.client, account ? account->user_name : "", Tripped(count));
+    throw refusal::WrongLogin;
   }
-  const std::optional<Account> account = Authenticate(call.db, *mail, password);
-  const std::optional<std::string> token = account ? BeginLogin(call.db, *account) : std::nullopt;
-  if (!token) throw refusal::WrongLogin;
-  ForgiveAttempt(call.db, limits);
+  ForgetAttempts(call.db, limits[0]);
+  ForgiveAttempt(call.db, {&limits[1], 1});
 
   Json answer = {{"token", *token}};
   answer[UserNameKey.name] = account->user_name;

@@ -1,6 +1,8 @@
 // Why a request is refused, in words that the game shows to the player as they are.
 #pragma once
 
+#include <chrono>
+
 #include "server/http/message.h"
 
 namespace happo {
@@ -8,7 +10,12 @@ namespace happo {
 // Thrown by a route.
 struct Refusal {
   HttpStatus status;
-  const char* message;
+  const char* message;          // `{}` in it stands for the wait, in minutes or seconds.
+  std::chrono::seconds wait{};  // Also sent as Retry-After, when it is not zero.
+
+  constexpr Refusal After(std::chrono::seconds how_long) const {
+    return {status, message, how_long};
+  }
 };
 
 namespace refusal {
@@ -31,7 +38,10 @@ inline constexpr Refusal WrongMethod     {MethodNotAllowed, "この操作には�
 inline constexpr Refusal HasNickName     {Conflict,         "ユーザー名は登録済みのため、変更できません"};
 inline constexpr Refusal NoNickName      {Conflict,         "先にユーザー名を登録してください"};
 inline constexpr Refusal Oversized       {TooLarge,         "リクエストが大きすぎます"};
-inline constexpr Refusal Throttled       {TooManyRequests,  "試行回数が多すぎます。15分ほど待ってからお試しください"};
+inline constexpr Refusal Throttled       {TooManyRequests,  "試行回数が多すぎます。{}ほど待ってからお試しください"};
+inline constexpr Refusal TooManyLogins   {TooManyRequests,  "ログインの失敗が続いたため、{}ほど待ってからお試しください"};
+inline constexpr Refusal TooManyMails    {TooManyRequests,  "メールの送信が続いたため、{}ほど待ってからお試しください"};
+inline constexpr Refusal MailJustSent    {TooManyRequests,  "このアドレスには少し前にメールを送りました。届いたメールのリンクを開くか、{}ほど待ってからお試しください"};
 inline constexpr Refusal Fault           {InternalError,    "サーバーでエラーが発生しました"};
 inline constexpr Refusal Busy            {Unavailable,      "サーバーが混み合っています。しばらくしてからお試しください"};
 inline constexpr Refusal DatabaseDown    {Unavailable,      "ただいまサーバーを利用できません。しばらくしてからお試しください"};

@@ -17,9 +17,21 @@ namespace {
 constexpr std::size_t LongQueue = 4096;
 constexpr std::size_t ShortQueue = 256;
 
+// Rounded up: "40秒", "3分".
+std::string Told(std::chrono::seconds wait) {
+  constexpr std::int64_t Minute = 60;
+  if (wait.count() < Minute) return std::to_string(wait.count()) + "秒";
+  return std::to_string((wait.count() + Minute - 1) / Minute) + "分";
+}
+
 HttpResponse Refuse(const Refusal& refusal) {
-  HttpResponse response = JsonResponse({{"error", refusal.message}});
+  std::string message = refusal.message;
+  if (const std::size_t at = message.find("{}"); at != std::string::npos)
+    message.replace(at, 2, Told(refusal.wait));
+  HttpResponse response = JsonResponse({{"error", message}});
   response.status = refusal.status;
+  if (refusal.wait.count() > 0)
+    response.headers.emplace_back("Retry-After", std::to_string(refusal.wait.count()));
   return response;
 }
 

@@ -14,8 +14,14 @@
 namespace happo {
 namespace {
 
-constexpr int MailsPerAddress = 5;
-constexpr int MailsPerClient = 60;
+using namespace std::chrono_literals;
+
+// Each wait is short, so that a player whose mails someone else keeps asking for still gets one
+// within minutes; and shorter than a link lasts, so that the last mail's link still works
+// meanwhile.
+constexpr Backoff MailsToAddress{.free = 5, .first = 1min, .longest = 10min, .forget_one = 10min};
+constexpr Backoff MailsFromClient{.free = 60, .first = 10s, .longest = 5min, .forget_one = 1min};
+static_assert(MailsToAddress.longest < LinkLifetime);
 
 Mail LinkMail(const std::string& to, const std::string& link) {
   return {
@@ -48,21 +54,28 @@ HttpResponse RefuseLink(const Call& call) {
 
 }  // namespace
 
-// Looks at the accounts only to name one in the log, so neither its answer nor its timing tells
-// whether the address has one.
+// Looks at the accounts only to name one in the log, once a limit trips, so neither its answer nor
+// its timing tells whether the address has one.
 HttpResponse PostSignup(const Call& call) {
   const std::optional<std::string> mail =
       ParseMailAddress(TextMember(BodyObject(call.request), "mail"));
   if (!mail) throw refusal::BadMail;
-  const std::string& client = call.client;
-  const Limit limits[] = {{"signup to " + *mail, MailsPerAddress},
-                          {"signup from " + client, MailsPerClient}};
-  if (!CountAttempt(call.db, limits)) {
-    LogRefusal(client, UserNameOf(call.db, *mail), "sign-up mail throttled");
-    throw refusal::Throttled;
+  const Limit limits[] = {
+      {"signup to " + *mail, "sign-up mails to one address", MailsToAddress},
+      {"signup from " + call.client, "sign-up mails from this client", MailsFromClient}};
+  const Count count = CountAttempt(call.db, limits);
+  if (count.refused_by == &limits[0]) throw refusal::MailJustSent.After(count.wait);
+  if (count.refused_by) throw refusal::TooManyMails.After(count.wait);
+  try {
+    call.send_mail(
+        LinkMail(*mail, call.public_url + "/v1/confirm?token=" + IssueLink(call.db, *mail)));
+  } catch (const MailError&) {
+    // The address got nothing. The client's attempt still counts, so that nobody can try the
+    // relay without limit.
+    ForgiveAttempt(call.db, {&limits[0], 1});
+    throw;
   }
-  call.send_mail(
-      LinkMail(*mail, call.public_url + "/v1/confirm?token=" + IssueLink(call.db, *mail)));
+  if (count.tripped) LogRefusal(call.client, UserNameOf(call.db, *mail), Tripped(count));
   return JsonResponse();
 }
 

@@ -124,7 +124,7 @@ class Accounts(ServiceCase):
         guesser.service = self.start()
         self.assertRefused(guesser.log_in(owner.mail), 429)
         self.assertEqual(owner.log_in(owner.mail).status, 200)
-        self.sql("UPDATE attempts SET expires_at = expires_at - 901")
+        self.pass_time(60)
         self.assertEqual(guesser.log_in(owner.mail).status, 200)
 
     def test_signup_is_throttled_by_address_and_by_client(self):

@@ -24,6 +24,10 @@ class ServiceCase:
             db = self.service.db
         return self.enterContext(Service(db, **flags))
 
+    def pass_time(self, seconds):
+        """As if that long had passed, for the throttles."""
+        self.sql(f"UPDATE attempts SET last_at = last_at - {seconds}, clear_at = clear_at - {seconds}")
+
     def assertRefused(self, reply, status):
         self.assertEqual(reply.status, status, reply.body)
         self.assertRegex(reply.json["error"], "[ぁ-ん]")

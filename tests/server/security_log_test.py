@@ -1,5 +1,6 @@
 """The lines that tell an operator of refusals that an attacker would earn."""
 
+import re
 import unittest
 
 from server.cases import OnSqlite, ServiceCase
@@ -56,7 +57,8 @@ class SecurityLog(ServiceCase, OnSqlite):
             mailer.post("/v1/signup", {"mail": mail})
         self.assertEqual(mailer.post("/v1/signup", {"mail": owner.mail}).status, 429)
 
-        named = {(line["client"], line["user"], line["reason"].split()[0]) for line in self.service.refusals()}
+        lines = self.service.refusals()
+        named = {(line["client"], line["user"], re.search("log-in|sign-up", line["reason"])[0]) for line in lines}
         self.assertEqual(named, {(address(guesser), owner.user_name, "log-in"),
                                  (address(mailer), owner.user_name, "sign-up"),
                                  (address(mailer), None, "sign-up")})
