@@ -39,8 +39,8 @@ HttpResponse PostLogin(const Call& call) {
   const std::optional<std::string> mail = ParseMailAddress(TextMember(body, "mail"));
   if (!mail) throw refusal::BadMail;
 
-  // Counted before the check and forgiven after it, so that guesses sent all at once cannot slip
-  // under the limit.
+  // Counted before the check and taken back after it when the password is right, so that guesses
+  // sent all at once cannot slip under the limits.
   const Limit limits[] = {
       {"login to " + *mail + " from " + call.client,
        "failed log-ins to one account from this client", FailuresAtAccount},
