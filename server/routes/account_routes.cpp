@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 // second is loose.
 constexpr Backoff FailuresAtAccount{
     .free = 10, .first = 1min, .longest = 15min, .forget_one = 15min};
-constexpr Backoff FailuresFromClient{.free = 100, .first = 1s, .longest = 5min, .forget_one = 36s};
+constexpr Backoff FailuresFromClient{.free = 100, .first = 10s, .longest = 5min, .forget_one = 36s};
 
 bool Authenticate(const std::optional<Account>& account, const std::string& password) {
   if (!account) {

@@ -54,10 +54,9 @@ class Throttles(ServiceCase):
         self.assertEqual(statuses, [401] * 10 + [429])
 
     def test_a_client_guessing_at_many_accounts_is_slowed_alone(self):
-        sprayer, bystander = self.service.client(), self.service.client()
-        statuses = [sprayer.log_in(new_mail(), "common password").status for _ in range(101)]
-        self.assertEqual(statuses, [401] * 100 + [429])
-        player = self.service.new_player()
+        sprayer, bystander, player = self.service.client(), self.service.client(), self.service.new_player()
+        statuses = [sprayer.log_in(new_mail(), "common password").status for _ in range(100)]
+        self.assertEqual(statuses, [401] * 100)
         self.assertRefused(sprayer.log_in(player.mail), 429)
         self.assertEqual(bystander.log_in(player.mail).status, 200)
 
