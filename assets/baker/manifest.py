@@ -6,10 +6,11 @@ from pathlib import Path
 from typing import Iterator, NamedTuple
 
 from .errors import BakeError
+from .halos import HALOS
 
-HEADING = re.compile(r"\[(\w+) +(glyph|tile|scene|portrait) +(\d+)(?:x(\d+))?( +padded)?\]")
+HEADING = re.compile(r"\[(\w+) +(glyph|tile|creature|scene|portrait) +(\d+)(?:x(\d+))?( +padded)?\]")
 SWITCHES = {"flip", "grand"}
-SETTINGS = {"badge", "behind", "face"}
+SETTINGS = {"badge", "behind", "face", "halo"}
 
 
 class Palette(NamedTuple):
@@ -38,6 +39,7 @@ class Sprite:
     badge: str = ""
     behind: str = ""
     face: str = ""  # "x,y" within the glyph
+    halo: str = ""  # a shape of halos.py
 
     @property
     def path(self) -> str:
@@ -87,7 +89,7 @@ def _read_manifest(file: Path, palettes: dict[str, Palette]) -> Iterator[Sprite]
 def _atlas(origin: str, line: str) -> Atlas:
     match = HEADING.fullmatch(line)
     if not match:
-        raise BakeError(f"{origin}: expected '[Atlas glyph|tile|scene|portrait size [padded]]'")
+        raise BakeError(f"{origin}: expected '[Atlas glyph|tile|creature|scene|portrait size [padded]]'")
     name, style, width, height, padded = match.groups()
     return Atlas(name, style, int(width), int(height or width), bool(padded))
 
@@ -105,6 +107,8 @@ def _sprite(origin: str, line: str, atlas: Atlas, palettes: dict[str, Palette]) 
         key, _, value = word.partition("=")
         if key not in (SETTINGS if value else SWITCHES):
             raise BakeError(f"{origin}: there is no option '{word}'")
+        if key == "halo" and value not in HALOS:
+            raise BakeError(f"{origin}: there is no halo '{value}' (there are {', '.join(HALOS)})")
         options[key] = value or True
     name = name.zfill(3) if atlas.padded else name
     return Sprite(atlas, name, glyph, palettes[palette], origin, **options)

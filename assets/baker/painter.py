@@ -6,6 +6,7 @@ from string import Template
 
 from .errors import BakeError
 from .glyphs import SIZE, Glyphs
+from .halos import HALOS
 from .manifest import Palette, Sprite
 
 CENTRE = SIZE // 2
@@ -21,7 +22,7 @@ class Painter:
     def paint(self, sprite: Sprite) -> str:
         """An <svg> element that fills the viewport it is put in."""
         styles = {"glyph": self._glyph, "tile": self._tile, "scene": self._scene,
-                  "portrait": self._portrait}
+                  "portrait": self._portrait, "creature": self._creature}
         try:
             svg = styles[sprite.atlas.style](sprite)
         except BakeError as error:
@@ -41,6 +42,22 @@ class Painter:
         else:
             layers = ground + figure + _plate(_stroke(sprite.palette.main, 8))
         return _square(sprite.palette, layers + badge)
+
+    def _creature(self, sprite: Sprite) -> str:
+        """A monster: its figure lit from the upper left, outlined, casting a shadow on its halo."""
+        palette = sprite.palette
+        layers = _creature_defs(palette) + _plate('fill="url(#dusk)"')
+        if sprite.grand:
+            layers += _rays(palette)
+        layers += _halo(sprite)
+        if sprite.behind:
+            faint = f'fill="{palette.light}" opacity=".3"'
+            layers += _place(self._glyphs.outline(sprite.behind), faint, CENTRE, 0.96)
+        figure = self._glyphs.outline(sprite.glyph) + _face(sprite)
+        layers += _place(_relief(figure, palette), "", CENTRE, 0.74 if sprite.behind else 0.8,
+                         sprite.flip)
+        layers += _gilt_rim() if sprite.grand else _plate(_stroke(palette.main, 8))
+        return _square(palette, layers + self._badge(sprite, 396, 0.34))
 
     def _portrait(self, sprite: Sprite) -> str:
         ground = _plate('fill="url(#ground)"') + _rays(sprite.palette)
@@ -102,6 +119,56 @@ def _face(sprite: Sprite) -> str:
     )
     smile = f'<path d="M-16 26q16 18 32 0" {_stroke(dark, 9)} stroke-linecap="round"/>'
     return f'<g transform="translate({sprite.face})" stroke="none">{eyes}{smile}</g>'
+
+
+def _creature_defs(palette: Palette) -> str:
+    middle = _mix(palette.light, palette.main, 0.5)
+    deep = _mix(palette.main, palette.dark, 0.35)
+    shade = _mix(palette.main, palette.dark, 0.45)
+    return (
+        f'<linearGradient id="tones" x1=".2" x2=".6" y2="1"><stop stop-color="{palette.light}"/>'
+        f'<stop offset=".45" stop-color="{middle}"/><stop offset="1" stop-color="{palette.main}"/>'
+        f'</linearGradient><radialGradient id="dusk" r=".62">{_stops(_mix(palette.dark, palette.main, .22), palette.dark)}'
+        f'</radialGradient><linearGradient id="halo" x2="0" y2="1">'
+        f'<stop stop-color="{_mix(palette.main, palette.dark, 0.12)}"/>'
+        f'<stop offset="1" stop-color="{deep}" stop-opacity=".55"/></linearGradient>'
+        # Light from the upper left: a gloss where the figure bulges, a shade along its lower edges.
+        f'<filter id="relief" x="-5%" y="-5%" width="110%" height="110%">'
+        f'<feGaussianBlur in="SourceAlpha" stdDeviation="7" result="soft"/>'
+        f'<feSpecularLighting in="soft" surfaceScale="5" specularConstant=".75" '
+        f'specularExponent="14" lighting-color="{palette.light}" result="shine">'
+        f'<feDistantLight azimuth="235" elevation="45"/></feSpecularLighting>'
+        f'<feComposite in="shine" in2="SourceAlpha" operator="in" result="shine"/>'
+        f'<feOffset in="SourceAlpha" dx="-10" dy="-13"/><feGaussianBlur stdDeviation="6" result="up"/>'
+        f'<feComposite in="SourceAlpha" in2="up" operator="out" result="rim"/>'
+        f'<feFlood flood-color="{shade}" flood-opacity=".85"/><feComposite in2="rim" operator="in"/>'
+        f'<feComposite in="SourceGraphic" operator="over" result="shaded"/>'
+        f'<feComposite in="shaded" in2="shine" operator="arithmetic" k2="1" k3=".5"/>'
+        f'<feComposite in2="SourceAlpha" operator="in"/></filter>'
+        f'<filter id="drop" x="-10%" y="-10%" width="125%" height="125%">'
+        f'<feGaussianBlur stdDeviation="10"/></filter>'
+    )
+
+
+def _relief(figure: str, palette: Palette) -> str:
+    """A figure with a cast shadow, a dark outline and its lit body."""
+    edge = _mix(palette.dark, "#000000", 0.5)
+    return (
+        f'<g transform="translate(16 22)" fill="#000" opacity=".5" filter="url(#drop)">{figure}</g>'
+        f'<g fill="none" stroke="{edge}" stroke-width="28" stroke-linejoin="round">{figure}</g>'
+        f'<g fill="url(#tones)" filter="url(#relief)">{figure}</g>'
+    )
+
+
+def _halo(sprite: Sprite) -> str:
+    if not sprite.halo:
+        return ""
+    shape = HALOS[sprite.halo]
+    rim = f'fill="none" stroke="{sprite.palette.light}" stroke-opacity=".7" stroke-width="8"'
+    return (
+        f'<path d="{shape}" fill="url(#halo)" fill-rule="evenodd"/>'
+        f'<path d="{shape}" {rim} stroke-linejoin="round"/>'
+    )
 
 
 def _square(palette: Palette, body: str) -> str:

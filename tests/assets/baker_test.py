@@ -1,5 +1,6 @@
 """The picture baker, on small manifests of its own and on the game's."""
 
+import itertools
 import re
 import shutil
 import sys
@@ -7,7 +8,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from PIL import Image
+from PIL import Image, ImageChops, ImageStat
 
 ROOT = Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
@@ -16,6 +17,9 @@ sys.path.insert(0, str(ASSETS))
 from baker.__main__ import Baker
 from baker.errors import BakeError
 from baker.manifest import read_palettes, read_sprites
+
+GLANCE = 24  # pixels a side
+LEAST_DIFFERENCE = 15  # in mean brightness, of 255; the flat glyphs of old came as near as 10
 
 
 class BakerTest(unittest.TestCase):
@@ -60,11 +64,26 @@ class BakerTest(unittest.TestCase):
         self.assertNotEqual(sprites["Big/edited"].tobytes(), sprites["Big/kept"].tobytes())
         self.assertFalse((self.baked / "Big-dropped.png").exists())
 
+    def test_a_creature_stands_lit_and_outlined_before_its_halo(self):
+        sprites = self.bake("[Big creature 256]\nbare plain-circle fire\nhaloed plain-circle fire halo=cross")
+        bare, haloed = sprites["Big/bare"], sprites["Big/haloed"]
+        beside = (22, 128)  # on the cross's arm, left of the figure
+        self.assertGreater(sum(haloed.getpixel(beside)[:3]), sum(bare.getpixel(beside)[:3]) + 60)
+        # Lit from above: the figure's top is lighter than its foot, and an outline darker than the
+        # ground parts them.
+        down = [sum(bare.getpixel((128, y))[:3]) for y in range(12, 244)]
+        self.assertGreater(down[56 - 12], down[200 - 12] + 60)
+        self.assertLess(min(down), down[0] / 2)
+        # The halo stays behind the figure (the two pages' few colours may differ a shade).
+        centre = zip(bare.getpixel((128, 128)), haloed.getpixel((128, 128)))
+        self.assertLess(max(abs(a - b) for a, b in centre), 8)
+
     def test_a_mistake_is_reported_with_its_line(self):
         for line, complaint in [
             ("b cogg white", "no glyph 'cogg'.*cog"),
             ("b cog beige", "no palette 'beige'"),
             ("b cog white shiny", "no option 'shiny'"),
+            ("b cog white halo=cloud", "no halo 'cloud'.*orb"),
             ("b cog", "expected"),
             ("a cog fire", "Icon/a is already at .*:2"),
             ("[Icon round 64]", "expected"),
@@ -74,19 +93,51 @@ class BakerTest(unittest.TestCase):
 
 
 class MonsterPicturesTest(unittest.TestCase):
-    def test_each_kind_has_a_look_of_its_own_in_the_colours_of_its_element(self):
-        palettes = read_palettes(ASSETS / "palettes.txt")
-        sprites = read_sprites(ASSETS / "pictures", palettes)
-        monsters = [sprite for sprite in sprites if sprite.atlas.name == "MonsterImage"]
+    @classmethod
+    def setUpClass(cls):
+        cls.palettes = read_palettes(ASSETS / "palettes.txt")
+        sprites = read_sprites(ASSETS / "pictures", cls.palettes)
+        cls.monsters = [sprite for sprite in sprites if sprite.atlas.name == "MonsterImage"]
         rows = (ROOT / "catalogue/monster_rows.cpp").read_text(encoding="utf-8")
-        elements = re.findall(r'\{ *(\d+), ".+", +(\w+),', rows)
+        cls.kinds = {
+            kind: (element, family)
+            for kind, element, family in re.findall(r'\{ *(\d+), ".+?", +(\w+), +(\w+),', rows)
+        }
 
+    def test_each_kind_has_a_look_of_its_own_in_the_colours_of_its_element(self):
         self.assertEqual(
-            {monster.name: monster.palette for monster in monsters},
-            {kind: palettes[element.lower()] for kind, element in elements},
+            {monster.name: monster.palette for monster in self.monsters},
+            {kind: self.palettes[element.lower()] for kind, (element, _) in self.kinds.items()},
         )
-        looks = {(monster.glyph, monster.behind, monster.grand) for monster in monsters}
-        self.assertEqual(len(looks), len(monsters))
+        looks = {(monster.glyph, monster.behind, monster.grand) for monster in self.monsters}
+        self.assertEqual(len(looks), len(self.monsters))
+        # Kinds made only by fusion, and only they, are grand.
+        self.assertEqual({m.name for m in self.monsters if m.grand},
+                         {kind for kind in self.kinds if int(kind) > 1000})
+
+    def test_no_two_kinds_of_one_element_and_family_look_alike_on_a_list_card(self):
+        baked = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        Baker(ASSETS).bake(baked)
+        cards = {}
+        for line in (baked / "index.txt").read_text().splitlines():
+            path, file, *numbers = line.split()
+            atlas, _, name = path.partition("/")
+            kind = str(int(name)) if name.isdigit() else ""
+            if atlas == "MonsterSortIcon" and kind in self.kinds:
+                x, y, width, height = map(int, numbers)
+                with Image.open(baked / file) as page:
+                    card = page.convert("L").crop((x, y, x + width, y + height))
+                # What the eye takes in at a glance: light and dark over a coarse grid.
+                cards[kind] = card.resize((GLANCE, GLANCE), Image.BOX)
+
+        groups = {}
+        for kind, group in self.kinds.items():
+            groups.setdefault(group, []).append(kind)
+        for group, kinds in groups.items():
+            for first, second in itertools.combinations(kinds, 2):
+                difference = ImageStat.Stat(ImageChops.difference(cards[first], cards[second]))
+                with self.subTest(group=group, kinds=(first, second)):
+                    self.assertGreater(difference.mean[0], LEAST_DIFFERENCE)
 
 
 if __name__ == "__main__":
