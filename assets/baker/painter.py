@@ -122,31 +122,30 @@ def _face(sprite: Sprite) -> str:
 
 
 def _creature_defs(palette: Palette) -> str:
-    middle = _mix(palette.light, palette.main, 0.5)
-    deep = _mix(palette.main, palette.dark, 0.35)
+    """The tones of a creature: a lit figure over a halo a step darker, on a ground darker still."""
+    figure = _stops(palette.light, palette.main, middle=_mix(palette.light, palette.main, 0.5))
+    ground = _stops(_mix(palette.dark, palette.main, 0.22), palette.dark)
+    halo_top, halo_foot = _mix(palette.main, palette.dark, 0.12), _mix(palette.main, palette.dark, 0.35)
     shade = _mix(palette.main, palette.dark, 0.45)
     return (
-        f'<linearGradient id="tones" x1=".2" x2=".6" y2="1"><stop stop-color="{palette.light}"/>'
-        f'<stop offset=".45" stop-color="{middle}"/><stop offset="1" stop-color="{palette.main}"/>'
-        f'</linearGradient><radialGradient id="dusk" r=".62">{_stops(_mix(palette.dark, palette.main, .22), palette.dark)}'
-        f'</radialGradient><linearGradient id="halo" x2="0" y2="1">'
-        f'<stop stop-color="{_mix(palette.main, palette.dark, 0.12)}"/>'
-        f'<stop offset="1" stop-color="{deep}" stop-opacity=".55"/></linearGradient>'
+        f'<linearGradient id="tones" x1=".2" x2=".6" y2="1">{figure}</linearGradient>'
+        f'<radialGradient id="dusk" r=".62">{ground}</radialGradient>'
+        f'<linearGradient id="halo" x2="0" y2="1"><stop stop-color="{halo_top}"/>'
+        f'<stop offset="1" stop-color="{halo_foot}" stop-opacity=".55"/></linearGradient>'
         # Light from the upper left: a gloss where the figure bulges, a shade along its lower edges.
-        f'<filter id="relief" x="-5%" y="-5%" width="110%" height="110%">'
-        f'<feGaussianBlur in="SourceAlpha" stdDeviation="7" result="soft"/>'
-        f'<feSpecularLighting in="soft" surfaceScale="5" specularConstant=".75" '
-        f'specularExponent="14" lighting-color="{palette.light}" result="shine">'
-        f'<feDistantLight azimuth="235" elevation="45"/></feSpecularLighting>'
-        f'<feComposite in="shine" in2="SourceAlpha" operator="in" result="shine"/>'
-        f'<feOffset in="SourceAlpha" dx="-10" dy="-13"/><feGaussianBlur stdDeviation="6" result="up"/>'
-        f'<feComposite in="SourceAlpha" in2="up" operator="out" result="rim"/>'
+        '<filter id="relief" x="-5%" y="-5%" width="110%" height="110%">'
+        '<feGaussianBlur in="SourceAlpha" stdDeviation="7" result="soft"/>'
+        '<feSpecularLighting in="soft" surfaceScale="5" specularConstant=".75" specularExponent="14" '
+        f'lighting-color="{palette.light}" result="shine"><feDistantLight azimuth="235" elevation="45"/>'
+        '</feSpecularLighting><feComposite in="shine" in2="SourceAlpha" operator="in" result="shine"/>'
+        '<feOffset in="SourceAlpha" dx="-10" dy="-13"/><feGaussianBlur stdDeviation="6" result="up"/>'
+        '<feComposite in="SourceAlpha" in2="up" operator="out" result="rim"/>'
         f'<feFlood flood-color="{shade}" flood-opacity=".85"/><feComposite in2="rim" operator="in"/>'
-        f'<feComposite in="SourceGraphic" operator="over" result="shaded"/>'
-        f'<feComposite in="shaded" in2="shine" operator="arithmetic" k2="1" k3=".5"/>'
-        f'<feComposite in2="SourceAlpha" operator="in"/></filter>'
-        f'<filter id="drop" x="-10%" y="-10%" width="125%" height="125%">'
-        f'<feGaussianBlur stdDeviation="10"/></filter>'
+        '<feComposite in="SourceGraphic" operator="over" result="shaded"/>'
+        '<feComposite in="shaded" in2="shine" operator="arithmetic" k2="1" k3=".5"/>'
+        '<feComposite in2="SourceAlpha" operator="in"/></filter>'
+        '<filter id="drop" x="-10%" y="-10%" width="125%" height="125%">'
+        '<feGaussianBlur stdDeviation="10"/></filter>'
     )
 
 
@@ -181,8 +180,9 @@ def _square(palette: Palette, body: str) -> str:
     )
 
 
-def _stops(start: str, end: str) -> str:
-    return f'<stop stop-color="{start}"/><stop offset="1" stop-color="{end}"/>'
+def _stops(start: str, end: str, middle: str = "") -> str:
+    between = f'<stop offset=".45" stop-color="{middle}"/>' if middle else ""
+    return f'<stop stop-color="{start}"/>{between}<stop offset="1" stop-color="{end}"/>'
 
 
 def _mix(first: str, second: str, share: float) -> str:
