@@ -73,10 +73,7 @@ HALOS: dict[str, str] = {
     "hexagon": _regular(6, 214),
     "star": _star(8, 238, 130),
     "burst": _star(18, 236, 176),
-    "cross": _polygon([
-        (192, 32), (320, 32), (320, 192), (480, 192), (480, 320), (320, 320),
-        (320, 480), (192, 480), (192, 320), (32, 320), (32, 192), (192, 192),
-    ]),
+    "spark": _star(4, 240, 88),
     "crescent": _crescent(214, (344, 196, 176)),
     "sun": _star(12, 240, 176) + _circle(CENTRE, CENTRE, 166) + _circle(CENTRE, CENTRE, 150),
     "petals": _petals(6, 236, 96),

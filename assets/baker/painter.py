@@ -135,7 +135,7 @@ def _creature_defs(palette: Palette) -> str:
         # Light from the upper left: a gloss where the figure bulges, a shade along its lower edges.
         '<filter id="relief" x="-5%" y="-5%" width="110%" height="110%">'
         '<feGaussianBlur in="SourceAlpha" stdDeviation="7" result="soft"/>'
-        '<feSpecularLighting in="soft" surfaceScale="5" specularConstant=".75" specularExponent="14" '
+        '<feSpecularLighting in="soft" surfaceScale="3" specularConstant=".75" specularExponent="30" '
         f'lighting-color="{palette.light}" result="shine"><feDistantLight azimuth="235" elevation="45"/>'
         '</feSpecularLighting><feComposite in="shine" in2="SourceAlpha" operator="in" result="shine"/>'
         '<feOffset in="SourceAlpha" dx="-10" dy="-13"/><feGaussianBlur stdDeviation="6" result="up"/>'

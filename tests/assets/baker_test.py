@@ -65,9 +65,9 @@ class BakerTest(unittest.TestCase):
         self.assertFalse((self.baked / "Big-dropped.png").exists())
 
     def test_a_creature_stands_lit_and_outlined_before_its_halo(self):
-        sprites = self.bake("[Big creature 256]\nbare plain-circle fire\nhaloed plain-circle fire halo=cross")
+        sprites = self.bake("[Big creature 256]\nbare plain-circle fire\nhaloed plain-circle fire halo=spark")
         bare, haloed = sprites["Big/bare"], sprites["Big/haloed"]
-        beside = (22, 128)  # on the cross's arm, left of the figure
+        beside = (22, 128)  # on the spark's left point, beside the figure
         self.assertGreater(sum(haloed.getpixel(beside)[:3]), sum(bare.getpixel(beside)[:3]) + 60)
         # Lit from above: the figure's top is lighter than its foot, and an outline darker than the
         # ground parts them.
