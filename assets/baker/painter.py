@@ -132,6 +132,7 @@ def _creature_defs(palette: Palette) -> str:
         f'<radialGradient id="dusk" r=".62">{ground}</radialGradient>'
         f'<linearGradient id="halo" x2="0" y2="1"><stop stop-color="{halo_top}"/>'
         f'<stop offset="1" stop-color="{halo_foot}" stop-opacity=".55"/></linearGradient>'
+        f'<clipPath id="inside">{_plate("", inset=10)}</clipPath>'
         # Light from the upper left: a gloss where the figure bulges, a shade along its lower edges.
         '<filter id="relief" x="-5%" y="-5%" width="110%" height="110%">'
         '<feGaussianBlur in="SourceAlpha" stdDeviation="7" result="soft"/>'
@@ -165,8 +166,8 @@ def _halo(sprite: Sprite) -> str:
     shape = HALOS[sprite.halo]
     rim = f'fill="none" stroke="{sprite.palette.light}" stroke-opacity=".7" stroke-width="8"'
     return (
-        f'<path d="{shape}" fill="url(#halo)" fill-rule="evenodd"/>'
-        f'<path d="{shape}" {rim} stroke-linejoin="round"/>'
+        f'<g clip-path="url(#inside)"><path d="{shape}" fill="url(#halo)" fill-rule="evenodd"/>'
+        f'<path d="{shape}" {rim} stroke-linejoin="round"/></g>'
     )
 
 
