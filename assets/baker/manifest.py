@@ -109,6 +109,8 @@ def _sprite(origin: str, line: str, atlas: Atlas, palettes: dict[str, Palette]) 
             raise BakeError(f"{origin}: there is no option '{word}'")
         if key == "halo" and value not in HALOS:
             raise BakeError(f"{origin}: there is no halo '{value}' (there are {', '.join(HALOS)})")
+        if key == "halo" and atlas.style != "creature":
+            raise BakeError(f"{origin}: only a creature stands before a halo")
         options[key] = value or True
     name = name.zfill(3) if atlas.padded else name
     return Sprite(atlas, name, glyph, palettes[palette], origin, **options)

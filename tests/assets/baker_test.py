@@ -84,6 +84,7 @@ class BakerTest(unittest.TestCase):
             ("b cog beige", "no palette 'beige'"),
             ("b cog white shiny", "no option 'shiny'"),
             ("b cog white halo=cloud", "no halo 'cloud'.*orb"),
+            ("b cog white halo=orb", "only a creature"),
             ("b cog", "expected"),
             ("a cog fire", "Icon/a is already at .*:2"),
             ("[Icon round 64]", "expected"),
