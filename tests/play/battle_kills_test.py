@@ -2,6 +2,7 @@
 
 import unittest
 
+from play.battles import banner, in_battle, round_number
 from play.player import PlayTest
 from play.runs import BATTLE, go, roster, run, weaklings
 
@@ -13,19 +14,6 @@ SEED = 5
 LEDGER = ["BattleCount", "LoseFlag", "Dungeon_BattleFlag", "Dungeon_ResultFlag", "Dungeon_CanMoveFlag",
           "UM_Count", *(f"{key}_{slot}" for key in ("UM_level", "UM_hp", "EM_id", "EM_level")
                          for slot in range(3))]
-
-
-def in_battle(player):
-    return player.sees("Battle/Round")
-
-
-def round_number(player):
-    text = player.text("Battle/Round")
-    return int(text.split()[1].split("/")[0]) if text else 0
-
-
-def banner(player):
-    return player.text("Battle/Banner") if player.sees("Battle/Banner") else ""
 
 
 def finish(player):

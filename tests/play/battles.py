@@ -20,3 +20,18 @@ def fight(player):
         player.wait(0.5)
         player.tap("ClearPanel/Close")
     return won
+
+
+def in_battle(player):
+    return player.sees("Battle/Round")
+
+
+def round_number(player):
+    """The round under way, or 0 away from a battle."""
+    text = player.text("Battle/Round") if in_battle(player) else ""
+    return int(text.split()[1].split("/")[0]) if text else 0
+
+
+def banner(player):
+    """The words of the banner on the screen, if one is."""
+    return player.text("Battle/Banner") if player.sees("Battle/Banner") else ""

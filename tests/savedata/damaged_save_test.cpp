@@ -107,6 +107,22 @@ TEST_F(DamagedSaveTest, APartyHeldInARoomWithNothingToDoIsSetFree) {
   }
 }
 
+TEST_F(DamagedSaveTest, ABattleGoesOnOnlyWhereOneCanBeFought) {
+  const StoredValues battle{{"Dungeon_BattleFlag", 1}};
+  BootWith(battle);
+  EXPECT_TRUE(user->Dungeon_BattleFlag);
+  for (const StoredValues& damage : {StoredValues{{"Dungeon_RoomStatus_50", 1}},
+                                     {{"Dungeon_Position", 52}},
+                                     {{"Dungeon_ResultFlag", 1}},
+                                     {{"Dungeon_CanMoveFlag", 99}},
+                                     {{"SortieMonster_1", 999}}}) {
+    StoredValues damaged = battle;
+    damaged.insert(damage.begin(), damage.end());
+    BootWith(damaged);
+    EXPECT_FALSE(user->Dungeon_BattleFlag) << damage.begin()->first;
+  }
+}
+
 TEST_F(DamagedSaveTest, ARunThatCannotGoOnIsDroppedAndTheRestIsKept) {
   const StoredValues cases[] = {
       {{"Dungeon_Type", 6}},

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/damage.h"
+#include "battle/setup.h"
 #include "skills/skill_book.h"
 #include "tests/battle/fight.h"
 
@@ -25,6 +26,45 @@ class Rounds : public testing::Test, public Fight {
     return EndRound(battle);
   }
 };
+
+// Whatever the generator held before, a lineup's seed decides its whole battle.
+TEST(Battles, TheSameLineupAndSeedAreTheSameBattle) {
+  struct Recorder : BattleListener {
+    void Acted(BMNumber actor) override {
+      actions.push_back({state.BattleRound, actor, state.UseSkill_ID[actor]});
+      actions.back().insert(actions.back().end(), state.BM_HP.begin(), state.BM_HP.end());
+    }
+    BattleState state;
+    std::vector<std::vector<int>> actions;
+  };
+  const auto fight = [](std::uint32_t before, std::uint32_t seed) {
+    DungeonLineup lineup{.seed = seed};
+    const int skills[] = {43, 111, 211, 186, 1031, 142};  // all of which draw lots
+    for (BMNumber battler : Everyone) {
+      lineup.battlers[battler] = {.ID = skills[battler],
+                                  .LEVEL = 10,
+                                  .HP = 900,
+                                  .MAXHP = 900,
+                                  .ATK = 90,
+                                  .DEF = 60,
+                                  .POW = 70,
+                                  .SPD = 50 + battler,
+                                  .SkillCount = 1,
+                                  .SKILL = {skills[battler]},
+                                  .tactic = 1};
+    }
+    Random random(before);
+    Recorder recorder;
+    Battle battle{recorder.state, random, AllSkills, recorder};
+    FirstBattleSet(battle, lineup);
+    PlayOut(battle);
+    return recorder.actions;
+  };
+  const auto first = fight(1, 7);
+  EXPECT_GT(first.size(), 6u);
+  EXPECT_EQ(fight(2, 7), first);
+  EXPECT_NE(fight(1, 8), first);
+}
 
 TEST_F(Rounds, GoBySpeedThenSlotAndPassOverTheFallen) {
   state.BM_SPD = {40, 40, 10, 40, 5, 60};
