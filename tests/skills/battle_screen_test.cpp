@@ -235,6 +235,33 @@ TEST_F(BattleScreenTest, AnArenaBattleRunsByItselfWithoutCrystalsAndLeavesTheRun
   EXPECT_EQ(save.BattleCount, 0);
 }
 
+// The arena's service may fight a battle itself: its lineup and seed must be the whole of it.
+TEST_F(BattleScreenTest, AnArenaBattleIsTheSameBattleAsTheRulesAloneFightWithItsSeed) {
+  const int skills[] = {43, 111, 211, 186, 1031, 142};  // all of which draw lots
+  for (BMNumber battler : Everyone) {
+    scene.Place(battler, {skills[battler], Slash}, 900, IsPlayer(battler) ? 70 : 60);
+    save.AutoBattleSetting[battler] = 1;
+  }
+  scene.arena.battlers = LineupOf(save).battlers;
+  scene.arena.seed = 11;
+  BattleState state;
+  BattleListener nobody;
+  Random random;
+  Battle battle{state, random, AllSkills, nobody};
+  FirstBattleSet(battle, scene.arena);
+  const Outcome outcome = PlayOut(battle);
+  ASSERT_GT(state.BattleRound, 2);
+
+  save.Dungeon_Type = DungeonKind::Arena;
+  scene.setting.BattleSpeed = 0.05f;
+  Start();
+  WaitUntil([&] { return scene.hand_backs == 1; });
+  EXPECT_THAT(scene.arena_outcomes, testing::ElementsAre(outcome));
+  for (BMNumber battler : Everyone) {
+    EXPECT_EQ(Text(Cat("Battler", battler, "/Status/HP")), Cat("HP ", state.BM_HP[battler]));
+  }
+}
+
 TEST_F(BattleScreenTest, TheLogKeepsNinetyNineRowsAndFloatingTextsCanBeSwitchedOff) {
   for (BMNumber battler : Everyone) scene.Place(battler, {42, 95, 134, 135}, 1'000'000, 100);
   scene.setting.LOGEffectFlag = 0;
