@@ -88,7 +88,7 @@ void DungeonCards::DungeonModeChenge() {
 void DungeonCards::Describe() {
   const DungeonKind kind = userData_.Dungeon_Type;
   const TimeAttackMode mode = userData_.Dungeon_Mode;
-  T_DungeonTypeText->SetText(DungeonTypeText(kind, mode));
+  T_DungeonTypeText->SetText(DungeonLabel(kind, mode));
   T_DungeonHighScoreText->SetText(DungeonHighScoreText(userData_, kind, mode));
   T_DungeonInfoText->SetText(DB::DungeonInfo[DB::DungeonInfoKey(kind, mode)]);
   for (Label* mark : O_TimeAttackModeIcon) {

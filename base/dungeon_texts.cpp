@@ -14,10 +14,6 @@ std::string ScoreAndFloor(int score, int floor) {
 
 }  // namespace
 
-std::string_view DungeonTypeText(DungeonKind kind, TimeAttackMode mode) {
-  return kind == DungeonKind::Extra ? "EXTAR" : DungeonLabel(kind, mode);
-}
-
 std::string DungeonHighScoreText(const ProgressData& records, DungeonKind kind,
                                  TimeAttackMode mode) {
   switch (kind) {

@@ -11,7 +11,6 @@ namespace happo {
 struct ProgressData;
 
 // The mode matters only to a time attack.
-std::string_view DungeonTypeText(DungeonKind kind, TimeAttackMode mode);
 std::string DungeonHighScoreText(const ProgressData& records, DungeonKind kind,
                                  TimeAttackMode mode);
 

@@ -34,7 +34,7 @@ constexpr MessageRow Rows[] = {
   {MonsterDiscarded,     "モンスターが破棄されました"},
   {NoItem,               "アイテムが足りません"},
   {RosterFull,           "所持可能モンスターの上限です\n召喚する場合はモンスター詳細の Discard でモンスターの破棄を行ってください"},
-  {NoLevelSeed,          "レベルノミが足りません"},
+  {NoLevelSeed,          "レベルノタネが足りません"},
   {NotEnoughDiaToUnlock, "ダイアが足りません"},
   {OperatorUnlocked,     "オペレーターをアンロックしました"},
   {ItemUnlocked,         "アイテムをアンロックしました"},

@@ -40,7 +40,7 @@ std::string PayStaminaFor(PlayerState& state, std::string_view goods) {
 std::string TradeSupplies(PlayerState& state, DB&, Random& random) {
   const bool seeds = random.Range(0, 2) == 1;
   state.UserItem[seeds ? Item::LevelSeed : Item::Potion] += 2;
-  return PayStaminaFor(state, seeds ? "レベルノミを2個" : "ポーションを2個");
+  return PayStaminaFor(state, Cat(DB::ItemName[seeds ? Item::LevelSeed : Item::Potion], "を2個"));
 }
 
 std::string TradeTreasure(PlayerState& state, DB& db, Random& random) {
@@ -60,7 +60,7 @@ std::string HumourTheFace(PlayerState& state, DB&, Random& random) {
       return "提案に応じた\nSTAMINAが最大値まで回復した";
     default:
       Join(state, GrinningFace);
-      return "提案に応じたた\nワラウカオが仲間になった";
+      return "提案に応じた\nワラウカオが仲間になった";
   }
 }
 

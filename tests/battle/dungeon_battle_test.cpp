@@ -1,12 +1,16 @@
 #include "battle/dungeon_battle.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/strings.h"
 #include "savedata/player_state.h"
 #include "tests/battle/fight.h"
 
 namespace happo {
 namespace {
+
+using testing::HasSubstr;
 
 // Roster slots 2, 0 and 1 at levels 9, 10 and 11, against enemies of level 10.
 PlayerState InARoom(DungeonKind kind = DungeonKind::Normal, RoomKind room = RoomKind::Battle) {
@@ -59,6 +63,24 @@ TEST(DungeonBattle, AWinRaisesEveryLevelAndMoreForTheUnderdogAndTheLucky) {
   EXPECT_EQ(player.EM_LEVEL[2], 8);
   for (int place = 0; place < DNAPlaces; ++place) {
     EXPECT_EQ(player.EM_DNA[place][1], place < 3 || place == 16 ? 7 : EmptyMarker);
+  }
+}
+
+// Each charm is tried with every draw of its die, and its description must give the odds found.
+TEST(DungeonBattle, TheLevelCharmsSayHowOftenTheyWork) {
+  for (Item charm : {Item::Mandragora, Item::RedCore}) {
+    int lucky_draws = 0;
+    constexpr int Faces = 10;
+    for (int draw = 0; draw < Faces; ++draw) {
+      PlayerState player = InARoom();
+      player.UserItem[charm] = 1;
+      Fight f;
+      for (int monster = 0; monster < PartySize; ++monster) f.dice.Then(draw, Faces);
+      ClearSetting(player, f.state, f.dice, false);
+      if (PartyLevels(player)[1] == 12) ++lucky_draws;  // 10, and 1 for the win
+    }
+    EXPECT_THAT(std::string(DB::ItemInfo[charm]), HasSubstr(Cat(lucky_draws * 100 / Faces, "%")))
+        << Code(charm);
   }
 }
 

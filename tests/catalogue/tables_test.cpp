@@ -40,6 +40,17 @@ TEST(Items, HaveOneNameOnTheTileAndInThePanel) {
   }
 }
 
+TEST(Items, AreCalledByTheirNamesWhenTheyRunOut) {
+  const std::pair<Message, Item> refusals[] = {
+      {Message::NoMeat, Item::Meat},
+      {Message::NoPotion, Item::Potion},
+      {Message::NoLevelSeed, Item::LevelSeed},
+  };
+  for (const auto& [message, item] : refusals) {
+    EXPECT_TRUE(DB::MassageLine[message].starts_with(DB::ItemInfoName[item])) << Code(message);
+  }
+}
+
 // Screen actions are tied to line numbers, so an added or lost line would move them.
 TEST(Dialogues, KeepTheirLengths) {
   std::vector<int> lengths;

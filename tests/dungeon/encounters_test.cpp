@@ -24,7 +24,8 @@ class Encounters : public RunTest {
 };
 
 TEST_F(Encounters, TradesCostAllStaminaAndATradedArtifactWorksAtOnce) {
-  EXPECT_EQ(Accept(Trader, {{1, 2}}), "取引が完了した\nSTAMINAが0になった\nレベルノミを2個貰った");
+  EXPECT_EQ(Accept(Trader, {{1, 2}}),
+            "取引が完了した\nSTAMINAが0になった\nレベルノタネを2個貰った");
   EXPECT_EQ(state.UserItem[Item::LevelSeed], 2);
   EXPECT_EQ(state.Dungeon_Stamina, 0);
 
@@ -36,7 +37,7 @@ TEST_F(Encounters, TradesCostAllStaminaAndATradedArtifactWorksAtOnce) {
 
 TEST_F(Encounters, TheFaceJoinsOnlyARosterOfFewerThanTen) {
   FillRoster(9);
-  EXPECT_EQ(Accept(Face, {{2, 3}}), "提案に応じたた\nワラウカオが仲間になった");
+  EXPECT_EQ(Accept(Face, {{2, 3}}), "提案に応じた\nワラウカオが仲間になった");
   EXPECT_EQ(Newest().ID, 183);
   EXPECT_EQ(Newest().LEVEL, 35);
   EXPECT_EQ(Newest().DNA[0], 50);

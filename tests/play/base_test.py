@@ -64,6 +64,7 @@ class DepartureTest(PlayTest):
             player = self.player({**GRADUATE, "Dungeon1_FloorHighScore": floor}).enter()
             player.tap("Home/Dungeon", "Extra")
             self.assertEqual(player.sees("Set"), opens)
+        self.assertEqual(player.text("Dungeons/Info/Name"), "EXTRA")
 
     def test_the_gate_opens_ten_seconds_after_the_base_did(self):
         player = self.player(GRADUATE).enter()
