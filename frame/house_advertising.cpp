@@ -51,8 +51,10 @@ class HouseVideo : public RewardedVideo {
     progress_ = &column.Bar("Progress", theme::Gold);
 
     auto& scene = column.Column("", theme::Margin).Grow().Justify(Align::Centre);
-    scene.Label("Slogan", theme::Display.Sized(56),
-                Cat("全", MonsterCount, "種の仲間たち\nきみは何体に出会えるか"));
+    // The book and the summons count only the kinds that can be summoned.
+    scene.Label(
+        "Slogan", theme::Display.Sized(56),
+        Cat(CatalogueMonsterCount, "種の仲間と、\n配合でしか会えない", FusionOnlyCount, "種"));
     picture_ = &scene.Image("Monster").Size(520);
     name_ = &scene.Label("Name", theme::Title.Centred()).OneLine();
 

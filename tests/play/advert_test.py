@@ -1,5 +1,6 @@
 """Watching the built-in video for Dia."""
 
+import re
 import unittest
 
 from play.base import GRADUATE
@@ -34,6 +35,16 @@ class AdvertTest(PlayTest):
         player.clock(1)
         player.tap("Ad")
         self.assertTrue(player.can_tap("Watch"))
+
+    def test_the_video_counts_the_kinds_as_the_book_and_the_catalogue_do(self):
+        player = self.player(GRADUATE).enter()
+        player.tap("Home/Book")
+        in_the_book = int(player.text("TopBar/Title").split("/")[-1])
+        kinds = len(player.send("catalogue")["tables"]["MonsterName"])
+        player.tap("TopBar/Back", "Ad", "Watch")
+        counted = [int(number) for number in re.findall(r"\d+", player.text("Slogan"))]
+        self.assertEqual(counted[0], in_the_book)
+        self.assertEqual(sum(counted), kinds)
 
     def test_in_the_dungeon_a_video_closed_early_pays_nothing_and_the_next_one_does(self):
         player = self.player(run()).enter()
