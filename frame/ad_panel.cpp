@@ -21,7 +21,8 @@ AdPanel::AdPanel(const Services& services, Node& button, AdPanelHooks hooks)
       O_AdGuardIcon(button.Column("Guard").Float().Box(Guard).Justify(Align::Centre)),
       T_AdTimeText(O_AdGuardIcon.Label("Time", theme::Caption.Centred()).OneLine()),
       O_AdCheck(services, "AdOffer"),
-      video_(services.engine.host().advertising, services.front,
+      // The video is a pop-up too, so that the message of its reward opens over it.
+      video_(services.engine.host().advertising, services.pop_ups,
              {.AdReward = [this] { AdReward(); }, .AdRewardFalse = [this] { AdRewardFalse(); }}) {
   button.OnTap([this] { Opne(); });
   O_AdGuardIcon.Image("Mark", "Icon/video").Size(40).Tint(theme::Dim);

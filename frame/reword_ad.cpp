@@ -17,7 +17,7 @@ RewordAd::RewordAd(Advertising& advertising, Node& screen, RewordAdHooks hooks)
 
 void RewordAd::UserChoseToWatchAd() {
   if (!rewardedAd->IsLoaded()) return hooks_.AdRewardFalse();
-  LoadingAd.Show();
+  LoadingAd.Show().BringToFront();
   rewardedAd->Show();
 }
 

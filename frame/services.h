@@ -25,8 +25,8 @@ struct Services {
   SE& se;
   BGM& bgm;
   Setting& setting;
-  Node& pop_ups;  // over the screens; the pop-up opened last is in front
-  Node& front;    // over the pop-ups: the tutorial, loading covers, a video
+  Node& pop_ups;  // over the screens; the pop-up opened last is in front, a video as well
+  Node& front;    // over the pop-ups: the tutorial, loading covers
 };
 
 }  // namespace happo

@@ -18,10 +18,11 @@ class AdvertTest(PlayTest):
             player.audit("ad-playing")
             player.wait_until(lambda: player.text("Countdown") == "視聴完了")
             player.wait(0.5)
-            player.audit("ad-over")
-            player.tap("Video/Close")
+            # The reward's message lies over the video that earned it.
+            self.assertTrue(player.can_tap("Message"))
             self.assertEqual(player.text("Message/Text"), "動画視聴が完了しました")
-            player.tap("Message", "Ad")
+            player.audit("ad-over")
+            player.tap("Message", "Video/Close", "Ad")
             self.assertFalse(player.sees("AdOffer"))
             self.assertEqual(player.text("TopBar/Dia/Amount"), "1000")
             self.assertEqual(player.text("Ad/Guard/Time"), "30分後")
@@ -52,7 +53,7 @@ class AdvertTest(PlayTest):
         player.wait(10)
         self.assertFalse(player.get("UserDia"))
         player.tap("Watch", wait=10)
-        player.tap("Video/Close", "Message")
+        player.tap("Message", "Video/Close")
         self.assertEqual(player.text("TopBar/Dia/Amount"), "1000")
         player.audit("ad-cooling-dungeon")
 
