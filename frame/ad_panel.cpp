@@ -23,7 +23,8 @@ AdPanel::AdPanel(const Services& services, Node& button, AdPanelHooks hooks)
       O_AdCheck(services, "AdOffer"),
       // The video is a pop-up too, so that the message of its reward opens over it.
       video_(services.engine.host().advertising, services.pop_ups,
-             {.AdReward = [this] { AdReward(); }, .AdRewardFalse = [this] { AdRewardFalse(); }}) {
+             {.AdReward = [this] { AdReward(); }, .AdRewardFalse = [this] { AdRewardFalse(); }}),
+      ticking_(button.scheduler()) {
   button.OnTap([this] { Opne(); });
   O_AdGuardIcon.Image("Mark", "Icon/video").Size(40).Tint(theme::Dim);
   T_AdTimeText.BringToFront();
@@ -39,13 +40,23 @@ AdPanel::AdPanel(const Services& services, Node& button, AdPanelHooks hooks)
   O_AdCheck.AddCloseButton(answers).Grow();
   answers.Button("Watch", "動画を見る", theme::Primary, [this] { video_.UserChoseToWatchAd(); })
       .Grow();
-  AdCheck();
+  ticking_.Start(FollowTheClock());
 }
 
 void AdPanel::AdCheck() {
+  // A clock set back, as by a change of time zone, leaves the last video in the future. The wait
+  // then starts again from now, so that it is never longer than its half hour.
+  if (userData_.AdSupport() < 0) userData_.AdSupportSave();
   const int minutes_left = CoolDownMinutes - userData_.AdSupport();
   O_AdGuardIcon.Show(minutes_left > 0);
   T_AdTimeText.SetText(minutes_left > 0 ? Cat(minutes_left, "分後") : "");
+}
+
+Routine AdPanel::FollowTheClock() {
+  for (;;) {
+    AdCheck();
+    co_await Seconds{1};
+  }
 }
 
 void AdPanel::Opne() {

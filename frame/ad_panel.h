@@ -18,7 +18,7 @@ class AdPanel {
   // Makes `button` open the offer, and covers it during the cool-down.
   AdPanel(const Services& services, Node& button, AdPanelHooks hooks);
 
-  // Brings the cover and its minutes up to date.
+  // Brings the cover and its minutes up to date. It also does so by itself, as the clock goes on.
   void AdCheck();
 
  private:
@@ -26,6 +26,7 @@ class AdPanel {
   void AdReward();
   void AdRewardFalse();
   void Pay(int dia, Message message);
+  Routine FollowTheClock();
 
   UserData& userData_;
   AdPanelHooks hooks_;
@@ -33,6 +34,7 @@ class AdPanel {
   Label& T_AdTimeText;
   PopUp O_AdCheck;
   RewordAd video_;
+  Routines ticking_;
 };
 
 }  // namespace happo

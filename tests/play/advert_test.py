@@ -37,6 +37,19 @@ class AdvertTest(PlayTest):
         player.tap("Ad")
         self.assertTrue(player.can_tap("Watch"))
 
+    def test_the_wait_follows_the_clock_and_never_passes_half_an_hour(self):
+        player = self.player(GRADUATE).enter()
+        player.tap("Ad", "Watch")
+        player.wait_until(lambda: player.text("Countdown") == "視聴完了")
+        player.tap("Message", "Video/Close")
+        for minutes, left in ((-120, "30分後"), (20, "10分後"), (9, "1分後")):
+            player.clock(minutes)
+            player.wait(1.5)
+            self.assertEqual(player.text("Ad/Guard/Time"), left)
+        player.clock(1)
+        player.wait(1.5)
+        self.assertFalse(player.sees("Ad/Guard"))
+
     def test_the_video_counts_the_kinds_as_the_book_and_the_catalogue_do(self):
         player = self.player(GRADUATE).enter()
         player.tap("Home/Book")

@@ -115,7 +115,8 @@ class Commit:
             elif stem(key) == "UserMission" and new[key] == REWARDED:
                 if key != TUTORIAL_MISSION or old[key]:  # a skipped tutorial pays nothing
                     yield "mission", [self.mission_rewards[key.split("_")[1]]]
-        if self.touches("Ad_") and new.last_video() != old.last_video():
+        # A stamp moved back follows a clock that was set back, and pays nothing.
+        if self.touches("Ad_") and new.last_video() > old.last_video():
             self.require(new.last_video() - old.last_video() >= VIDEO_REST, "a video paid too soon")
             yield "video", [VIDEO_PRIZE]
         # A run that is abandoned on the title screen pays nothing.
