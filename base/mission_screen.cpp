@@ -60,10 +60,10 @@ void MissionScreen::InstantMissionData(int ID, MissionState ClearFlag) {
 
 void MissionScreen::GetButton(int ID) {
   if (!MissionRewardGet(frame_.userData(), ID)) return;
+  on_reward_();  // which may achieve another
   MissionCheck(false);
   frame_.MassagePopUp(Message::MissionRewardTaken);
   frame_.DiaUI();
-  on_reward_();
 }
 
 }  // namespace happo

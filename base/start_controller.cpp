@@ -71,8 +71,9 @@ void StartController::CheckMissions() {
 
 // Whoever takes a reward has found their own way about.
 void StartController::EndTutorial() {
-  tutorialController.TutorialStep = Lesson::Finished;
-  tutorialController.Tutorial_SAVE();
+  if (!tutorialController.InTutorial()) return;
+  tutorialController.Graduate();
+  CheckMissions();
 }
 
 }  // namespace happo

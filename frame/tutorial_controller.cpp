@@ -173,9 +173,10 @@ void TutorialController::EndLesson() {
 }
 
 void TutorialController::Graduate() {
+  if (!InTutorial()) return;
   TutorialStep = Lesson::Finished;
   Tutorial_SAVE();
-  userData_.UserMission[TutorialMission] = MissionState::Achieved;
+  userData_.Achieve(TutorialMission);
   userData_.Mission_SAVE();
 }
 

@@ -72,13 +72,14 @@ class TutorialController : public TutorialProgress {
   void TacticsTutorial02() { OpenTalk(DB::AutoSetting_Tutorial_02); }
 
   void Tutorial_SKIP();
+  // However the tutorial ends, this is its end: its mission waits to pay its reward, once.
+  void Graduate();
 
  private:
   void NextLessonLine();
   void ActOnLine(int line);
   void ActOnWelcomeLine(int line);
   void EndLesson();
-  void Graduate();
   void OpenTalk(const TextTable& talk);
   void NextTalkLine();
   void SayInTalk(std::string_view line);

@@ -143,6 +143,19 @@ class FirstRunTest(PlayTest):
         player.wait_for_scene("Start")
         self.assert_dia(player, earned)
 
+    def test_a_reward_taken_during_the_tutorial_ends_it_and_still_pays_the_tutorials(self):
+        first_start = {"FirstTimeFlag": 1, "FirstAwakeTime_year": 2020, "FirstAwakeTime_month": 1,
+                       "FirstAwakeTime_day": 1}
+        player = self.player(first_start).enter()
+        player.hear_out()
+        while player.can_tap("TopBar/Back"):
+            player.tap("TopBar/Back")
+        player.tap("Missions", "Mission2/Get", "Message")
+        self.assertEqual(player.get("TutorialStep"), 13)
+        player.tap("Mission0/Get", "Message")
+        self.assert_dia(player, 500 + TUTORIAL_REWARD)
+        self.assertFalse(player.sees("Home/Shop/Lock"))
+
     def test_a_monkey_finds_no_crash_and_no_dead_end(self):
         for name, save in (("empty", None), ("rich", VETERAN)):
             for seed in range(1, 4):
