@@ -25,6 +25,7 @@ class BaseFrame {
   // Tells how a purchase went, and shows the new balance.
   void Report(Sale sale, Message bought, Message too_dear = Message::NotEnoughDiaToUnlock);
 
+  TopBar& top_bar() { return top_bar_; }
   const Services& services() const { return services_; }
   UserData& userData() const { return services_.userData; }
 

@@ -19,7 +19,10 @@ StartController::StartController(Node& parent, const Services& services, StartHo
       book_(frame_, monster_info_),
       missions_(frame_, [this] { EndTutorial(); }),
       surveys_(frame_),
-      records_(frame_) {
+      records_(frame_),
+      // While the tutorial keeps most of the base closed, the way out of it is always at hand.
+      skip_(frame_.top_bar().AddButton("Skip", "Icon/fast")) {
+  skip_.SetText("スキップ").Width(216).OnTap([this] { tutorialController.Tutorial_SKIP(); });
   Start();
 }
 
@@ -51,6 +54,7 @@ HomeHooks StartController::BindHome(StartHooks hooks) {
 }
 
 void StartController::Start() {
+  tutorialController.RunIsOver();  // at the base, whatever the last run was
   OpneHome();
   CheckMissions();
   tutorialController.BeginIfAt(Lesson::Welcome);
@@ -67,6 +71,7 @@ void StartController::CheckMissions() {
   UserData& userData = frame_.userData();
   MissionClearCheck(userData, userData.GetFirstAwakeTime(), tutorialController.InTutorial());
   home_.Refresh();
+  skip_.Show(tutorialController.InTutorial());
 }
 
 // Whoever takes a reward has found their own way about.

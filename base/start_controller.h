@@ -47,6 +47,7 @@ class StartController {
   MissionScreen missions_;
   SurveyScreen surveys_;
   RecordsScreen records_;
+  Button& skip_;
 };
 
 }  // namespace happo

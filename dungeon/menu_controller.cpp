@@ -35,7 +35,7 @@ MenuController::MenuController(Node& parent, const Services& services, TutorialC
           frame_, [this](int slot) { monsters_.OpneInfo(slot); }, [this] { StartBattle(); }),
       explorer_(frame_, tutorial, monsters_, party_),
       recruits_(frame_, tutorial, monsters_, [this] { AfterRecruiting(); }),
-      end_(frame_, monsters_) {
+      end_(frame_, monsters_, tutorial) {
   frame_.status().OfferHighlights(tutorial);
 }
 

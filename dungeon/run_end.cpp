@@ -5,9 +5,10 @@
 
 namespace happo {
 
-RunEnd::RunEnd(DungeonFrame& frame, MonsterMenu& monsters)
+RunEnd::RunEnd(DungeonFrame& frame, MonsterMenu& monsters, TutorialProgress& tutorial)
     : frame_(frame),
       userData_(frame.services().userData),
+      tutorial_(tutorial),
       result_(frame, {.inherit = [this] { inheritance_.OpneMonsterInheritanceList(); },
                       .leave = [this] { BackStart(); }}),
       inheritance_(frame, monsters, [this] { BackStart(); }),
@@ -16,12 +17,18 @@ RunEnd::RunEnd(DungeonFrame& frame, MonsterMenu& monsters)
 void RunEnd::LoseIvent(ClearType CLEARTYPE) {
   frame_.timer().Stop();
   const Settlement settlement = Settle(userData_, CLEARTYPE);
+  tutorial_.RunIsOver();
   userData_.FirstDungeonFlag_SAVE();
   userData_.LoseFlag_SAVE();
   userData_.HighScore_SAVE();
   userData_.Mission_SAVE();
   userData_.DiaSave();
   result_.Opne(settlement);
+}
+
+void RunEnd::ResumeInheritance() {
+  tutorial_.RunIsOver();  // a run settled by an earlier version of the game may still need it
+  inheritance_.Resume();
 }
 
 void RunEnd::AskToGiveUp() {

@@ -3,17 +3,18 @@
 
 #include "dungeon/inheritance_screen.h"
 #include "dungeon/result_screen.h"
+#include "savedata/tutorial_progress.h"
 
 namespace happo {
 
 class RunEnd {
  public:
-  RunEnd(DungeonFrame& frame, MonsterMenu& monsters);
+  RunEnd(DungeonFrame& frame, MonsterMenu& monsters, TutorialProgress& tutorial);
 
   // Settles the run in one commit, and then shows the result.
   void LoseIvent(ClearType CLEARTYPE);
   void AskToGiveUp();
-  void ResumeInheritance() { inheritance_.Resume(); }
+  void ResumeInheritance();
   // Also the way out of an arena run.
   void BackStart();
 
@@ -22,6 +23,7 @@ class RunEnd {
 
   DungeonFrame& frame_;
   UserData& userData_;
+  TutorialProgress& tutorial_;
   ResultScreen result_;
   InheritanceScreen inheritance_;
   Question give_up_;

@@ -16,6 +16,12 @@ void TutorialProgress::Tutorial_LOAD() {
   if (progress.UserMission[TutorialMission] != MissionState::Open) TutorialStep = Lesson::Finished;
 }
 
+void TutorialProgress::RunIsOver() {
+  if (TutorialStep < Lesson::FirstRoom || TutorialStep > Lesson::Boss) return;
+  TutorialStep = Lesson::BackAtBase;
+  Tutorial_SAVE();
+}
+
 void TutorialProgress::Tutorial_SAVE() { TutorialKeys(Keys::Saving(store_)); }
 
 // Damage counts as finished: an old hand must not be sent through the tutorial again.

@@ -30,6 +30,11 @@ class TutorialProgress {
 
   bool InTutorial() const { return TutorialStep != Lesson::Finished; }
 
+  // The lessons from the first room to the boss are given on the tutorial's run. Once that run is
+  // over, however it ended, the rest of them are passed by, and the goddess welcomes the player
+  // home. The lesson on how a run ends is given on the result, as the run ends at the boss.
+  void RunIsOver();
+
   void Tutorial_LOAD();
   void Tutorial_SAVE();
 

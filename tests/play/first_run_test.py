@@ -38,6 +38,9 @@ class Pupil:
             player.wait_until("Tutorial/Text")
         self.heard.append(len(player.hear_out(title=lesson)))
         player.audit(f"{lesson}-after")
+        if player.scene == "Start":  # while the tutorial keeps the base closed, it can be skipped
+            in_tutorial = player.get("TutorialStep") != 13
+            assert player.can_tap("TopBar/Skip") == in_tutorial, f"a way to skip after {lesson}"
 
     def depart(self):
         for _ in ("operator", "item"):
@@ -123,6 +126,42 @@ class FirstRunTest(PlayTest):
         self.assertEqual(len(player.hear_out("Guide")), 17)
         self.assertEqual(player.get("UM_id_2"), player.get("IM_ID"))
         self.assertEqual(player.get("UM_level_2"), player.get("IM_LEVEL"))
+
+    def test_however_the_tutorials_run_ends_the_goddess_welcomes_the_player_home(self):
+        for ending in ("given up", "given up and resumed", "lost"):
+            with self.subTest(ending=ending):
+                player = self.player().enter()
+                pupil = Pupil(player)
+                pupil.depart()
+                if ending == "lost":
+                    feeble = ("hp", "maxhp", "atk", "def", "pow", "spd")
+                    player.set({f"UM_{stat}_{slot}": 1 for stat in feeble for slot in range(3)})
+                    player.restart()
+                    player.enter().hear_out()
+                    player.tap(*TO_THE_FIRST_BATTLE)
+                    player.wait_until("Tutorial/Text")
+                    player.hear_out()
+                    self.assertFalse(fight(player))
+                else:
+                    pupil.win_and_recruit()
+                    go(player, "E")
+                    pupil.listen()
+                    player.tap("Chest/Back")
+                    give_up(player)
+                if ending == "given up and resumed":
+                    player.restart()
+                    player.enter()
+                player.wait(1)
+                self.assertFalse(player.sees("Tutorial/Text"), "a lesson of the run after its end")
+                if player.sees("Result"):
+                    player.wait_until(lambda: player.can_tap("Result/Inherit"))
+                    player.tap("Result/Inherit")
+                player.tap("Inheritance/Leave")
+                player.wait_for_scene("Start")
+                self.assertEqual(len(player.hear_out()), LESSON_LINES[-1])
+                self.assertEqual(player.get("TutorialStep"), 13)
+                player.tap("Message", "Missions", "Mission0/Get", "Message")
+                self.assertEqual(player.get("UserMission_0"), 2)
 
     def test_skipping_the_tutorial_still_earns_its_reward(self):
         player = self.player().enter()
