@@ -77,6 +77,15 @@ void Departure::DungeonSet() {
   }
 }
 
+void Departure::ResumeLesson() {
+  const Lesson lesson = tutorial_.TutorialStep;
+  if (lesson < Lesson::ChooseOperator || lesson > Lesson::ChooseMonsters) return;
+  OpneDungeonScreen();
+  OpneDungeon(DungeonKind::Normal);
+  for (int step = Code(Lesson::Welcome); step < Code(lesson); ++step) DungeonSet();
+  tutorial_.BeginIfAt(lesson);
+}
+
 void Departure::DungeonSetBack() {
   if (DungeonSetStep != SetUpStep::Dungeon) return ShowStep(SetUpStep{Code(DungeonSetStep) - 1});
   if (dungeons_.IsDescribing()) return ShowStep(SetUpStep::Dungeon);

@@ -22,6 +22,8 @@ class Departure {
   void OpneDungeon(DungeonKind kind);
   // Goes on to the next step.
   void DungeonSet();
+  // A lesson of the set-up that was cut short by a kill is given again, on its own step.
+  void ResumeLesson();
 
  private:
   void DungeonSetBack();

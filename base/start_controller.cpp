@@ -58,6 +58,7 @@ void StartController::Start() {
   OpneHome();
   CheckMissions();
   tutorialController.BeginIfAt(Lesson::Welcome);
+  departure_.ResumeLesson();
   tutorialController.BeginIfAt(Lesson::BackAtBase);
   if (!tutorialController.InTutorial()) home_.Greet();
 

@@ -126,6 +126,8 @@ void MenuController::ResumeTutorial() {
     userData_.UseContentsSet_SAVE();
     frame_.SaveRun();
     tutorial_.MoveOnFrom(Lesson::ChooseMonsters);
+  } else if (frame_.Checking_Screen() == DungeonScreen::Map) {
+    tutorial_.BeginIfAt(Lesson::FirstRoom);
   }
   tutorial_.BeginIfAt(Lesson::Recruiting);
   tutorial_.BeginIfAt(Lesson::AfterTheBoss);

@@ -16,10 +16,11 @@ TO_THE_FIRST_BATTLE = ["Rooms/Here", *(f"Sortie/Monsters/Slot{slot}" for slot in
 class Pupil:
     """Does as the goddess says, and counts the lines of her lessons."""
 
-    def __init__(self, player, interruptions=None):
-        """`interruptions` has the lessons to be killed in, and the taps that lead back to each."""
+    def __init__(self, player, interruptions=None, committed=False):
+        """`interruptions` has the lessons to be killed in, and the taps that lead back to each, or
+        a function that makes them. With `committed`, the kill comes after the lesson was saved."""
         self.player, self.heard = player, []
-        self.interruptions = interruptions or {}
+        self.interruptions, self.committed = interruptions or {}, committed
 
     def take_the_tutorial(self):
         self.depart()
@@ -32,10 +33,14 @@ class Pupil:
     def listen(self):
         player, lesson = self.player, f"lesson{len(self.heard)}"
         player.wait_until("Tutorial/Text")
-        if (taps := self.interruptions.get(player.get("TutorialStep"))) is not None:
+        if (taps := self.interruptions.get(step := player.get("TutorialStep"))) is not None:
+            if self.committed:
+                player.set({"TutorialStep": step})
             player.restart()
-            player.enter().tap(*taps)
+            player.enter()
+            player.tap(*(taps(player) if callable(taps) else taps))
             player.wait_until("Tutorial/Text")
+            assert player.get("TutorialStep") == step, f"lesson {step} was not resumed"
         self.heard.append(len(player.hear_out(title=lesson)))
         player.audit(f"{lesson}-after")
         if player.scene == "Start":  # while the tutorial keeps the base closed, it can be skipped
@@ -112,6 +117,26 @@ class FirstRunTest(PlayTest):
         interruptions = {5: [], 6: [], 8: [], 9: [], 10: [], 11: [], 12: []}
         pupil = Pupil(self.player().enter(), interruptions)
         self.assertEqual(pupil.take_the_tutorial(), LESSON_LINES)
+
+    def test_every_lesson_is_given_again_where_a_kill_cut_it_short(self):
+        def redo_the_recruit(player):
+            return ["Recruits/0/Recruit", "RecruitCheck/Yes"] if player.sees("Recruits") else []
+
+        ways_back = {7: redo_the_recruit}  # a kill in a battle leaves the player in it
+        first_lines = self.player().send("catalogue")["tables"]
+        for lesson in range(13):
+            with self.subTest(lesson=lesson):
+                player = self.player().enter()
+                if lesson == 1:  # told on from the welcome, in the same speech
+                    for _ in range(LESSON_LINES[0] - LESSON_LINES[1]):
+                        player.tap("Tutorial")
+                    player.set({"TutorialStep": 1})
+                    player.restart()
+                    player.enter().wait(0.5)
+                    self.assertEqual(player.text("Tutorial/Text"), first_lines["Tutorial_Line_1"]["0"])
+                    continue
+                pupil = Pupil(player, {lesson: ways_back.get(lesson, [])}, committed=True)
+                self.assertEqual(pupil.take_the_tutorial(), LESSON_LINES)
 
     def spend_the_reward_and_depart(self, player):
         earned = player.get("UserDia")
