@@ -72,7 +72,7 @@ void StartController::CheckMissions() {
   UserData& userData = frame_.userData();
   MissionClearCheck(userData, userData.GetFirstAwakeTime(), tutorialController.InTutorial());
   home_.Refresh();
-  skip_.Show(tutorialController.InTutorial());
+  skip_.parent()->Show(tutorialController.InTutorial());  // the top bar's row of extras
 }
 
 // Whoever takes a reward has found their own way about.

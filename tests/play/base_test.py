@@ -148,6 +148,9 @@ class HomeTest(PlayTest):
 
     def test_the_tutorial_keeps_the_shop_and_the_other_dungeons_closed(self):
         player = self.player({"TutorialStep": 1}).enter()
+        player.hear_out()  # the lesson on operators, given again
+        while player.can_tap("TopBar/Back"):
+            player.tap("TopBar/Back")
         for taps in (["Shop"], ["Summons"], ["Book"], ["Records"], ["Home/Dungeon", "Rush"]):
             player.tap(*taps)
             self.assertTrue(player.reads("チュートリアル中は開けません"), taps)
