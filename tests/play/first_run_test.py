@@ -215,8 +215,9 @@ class FirstRunTest(PlayTest):
         while player.can_tap("TopBar/Back"):
             player.tap("TopBar/Back")
         player.tap("Missions", "Mission2/Get", "Message")
-        self.assertEqual(player.get("TutorialStep"), 13)
-        player.tap("Mission0/Get", "Message")
+        player.restart()  # the reward and the end of the tutorial are saved together
+        self.assertEqual((player.get("TutorialStep"), player.get("UserMission_0")), (13, 1))
+        player.enter().tap("Missions", "Mission0/Get", "Message")
         self.assert_dia(player, 500 + TUTORIAL_REWARD)
         self.assertFalse(player.sees("Home/Shop/Lock"))
 
