@@ -67,6 +67,7 @@ bool ArenaStart(UserData& userData, const Opponents& opponents, Random& random) 
   userData.ArenaDeck_SAVE();
 
   userData.Dungeon_Type = DungeonKind::Arena;
+  userData.Dungeon_BattleFlag = false;
   userData.Dungeon_SAVE();
   userData.FirstDungeonFlag = RunKind::Arena;
   userData.FirstDungeonFlag_SAVE();
@@ -74,6 +75,16 @@ bool ArenaStart(UserData& userData, const Opponents& opponents, Random& random) 
   userData.LoseFlag_SAVE();
   userData.ArenaSet();
   return true;
+}
+
+void BeginArenaBattle(UserData& userData) {
+  userData.Dungeon_BattleFlag = true;
+  userData.Dungeon_SAVE();
+  userData.Flush();
+}
+
+bool ArenaBattleUnderWay(const PlayerState& state) {
+  return state.Dungeon_BattleFlag && state.ArenaBattleStep < ArenaBattleCount;
 }
 
 ArenaLineup NextLineup(PlayerState& state) {
@@ -95,6 +106,8 @@ void RecordBattle(UserData& userData, ArenaOutcome Result) {
   const int change = RateMath(userData.ArenaRating, GetMachList(userData, step).Rate, Result);
   userData.ArenaBattleResult[step] = Result;
   userData.ArenaRateChangeAmount = AddRating(userData.ArenaRateChangeAmount, change);
+  userData.Dungeon_BattleFlag = false;
+  userData.Dungeon_SAVE();
   userData.ArenaDeck_SAVE();
 }
 

@@ -22,10 +22,14 @@ ClassMatchUserData GetMachList(const ArenaData& arena, int Num);
 // false, if the Dia fall short.
 bool ArenaStart(UserData& userData, const Opponents& opponents, Random& random);
 
+// The next battle is under way: a kill leads back into it, so none is left unfought.
+void BeginArenaBattle(UserData& userData);
+bool ArenaBattleUnderWay(const PlayerState& state);
+
 // The set deck against the next opponent, with the dice stored for that battle.
 ArenaLineup NextLineup(PlayerState& state);
 
-// Records a battle. The rating itself stays as it is until the run is closed.
+// Records a battle, and ends it. The rating itself stays as it is until the run is closed.
 void RecordBattle(UserData& userData, ArenaOutcome Result);
 
 int CountResults(const ArenaData& arena, ArenaOutcome outcome);

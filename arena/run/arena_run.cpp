@@ -27,10 +27,13 @@ void ArenaRun::StartArena() {
   frame_.CallScreen(DungeonScreen::Arena);
   frame_.AdCheck();
   menu_.ArenaUISet();
+  // The game was closed during a battle: it is fought again, the same, before anything else.
+  if (ArenaBattleUnderWay(services_.userData)) hooks_.SwitchBattele();
 }
 
 void ArenaRun::ArenaBattleStart() {
   services_.se.CallShakeSound();
+  BeginArenaBattle(services_.userData);
   hooks_.SwitchBattele();
 }
 

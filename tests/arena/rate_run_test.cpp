@@ -70,6 +70,24 @@ TEST_F(RateRun, EveryBattleIsRatedAgainstTheRatingFromBeforeTheRun) {
   EXPECT_EQ(store.GetInt("UserDia"), 450);
 }
 
+TEST_F(RateRun, ABattleBegunIsUnderWayUntilItIsRecorded) {
+  ArenaStart(userData, opponents, random);
+  EXPECT_FALSE(ArenaBattleUnderWay(userData));
+  BeginArenaBattle(userData);
+  EXPECT_TRUE(ArenaBattleUnderWay(userData));
+  EXPECT_EQ(store.GetInt("Dungeon_BattleFlag"), 1);
+  RecordBattle(userData, Win);
+  EXPECT_FALSE(ArenaBattleUnderWay(userData));
+  EXPECT_EQ(store.GetInt("Dungeon_BattleFlag"), 0);
+
+  userData.Dungeon_BattleFlag = true;
+  userData.ArenaBattleStep = ArenaBattleCount;
+  EXPECT_FALSE(ArenaBattleUnderWay(userData)) << "none is left to fight";
+  userData.UserDia = EntryFee;
+  ASSERT_TRUE(ArenaStart(userData, opponents, random));
+  EXPECT_FALSE(userData.Dungeon_BattleFlag);
+}
+
 TEST_F(RateRun, GivingUpCountsWhatWasFoughtAndPaysOnce) {
   ArenaStart(userData, opponents, random);
   for (ArenaOutcome outcome : {Win, Win, Loss}) RecordBattle(userData, outcome);

@@ -13,10 +13,14 @@ MATCH = every_monster(HP=1100, ATK=110, DEF=110, POW=110, SPD=110)
 LEDGER = ["ArenaBattleStep", "ArenaBattleResult_savedata", "ArenaRateChangeAmount", "UserDia"]
 
 
+def back_at_the_menu(player):
+    player.wait_until(lambda: player.sees("Run/Step") and not in_battle(player), seconds=600, step=2)
+
+
 def fight(player):
     """Fights the next battle of the run, and returns to its menu."""
     player.tap("Run/Fight", wait=0.1)
-    player.wait_until(lambda: player.sees("Run/Step") and not in_battle(player), seconds=600, step=2)
+    back_at_the_menu(player)
 
 
 def copy(save, to):
@@ -57,7 +61,11 @@ class ArenaKillTest(ArenaTest):
                     player.wait_until(kill, seconds=600, step=0.25)
                     player.restart()
                     player.enter()
-                if player.get("ArenaBattleStep") == number:
+                    if player.get("ArenaBattleStep") == number:
+                        # Straight back into the battle, which cannot be given up half fought.
+                        self.assertFalse(player.can_tap("Run/GiveUp"))
+                        back_at_the_menu(player)
+                else:
                     fight(player)
                 self.assertEqual({key: player.get(key) for key in LEDGER}, expected)
         self.assertGreater(len(set(twin.get("ArenaBattleResult_savedata").split(","))), 1,

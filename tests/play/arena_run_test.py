@@ -108,17 +108,18 @@ class RunTest(ArenaTest):
         fight_next(player)
         player.tap("Run/Fight", wait=3)
         player.restart()
-        player.enter()
+        player.enter()  # and straight back into the second battle, which is fought to its end
+        player.wait_until("Run/Step", seconds=600, step=2)
         self.assertEqual([player.text(f"Run/{name}") for name in ("Step", "RateChange", "Reward")],
-                         ["第 2 戦目", "RATE +15", "DIA + 150"])
+                         ["第 3 戦目", "RATE +30", "DIA + 300"])
 
         player.tap("Run/GiveUp")
         player.tap("ArenaGiveUp/Yes", wait=0.2)
         self.assertFalse(player.sees("GiveUp"))
         player.restart()
         self.assertEqual(player.enter().scene, "Start")
-        self.assertEqual((player.get("UserDia"), player.get("ArenaRating")), (1650, 1015))
-        self.assertEqual(player.account.own_record()["Rate"], 1015)
+        self.assertEqual((player.get("UserDia"), player.get("ArenaRating")), (1800, 1030))
+        self.assertEqual(player.account.own_record()["Rate"], 1030)
 
     def test_thirty_rounds_are_a_draw(self):
         player = self.against(WALL)
