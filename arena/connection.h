@@ -26,8 +26,9 @@ class Connection {
 
   void Wait(std::string_view text) { cover_.Show(text); }
   void EndWait() { cover_.Hide(); }
-  // Both end the wait.
+  // All three end the wait.
   void Tell(Message message);
+  void TellText(std::string_view text);
   void Fail(std::string_view reason);
 
   // The gate: goes on, still waiting, only if the arena is open to this version of the game and the
@@ -35,8 +36,6 @@ class Connection {
   void MaintenanceVersionCheck(int fee, std::function<void()> callMethod);
 
  private:
-  void TellText(std::string_view text);
-
   const UserData& userData_;
   ConnectionHooks hooks_;
   ArenaClient client_;

@@ -54,6 +54,12 @@ ClassMatchUserData GetMachList(const ArenaData& arena, int Num) {
   return ParseOpponent(arena.ArenaEnemyDeck[Num]).value_or(ClassMatchUserData{});
 }
 
+bool IsSetDeckWhole(const PlayerState& state) {
+  const std::optional<ArenaDeck> deck = ParseDeck(state.ArenaUserDeck[state.ArenaSetDeck]);
+  return deck && std::ranges::all_of(deck->kept_slots,
+                                     [&state](int slot) { return !state.IsVacant(slot); });
+}
+
 bool ArenaStart(UserData& userData, const Opponents& opponents, Random& random) {
   if (userData.UserDia < EntryFee) return false;
   userData.UserDia -= EntryFee;

@@ -18,6 +18,9 @@ ClassMatchUserData OwnMatchData(PlayerState& state);
 // One of the five drawn opponents. A run whose opponents cannot be read is never resumed.
 ClassMatchUserData GetMachList(const ArenaData& arena, int Num);
 
+// Whether every place of the set deck holds a kept monster. A slot that holds none cannot fight.
+bool IsSetDeckWhole(const PlayerState& state);
+
 // Takes the fee and begins the run, with the dice of its five battles. Does neither, and returns
 // false, if the Dia fall short.
 bool ArenaStart(UserData& userData, const Opponents& opponents, Random& random);

@@ -1,6 +1,7 @@
 #include "base/kept_list.h"
 
 #include "catalogue/db.h"
+#include "catalogue/sprites.h"
 #include "monsters/monster_picture.h"
 #include "savedata/kept_data.h"
 
@@ -19,7 +20,18 @@ KeptList::KeptList(Node& column, const KeptData& kept, OnSlot on_tap, OnSlot on_
 
 void KeptList::OpneIMMonstarList(bool covered) {
   list_.Clear();
-  for (int slot = 0; slot <= kept_.IM_Unlock; ++slot) AddRow(slot, covered);
+  for (int slot = 0; slot <= kept_.IM_Unlock; ++slot) {
+    kept_.IsVacant(slot) ? AddVacancy(slot) : AddRow(slot, covered);
+  }
+}
+
+void KeptList::AddVacancy(int slot) {
+  auto& row = list_.Row(Cat("Slot", slot), theme::Gap).Pad(theme::Gap, 12);
+  row.Box(theme::Well.Rimmed(theme::Raised, 2));
+  row.Image("", sprites::MonsterSortIcon(EmptyMarker)).Size(IconSize);
+  auto& words = row.Column("", 4).Grow().Justify(Align::Centre);
+  words.Label("Name", theme::Heading.In(theme::Dim), "空きスロット");
+  words.Label("", theme::Caption, "調査の終わりに、モンスターを継承できます");
 }
 
 void KeptList::AddRow(int slot, bool covered) {
@@ -35,8 +47,6 @@ void KeptList::AddRow(int slot, bool covered) {
   auto& facts = words.Row("", theme::Margin);
   facts.Label("Level", theme::Small.In(theme::Gold), Cat("LV ", kept_.IM_LEVEL[slot]));
   facts.Label("ID", theme::Caption, Cat("ID ", slot));
-  if (kept_.IsVacant(slot))
-    facts.Label("Vacant", theme::Small.In(theme::Alarm), "未継承・スキルなし");
   if (!on_info_) return;
   row.Button(Cat("Info", slot), "詳細", theme::Secondary, [this, slot] { on_info_(slot); })
       .SetIcon("Icon/search", 40)

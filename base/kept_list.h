@@ -1,5 +1,5 @@
-// The kept monsters, a row for each open slot. One that was never filled is marked so, but can
-// be chosen all the same.
+// The kept monsters, a row for each open slot. One that holds no monster says so, and can be
+// neither chosen nor looked at.
 #pragma once
 
 #include "platform/widgets.h"
@@ -21,6 +21,7 @@ class KeptList {
 
  private:
   void AddRow(int slot, bool covered);
+  void AddVacancy(int slot);
 
   const KeptData& kept_;
   OnSlot on_tap_, on_info_;

@@ -49,8 +49,7 @@ Sale BuyArenaShopContents(UserData& userData, ArenaExpansion expansion) {
 Sale AddKeepSlot(UserData& userData) {
   const Sale sale = Pay(userData, price::KeepSlot, HasEveryKeepSlot(userData));
   if (sale != Sale::Bought) return sale;
-  const int slot = ++userData.IM_Unlock;
-  for (auto& place : userData.IM_DNA) place[slot] = EmptyMarker;
+  ++userData.IM_Unlock;
   userData.IM_SAVE();
   return sale;
 }

@@ -38,7 +38,10 @@ int KindOfStarter(const PlayerState& state, int starter) {
 std::optional<SetUpStep> FirstUnsettledStep(const PlayerState& state) {
   if (!state.Unlock_Operator[state.UseOperatorNumber]) return SetUpStep::Operator;
   if (!state.Unlock_Item[state.UseItemNumber]) return SetUpStep::Item;
-  if (std::ranges::count(state.UseMonsterID, EmptyMarker) > 0) return SetUpStep::Monsters;
+  const auto missing = [&state](int starter) {
+    return starter == EmptyMarker || (IsKept(starter) && state.IsVacant(starter - KeptStarter));
+  };
+  if (std::ranges::any_of(state.UseMonsterID, missing)) return SetUpStep::Monsters;
   return std::nullopt;
 }
 

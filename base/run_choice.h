@@ -28,7 +28,7 @@ bool TakesAnotherKept(const RunData& run);
 std::optional<int> SortireSet(RunData& run, int starter);
 int KindOfStarter(const PlayerState& state, int starter);
 
-// The first step whose choice is missing or locked.
+// The first step whose choice is missing or locked. A kept slot that holds no monster is missing.
 std::optional<SetUpStep> FirstUnsettledStep(const PlayerState& state);
 
 // Saves the choice and sets the new run up.

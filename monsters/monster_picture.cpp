@@ -15,8 +15,8 @@ MonsterPicture::MonsterPicture(Node& parent, Size size)
 }
 
 void MonsterPicture::Show(int kind) {
-  tile_.SetSprite(size_ == Size::Icon ? sprites::MonsterSortIcon(kind)
-                                      : sprites::MonsterImage(kind));
+  const bool icon = size_ == Size::Icon || kind == EmptyMarker;  // one empty tile for both
+  tile_.SetSprite(icon ? sprites::MonsterSortIcon(kind) : sprites::MonsterImage(kind));
   badge_.Show(kind != EmptyMarker);
   if (badge_.shown()) element_.SetSprite(sprites::ElementIcon(DB::MonsterElement[kind]));
 }

@@ -12,7 +12,7 @@ class MonsterPicture {
 
   MonsterPicture(Node& parent, Size size);
 
-  // An icon also takes EmptyMarker, for the empty tile.
+  // Either size also takes EmptyMarker, for the empty tile.
   void Show(int kind);
   Node& node() const { return tile_; }
 

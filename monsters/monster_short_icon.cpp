@@ -45,6 +45,8 @@ void MonsterShortIcon::IsntatntRankUpUserMonsterData(const RosterData& roster, i
   ShowKind(roster.UM_ID[slot], Cat("LEVEL  ", roster.UM_LEVEL[slot]));
 }
 
+void MonsterShortIcon::ShowButtons(bool shown) { buttons_.Show(shown); }
+
 void MonsterShortIcon::SetChosen(bool chosen) {
   chosen_.Show(chosen);
   card_.Box(chosen ? theme::Chosen : theme::Card).Inert(chosen);

@@ -20,6 +20,9 @@ class MonsterShortIcon {
   // The level without the HP bar.
   void IsntatntRankUpUserMonsterData(const RosterData& roster, int slot);
 
+  // An icon with nothing to look into shows no buttons.
+  void ShowButtons(bool shown);
+
   // A chosen icon says so, and takes no more taps.
   void SetChosen(bool chosen);
 

@@ -82,7 +82,11 @@ int RunMonsterInfo::SubjectCount() const {
 }
 
 void RunMonsterInfo::SwichMonsterInfo(int step) {
-  Opne(subject_, Wrap(slot_ + step, SubjectCount()));
+  int slot = slot_;
+  do {
+    slot = Wrap(slot + step, SubjectCount());
+  } while (subject_ == Subject::Kept && userData_.IsVacant(slot) && slot != slot_);
+  Opne(subject_, slot);  // a kept slot that holds no monster is passed over
 }
 
 void RunMonsterInfo::DNADestroyCheck(int DNANumber) {

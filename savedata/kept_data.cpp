@@ -15,6 +15,9 @@ void PairCells(auto& kept, int slot, auto& monster, auto pair) {
   PairPlaces(kept.IM_BONUS, slot, monster.BONUS, pair);
 }
 
+// A slot that holds no monster holds nothing else either, whatever an older save left in it.
+Monster Settled(const Monster& kept) { return IsVacancy(kept) ? Vacancy : kept; }
+
 }  // namespace
 
 Monster KeptData::KeptMonster(int slot) const {
@@ -33,11 +36,11 @@ void KeptData::KeptKeys(Keys& keys) {
   keys.Number("IM_Count", IM_Count, allowed::Tally);
   keys.Number("IM_CanCountUnlock", IM_CanCountUnlock, allowed::UpTo(MaxExtraKeeps));
   for (int slot = 0; slot < KeptSlots; ++slot) {
-    Monster monster = KeptMonster(slot);
+    Monster monster = Settled(KeptMonster(slot));
     MonsterKeys slot_keys(keys, "IM_", slot, slot == 0 ? Capitals : Numbered);
     slot_keys.Nature(monster);
     slot_keys.Bonuses(monster);
-    SetKeptMonster(slot, monster);
+    SetKeptMonster(slot, Settled(monster));
   }
 }
 

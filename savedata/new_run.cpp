@@ -40,7 +40,10 @@ void GatherRoster(PlayerState& state, Footing footing) {
   state.UM_Count = 0;
   state.SortieMonster.fill(EmptyMarker);
   for (int choice : state.UseMonsterID) {
-    if (choice != EmptyMarker) state.Enlist(Starter(state, choice, footing));
+    // A choice of a kept slot that holds no monster is no monster at all.
+    if (choice == EmptyMarker || (choice >= KeptStarter && state.IsVacant(choice - KeptStarter)))
+      continue;
+    state.Enlist(Starter(state, choice, footing));
   }
   if (state.UseOperatorNumber != Operator::Magic) return;
   for (int id : Spirits) state.Enlist(NewMonster(id, SpiritLevel));

@@ -66,14 +66,18 @@ void DeckInfo::ShowMembers() {
 void DeckInfo::ShowPlace(int number) {
   Place& place = places_[number];
   const Monster monster = state_.KeptMonster(state_.ArenaDeckMonster[number]);
-  place.DeckMonsterIcon->Show(monster.ID);
-  place.name->SetText(DB::MonsterName[monster.ID]);
+  const bool vacant = IsVacancy(monster);
+  place.DeckMonsterIcon->Show(vacant ? EmptyMarker : monster.ID);
+  place.name->SetText(vacant ? "空きスロット" : DB::MonsterName[monster.ID])
+      .SetColor(vacant ? theme::Dim : theme::Ink);
   for (int i = 0; i < SkillPlaces; ++i) {
     const bool known = i < monster.SkillCount && monster.SKILL[i] != EmptyMarker;
     place.skills[i]->SetSprite(known ? sprites::SkillIcon(monster.SKILL[i]) : "");
   }
   const StatValues stats = ArenaStats(monster);
-  for (int stat = 0; stat < StatCount; ++stat) place.stats[stat]->SetText(Cat(stats[stat]));
+  for (int stat = 0; stat < StatCount; ++stat) {
+    place.stats[stat]->SetText(vacant ? std::string("-") : Cat(stats[stat]));
+  }
   place.DeckTactics->SetText(DB::AutoSetting_Name[state_.ArenaDeckTactics[number]]);
 }
 

@@ -17,8 +17,9 @@ DeckStrip::DeckStrip(Node& parent) {
 void DeckStrip::ShowWorkingDeck(const PlayerState& state) {
   operator_->SetSprite(sprites::OperatorIcon(state.ArenaDeckOperator));
   for (int place = 0; place < PartySize; ++place) {
+    const int slot = state.ArenaDeckMonster[place];
     monsters_[place]->SetSprite(
-        sprites::MonsterSortIcon(state.IM_ID[state.ArenaDeckMonster[place]]));
+        sprites::MonsterSortIcon(state.IsVacant(slot) ? EmptyMarker : state.IM_ID[slot]));
   }
 }
 

@@ -16,6 +16,10 @@ RateBattle::RateBattle(const Services& services, Connection& connection, RateBat
       deck_(RateBattleCheck.subject()) {}
 
 void RateBattle::OpneRateBattleCheck() {
+  if (!IsSetDeckWhole(userData_)) {
+    return connection_.TellText(
+        "デッキに空きスロットがあります\n継承モンスターをセットしてください");
+  }
   deck_.ShowWorkingDeck(userData_);
   RateBattleCheck.Ask(
       Cat("RATE BATTLEに挑戦しますか？\nデッキ名【    ", userData_.ArenaDeckName,

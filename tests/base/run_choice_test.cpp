@@ -34,7 +34,9 @@ TEST_F(RunChoice, NothingLockedOrMissingMayDepart) {
   EXPECT_EQ(FirstUnsettledStep(userData), SetUpStep::Item);
   userData.Unlock_Item[Item::Bag] = true;
   EXPECT_EQ(FirstUnsettledStep(userData), SetUpStep::Monsters);
-  userData.UseMonsterID = {0, 0, 0};
+  userData.UseMonsterID = {0, 0, KeptStarter};
+  EXPECT_EQ(FirstUnsettledStep(userData), SetUpStep::Monsters) << "a kept slot never filled";
+  userData.SetKeptMonster(0, KeptForm(NewMonster(5, 30)));
   EXPECT_EQ(FirstUnsettledStep(userData), std::nullopt);
 }
 

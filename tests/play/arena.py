@@ -8,8 +8,12 @@ GUARD_SECONDS = 3
 GATE_SECONDS = 10
 FAILED = "失敗しました\n\n"
 
-# A player past the tutorial who has found the arena, and knows what it is.
-CONTENDER = {**GRADUATE, "UnlockTacticsFlag": 3, "ArenaFirstAwake": 1, "UserDia": 2000}
+# A player past the tutorial who has found the arena, and knows what it is, with a monster kept in
+# the first slot, where every deck begins.
+CONTENDER = {**GRADUATE, "UnlockTacticsFlag": 3, "ArenaFirstAwake": 1, "UserDia": 2000,
+             "IM_ID": 9, "IM_LEVEL": 30, "IM_SkillCount": 1, "IM_SKILL_0": 9,
+             **{f"IM_SKILL_{place}": 999 for place in range(1, 5)},
+             **{f"IM_DNA_{place}": 999 for place in range(17)}}
 
 
 def kept(*kinds):

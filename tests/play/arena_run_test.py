@@ -65,16 +65,20 @@ class RunTest(ArenaTest):
         return_to_arena(player)
         return rating
 
-    def test_a_kept_slot_that_was_never_filled_can_be_chosen_and_fight(self):
+    def test_a_kept_slot_that_was_never_filled_can_neither_join_a_deck_nor_fight(self):
         self.service.new_player("Rival").put("/v1/arenaData/me", record(Rate=1000))
-        player = self.member({**kept(42), "ArenaUserDack_0": "A,0,1,1,1,0,0,0"})
-        player.tap("Decks", "Deck0/Edit", "Place1/Monster", "Slot0", "DeckInfo/Save")
+        player = self.member({**kept(42), "IM_Unlock": 2, "ArenaUserDack_0": "A,0,1,2,1,0,0,0"})
+        player.tap("Decks", "Deck0/Edit")
+        self.assertEqual(player.text("Place1/Monster/Name"), "空きスロット")
+        player.audit("deck-vacant")
+        player.tap("Place1/Monster")
+        self.assertFalse(player.can_tap("Slot2"))
+        player.tap("Back", "DeckInfo/Save")
         dismiss(player)
-        self.assertEqual(player.get("ArenaUserDack_0"), "A,0,1,0,1,0,0,0")
-        player.tap("Back")
-        start_run(player)
-        fight_next(player)
-        self.assertEqual(len(outcomes(player)), 1)
+        player.tap("Back", "RateBattle")
+        self.assertEqual(dismiss(player),
+                         "デッキに空きスロットがあります\n継承モンスターをセットしてください")
+        self.assertEqual([player.scene, player.get("UserDia")], ["Start", 2000])
 
     def rivalry(self, taros_service, hanas_service):
         taro = self.visitor(kept(1010, 1020, 1030), taros_service.url)

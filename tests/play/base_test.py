@@ -4,7 +4,6 @@ import unittest
 
 from play.base import GRADUATE, STARTERS, VETERAN, go_to_party_choice, set_out
 from play.player import PlayTest
-from play.runs import do_battle, go
 
 
 class DepartureTest(PlayTest):
@@ -38,19 +37,16 @@ class DepartureTest(PlayTest):
         self.assertFalse(player.can_tap("Slot2"))
         self.assertTrue(player.reads("継承モンスター出撃不可"))
 
-    def test_a_kept_slot_that_was_never_filled_can_set_out_and_fight(self):
-        for dungeon, level, party in (("Normal", 0, ["Slot0", "Tabs/Catalogue", *STARTERS[1:]]),
-                                      ("Rush", 100, ["Slot0"] * 3)):
-            player = self.player(GRADUATE).enter()
+    def test_a_kept_slot_that_was_never_filled_is_shown_empty_and_stays_home(self):
+        for dungeon in ("Normal", "Rush"):
+            player = self.player({**GRADUATE, "IM_Unlock": 1}).enter()
             go_to_party_choice(player, dungeon)
-            player.tap("Tabs/Kept", "Info0", "Close")
-            set_out(player, party)
-            player.restart()
-            stored = [player.get(f"UM_{key}_0") for key in ("id", "level", "SkillCount")]
-            self.assertEqual(stored, [0, level, 0])
-            go(player.enter(), "Here")
-            do_battle(player)
-            self.assertEqual(player.get("BattleCount"), 1)
+            player.tap("Tabs/Kept")
+            for slot in (0, 1):
+                self.assertEqual(player.text(f"Slot{slot}/Name"), "空きスロット")
+                self.assertFalse(player.can_tap(f"Slot{slot}") or player.sees(f"Info{slot}"))
+            self.assertFalse(player.reads("LV 0") or player.reads("ソード"))
+            player.audit(f"kept-vacant-{dungeon}")
 
     def test_an_operator_unlocked_on_the_way_is_set_after_another_tap(self):
         player = self.player({**GRADUATE, "UserDia": 5000}).enter()

@@ -220,6 +220,27 @@ TEST_F(KeysTest, AFirstStartSetsUpOnceAndOpensWhatIsFree) {
   EXPECT_EQ(store.values(), before);
 }
 
+TEST_F(KeysTest, AKeptSlotThatWasNeverFilledHoldsNothingButAKeptZeroIsATrait) {
+  EXPECT_EQ(user->KeptMonster(15), Vacancy) << "before any load";
+  store.SetInt("IM_Unlock", 2);  // slot 0 as an older save left it: every place 0
+  store.SetInt("IM_id_1", 7);
+  store.SetInt("IM_level_1", 3);
+  store.SetInt("IM_SkillCount_1", 1);
+  store.SetInt("IM_skill_0_1", 7);  // its other places 0 too, and DNA 0 is a real trait
+  store.SetInt("IM_skill_1_1", EmptyMarker);
+  Restart();
+  user->StartMenuSet();
+  EXPECT_EQ(user->KeptMonster(0), Vacancy);
+  EXPECT_EQ(user->KeptMonster(2), Vacancy);
+  EXPECT_EQ(user->KeptMonster(1).DNA, DNAList{}) << "a monster's places are its own";
+
+  user->IM_SAVE();
+  for (const char* key : {"IM_DNA_0", "IM_DNA_16", "IM_SKILL_0", "IM_dna_3_2", "IM_skill_4_2"}) {
+    EXPECT_EQ(store.GetInt(key), EmptyMarker) << key;
+  }
+  EXPECT_EQ(store.GetInt("IM_dna_3_1"), 0);
+}
+
 TEST_F(KeysTest, NoEarningTakesTheBalancePastWhatLoadsAgain) {
   user->UserDia = 1'999'999'999;
   user->Earn(1000);

@@ -31,15 +31,14 @@ TEST_F(RunTest, EachKindStartsItsMonstersOnItsOwnFooting) {
     Depart(kind, Operator::Magic, Item::Meat, {280, KeptStarter + 3, KeptStarter + 4});
     Resume();
     EXPECT_EQ(std::vector(&user->UM_ID[0], &user->UM_ID[user->UM_Count]),
-              (std::vector{280, 1050, 0, 157, 158, 159, 160, 161}));
+              (std::vector{280, 1050, 157, 158, 159, 160, 161}))
+        << "the slot that was never filled sends nobody";
     EXPECT_EQ(user->UM_LEVEL[0], level);
     EXPECT_EQ(user->UM_LEVEL[1], kept_level);
-    EXPECT_EQ(user->UM_LEVEL[7], 5);
+    EXPECT_EQ(user->UM_LEVEL[6], 5);
     EXPECT_EQ(user->UM_BONUS[Stat::POW][1], kept_bonus);
     EXPECT_EQ(user->RosterMonster(1).DNA, Veteran().DNA);
     EXPECT_EQ(user->RosterMonster(1).SKILL, Veteran().SKILL);
-    EXPECT_EQ(user->UM_SkillCount[2], 0) << "from the slot that was never filled";
-    EXPECT_GE(user->UM_HP[2], 1);
     EXPECT_EQ(user->Dungeon_Position, cell);
     EXPECT_EQ(user->UserItem, (ItemCounts{4, 1, 1}));
     EXPECT_EQ(user->IM_LEVEL[3], 54);
