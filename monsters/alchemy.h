@@ -21,7 +21,9 @@ struct Prospect {
   bool operator==(const Prospect&) const = default;
 };
 
-// In the order in which they take the crystal's places. There may be more than fit.
+// Every effect that the alchemy can place, in the order in which they take the crystal's places.
+// There may be more than the places: a chance that fails leaves its place to the next, and no
+// parents are sure of as many effects as there are places.
 std::vector<Prospect> AlchemyProspects(const Parents& parents);
 
 // Tests every chance first, and then draws the amounts.

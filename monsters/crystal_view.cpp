@@ -46,7 +46,6 @@ void CrystalView::OpnePredict(const Parents& parents) {
   Opne(Element::None, " PREDICT ");
   O_CrystalDiscardButton->Hide();
   for (const Prospect& prospect : AlchemyProspects(parents)) {
-    if (std::ssize(rows_->children()) == CrystalPlaces) break;
     AddRow(ProspectText(prospect), theme::Small).Box(theme::Well);
   }
 }

@@ -6,7 +6,7 @@ from play.player import SIZES, PlayTest
 from play.runs import ALCHEMY, BATTLE, FUSION, NONE, SUMMON, go, monster, recruits, roster, run
 
 SWORD, AXE, FIRE_BEAST, BLACK_CAT, CAT_AND_WITCH = 0, 1, 75, 86, 1041
-HP_TRADE_OFF, ATK_60, POW_TRADE_OFF_5 = 25, 9, 44
+HP_TRADE_OFF, ATK_60, DEF_60, POW_TRADE_OFF_5, ALL_30 = 25, 9, 14, 44, 54
 
 
 def crystals(count, effects=(0, 19)):
@@ -193,6 +193,18 @@ class CrystalTest(MonstersTest):
         player.tap("SupportSkillInfo/Close", "CrystalInfo/Close", "Back", "Rooms/N")
         player.restart()
         self.assertEqual([kinds(player), player.get("UAM_Count")], [[0, 18, 27], 1])
+
+    def test_the_preview_lists_every_effect_that_the_alchemy_can_place(self):
+        # Five sure effects, cover at 40 %, two elements, two families and both kinds of uses.
+        sturdy = monster(3, 113, dna_0=ALL_30, **{f"dna_{place}": DEF_60 for place in range(1, 6)})
+        save = run(floor=30, here=ALCHEMY) | roster(5) | sturdy | monster(4, 224)
+        for size in (SIZES[0], SIZES[2]):
+            player = self.enter(save, "Rooms/Here", size=size)
+            choose_parents(player, 3, 4)
+            player.tap("Predict")
+            self.assertEqual(len(player.screen().all("Text")), 12)
+            self.assertTrue(player.text("Effect11").startswith("追加スキルSP増加"))
+            player.audit("predict-twelve")
 
     def test_choosing_and_discarding_crystals(self):
         player = self.enter(run(floor=30) | crystals(3), "Menu/Crystals", "Crystal2/Set")
