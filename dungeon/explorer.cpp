@@ -121,10 +121,13 @@ void Explorer::RestStart() {
 }
 
 void Explorer::MonsterSummon() {
-  if (Summon(userData_, services_.db, services_.random)) {
-    monsters_.MonsterSummonEffect();
-  } else {
-    frame_.MassagePopUp(Message::RosterFull);
+  switch (Summon(userData_, services_.db, services_.random)) {
+    case SummonOutcome::Summoned:
+      return monsters_.MonsterSummonEffect();
+    case SummonOutcome::RosterFull:
+      return frame_.MassagePopUp(Message::RosterFull);
+    case SummonOutcome::NoMeat:
+      return frame_.MassagePopUp(Message::NoMeat);
   }
 }
 

@@ -52,18 +52,18 @@ void ItemUse::Check(Item item, Message lacking, std::string_view question, int s
 }
 
 void ItemUse::StaminaHealStart() {
-  EatMeat(userData_);
+  if (!EatMeat(userData_)) return frame_.MassagePopUp(Message::NoMeat);
   Finish(Message::StaminaRestored);
 }
 
 void ItemUse::HealingStart(int slot) {
-  DrinkPotion(userData_, slot);
+  if (!DrinkPotion(userData_, slot)) return frame_.MassagePopUp(Message::NoPotion);
   ShowMonster(slot);
   Finish(Message::FullyHealed);
 }
 
 void ItemUse::LevelUpStart(int slot) {
-  EatLevelSeed(userData_, slot);
+  if (!EatLevelSeed(userData_, slot)) return frame_.MassagePopUp(Message::NoLevelSeed);
   ShowMonster(slot);
   Finish(Message::LevelRaised);
 }

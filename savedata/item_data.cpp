@@ -4,10 +4,15 @@
 
 namespace happo {
 
+bool ItemData::Spend(Item item, int count) {
+  if (UserItem[item] < count) return false;
+  UserItem[item] -= count;
+  return true;
+}
+
 void ItemData::ItemKeys(Keys& keys) {
-  // Summons can run the meat into debt.
-  keys.Number("UserItem_0", UserItem[Item::Meat], allowed::Around(allowed::Tally.max));
-  keys.Numbers("UserItem", UserItem, allowed::Tally, Code(Item::Potion));
+  // An older game let summons run the meat into debt, which loads as none.
+  keys.Numbers("UserItem", UserItem, allowed::Tally);
   keys.Numbers("ChestItem", ChestItem, allowed::Below(DB::DataArtifactCount));
 }
 

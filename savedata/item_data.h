@@ -13,7 +13,7 @@ inline constexpr int OffersPerRoom = 3;
 using ItemCounts = Slots<int, DB::DataArtifactCount>;  // by Item
 
 struct ItemData {
-  static constexpr int SummonCost = 1;  // in meat, paid even when there is none left
+  static constexpr int SummonCost = 1;  // in meat
 
   ItemCounts UserItem{};
   Slots<Item, OffersPerRoom> ChestItem{};
@@ -21,6 +21,9 @@ struct ItemData {
   Slots<int, OffersPerRoom> LibraryNote{};
 
   bool Holds(Item item) const { return UserItem[item] > 0; }
+  // Takes `count` of an item. With fewer held it takes none, and returns false: no count is ever
+  // below 0.
+  bool Spend(Item item, int count = 1);
 
   void ItemKeys(Keys& keys);
   void TempleKeys(Keys& keys);

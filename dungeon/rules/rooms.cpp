@@ -78,9 +78,9 @@ void TakeChestItem(PlayerState& state, int offer) {
   state.ResolveRoom();
 }
 
-bool Summon(PlayerState& state, const DB& db, Random& random) {
-  if (state.RosterIsFull()) return false;
-  state.UserItem[Item::Meat] -= ItemData::SummonCost;
+SummonOutcome Summon(PlayerState& state, const DB& db, Random& random) {
+  if (state.RosterIsFull()) return SummonOutcome::RosterFull;
+  if (!state.Spend(Item::Meat, ItemData::SummonCost)) return SummonOutcome::NoMeat;
 
   // The last enemy met sets the standard.
   int level = state.EM_LEVEL[0] / 2 + 1;
@@ -90,7 +90,8 @@ bool Summon(PlayerState& state, const DB& db, Random& random) {
   const bool gifted = random.Range(0, 5) == 4 || state.UseOperatorNumber == Operator::Megami;
   monster.DNA[0] = db.DNALottery(random);
   if (gifted) monster.DNA[1] = db.DNALottery(random);
-  return state.Enlist(monster);
+  state.Enlist(monster);
+  return SummonOutcome::Summoned;
 }
 
 void Recruit(PlayerState& state, int enemy) {

@@ -25,8 +25,9 @@ void GainItem(PlayerState& state, Item item);
 
 void TakeChestItem(PlayerState& state, int offer);
 
-// Pays the meat and adds a monster. With a full roster it does neither, and returns false.
-bool Summon(PlayerState& state, const DB& db, Random& random);
+// Pays the meat and adds a monster. With a full roster, or without the meat, it does neither.
+enum class SummonOutcome { Summoned, RosterFull, NoMeat };
+SummonOutcome Summon(PlayerState& state, const DB& db, Random& random);
 
 // Ends the offer of a won battle, taking the enemy in that slot or, for EmptyMarker, no one.
 void Recruit(PlayerState& state, int enemy);

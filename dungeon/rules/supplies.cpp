@@ -10,19 +10,22 @@ constexpr int ElixirLevels = 5;
 
 }  // namespace
 
-void EatMeat(PlayerState& state) {
-  state.UserItem[Item::Meat] -= 1;
+bool EatMeat(PlayerState& state) {
+  if (!state.Spend(Item::Meat)) return false;
   state.Dungeon_Stamina = state.Dungeon_MAXStamina;
+  return true;
 }
 
-void DrinkPotion(PlayerState& state, int slot) {
-  state.UserItem[Item::Potion] -= 1;
+bool DrinkPotion(PlayerState& state, int slot) {
+  if (!state.Spend(Item::Potion)) return false;
   state.UM_HP[slot] = state.UM_MAXHP[slot];
+  return true;
 }
 
-void EatLevelSeed(PlayerState& state, int slot) {
-  state.UserItem[Item::LevelSeed] -= 1;
+bool EatLevelSeed(PlayerState& state, int slot) {
+  if (!state.Spend(Item::LevelSeed)) return false;
   AddLevels(state, slot, 5 + state.Dungeon_Floor / 10);
+  return true;
 }
 
 void DrinkElixir(PlayerState& state) {

@@ -5,10 +5,10 @@
 
 namespace happo {
 
-// Each spends one, which the caller has made sure is held.
-void EatMeat(PlayerState& state);
-void DrinkPotion(PlayerState& state, int slot);
-void EatLevelSeed(PlayerState& state, int slot);
+// Each spends one. With none held each does nothing, and returns false.
+bool EatMeat(PlayerState& state);
+bool DrinkPotion(PlayerState& state, int slot);
+bool EatLevelSeed(PlayerState& state, int slot);
 
 constexpr Stat StatOf(EXTRAItem rune) { return Stat{Code(rune) - Code(EXTRAItem::HPRune)}; }
 

@@ -62,10 +62,11 @@ TEST_F(Rooms, ArtifactsTakeEffectAtOnceAndTheSupporterDoublesOnlySupplies) {
   EXPECT_EQ(state.Dungeon_CanMoveFlag, MoveState::Free);
 }
 
-TEST_F(Rooms, ASummonRunsUpADebtOfMeatButAFullRosterPaysNothing) {
+TEST_F(Rooms, ASummonTakesMeatButNeverMoreThanThereIs) {
   state.EM_LEVEL[0] = 41;
   state.UserItem[Item::BlueBerry] = 1;
-  ASSERT_TRUE(Summon(state, db, dice));
+  state.UserItem[Item::Meat] = 2;
+  ASSERT_EQ(Summon(state, db, dice), SummonOutcome::Summoned);
   EXPECT_EQ(Newest().LEVEL, 23);
   EXPECT_NE(Newest().DNA[0], EmptyMarker);
   EXPECT_EQ(Newest().DNA[1], EmptyMarker);
@@ -73,10 +74,27 @@ TEST_F(Rooms, ASummonRunsUpADebtOfMeatButAFullRosterPaysNothing) {
   state.UseOperatorNumber = Operator::Megami;
   Summon(state, db, dice);
   EXPECT_NE(Newest().DNA[1], EmptyMarker);
+  EXPECT_EQ(state.UserItem[Item::Meat], 0);
 
+  const int count = state.UM_Count;
+  EXPECT_EQ(Summon(state, db, dice), SummonOutcome::NoMeat);
+  EXPECT_EQ(state.UM_Count, count);
+  EXPECT_EQ(state.UserItem[Item::Meat], 0);
+
+  state.UserItem[Item::Meat] = 1;
   FillRoster(15);
-  EXPECT_FALSE(Summon(state, db, dice));
-  EXPECT_EQ(state.UserItem[Item::Meat], -2);
+  EXPECT_EQ(Summon(state, db, dice), SummonOutcome::RosterFull);
+  EXPECT_EQ(state.UserItem[Item::Meat], 1);
+}
+
+TEST_F(Rooms, NoItemIsUsedThatIsNotHeld) {
+  state.UserItem = {};
+  state.Dungeon_Stamina = 0;
+  const Monster before = state.RosterMonster(1);
+  EXPECT_FALSE(EatMeat(state) || DrinkPotion(state, 1) || EatLevelSeed(state, 1));
+  EXPECT_EQ(state.UserItem, ItemCounts{});
+  EXPECT_EQ(state.Dungeon_Stamina, 0);
+  EXPECT_EQ(state.RosterMonster(1), before);
 }
 
 TEST_F(Rooms, ARecruitKeepsItsHiddenSkillAndArrivesAtFullHP) {
@@ -94,7 +112,9 @@ TEST_F(Rooms, ARecruitKeepsItsHiddenSkillAndArrivesAtFullHP) {
 
 TEST_F(Rooms, SeedsGrowWithTheFloorAndTheElixirFillsTheNewMaximum) {
   state.Dungeon_Floor = 25;
-  EatLevelSeed(state, 1);
+  state.UserItem[Item::LevelSeed] = 1;
+  ASSERT_TRUE(EatLevelSeed(state, 1));
+  EXPECT_EQ(state.UserItem[Item::LevelSeed], 0);
   DrinkElixir(state);
   EXPECT_EQ(state.UM_LEVEL[0], 55);
   EXPECT_EQ(state.UM_LEVEL[1], 62);

@@ -66,6 +66,19 @@ class DungeonRoomsTest(PlayTest):
         self.assertEqual(player.text("Stamina/Amount"), "11 / 14")
         self.assertEqual([player.get("UM_Count"), player.get("UserItem_0")], [4, 2])
 
+    def test_a_summon_without_meat_summons_nothing_and_no_count_goes_below_zero(self):
+        for meat in (0, -1):  # an older game ran summons into debt
+            player = self.player(run(E=SUMMON) | {"UserItem_0": meat}).enter()
+            self.assertEqual(player.text("Stamina/Meat/Count"), "0")
+            go(player, "E")
+            self.assert_message(player, "コンガリニクが足りません")
+            player.restart()
+            player.enter()
+            self.assertEqual([player.get("UM_Count"), player.text("Stamina/Meat/Count")], [3, "0"])
+            player.tap("Menu/Items")
+            self.assertEqual(player.text("List/0/Count"), "所持 : 0")
+            player.audit(f"items-without-meat{meat}")
+
     def test_items_ask_first_unless_the_options_say_not_to(self):
         player = self.player(run(floor=25) | {"UserItem_0": 1}).enter()
         player.tap("Stamina/Meat", "UseItem/No", "Menu/Items", "List/0/Action", "UseItem/Yes")

@@ -71,6 +71,7 @@ TEST_F(DamagedSaveTest, ABadValueFallsBackAndTheRunGoesOn) {
       {"UAM_Count", 7, 0},
       {"SortieUAM", 1, 999},
       {"UserItem_1", -1, 0},
+      {"UserItem_0", -3, 0},  // a debt of meat from an older game
       {"ChestItem_0", 33, 0},
       {"IM_Unlock", 16, 0},
       {"Dungeon_Map_52", 12, Code(RoomKind::Empty)},
@@ -85,7 +86,6 @@ TEST_F(DamagedSaveTest, ABadValueFallsBackAndTheRunGoesOn) {
       {"ArenaBattleResult_savedata", "1,4,0,0,0", "0,0,0,0,0"},
       {"UnlockArenaIcon_savedata", "1,x", "1,1,1,0,0,0,0,0,0,0,0,0,0,0,0"},
       // What play can produce is not damage.
-      {"UserItem_0", -3, -3},
       {"Dungeon_MAXStamina", -1, -1},
       {"UM_hp_1", Limits::max(), Limits::max()},
       {"ArenaRating", -4, -4},

@@ -133,7 +133,7 @@ TEST_F(KeysTest, EachFamilyRoundTripsUnderExactlyItsKeys) {
            .Set("UseMonsterID_2", 1015)},
       {&U::Dungeon_LOAD, &U::Dungeon_SAVE, Floor()},
       {&U::Item_Load, &U::Item_Save,
-       Expected().Set("UserItem_0", -2).Run("UserItem_", 1, 32, 9).Run("ChestItem_", 0, 2, 33)},
+       Expected().Run("UserItem_", 0, 32, 9).Run("ChestItem_", 0, 2, 33)},
       {&U::EXTRAItem_LOAD, &U::EXTRAItem_SAVE, Expected().Run("ChestEXTRAItem_", 0, 2, 6)},
       {&U::LibraryNote_LOAD, &U::LibraryNote_SAVE, Expected().Run("LibraryNote_", 0, 2, 62)},
       {&U::UM_LOAD, &U::UM_SAVE, Roster()},
