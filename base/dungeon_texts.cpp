@@ -21,9 +21,8 @@ std::string DungeonHighScoreText(const ProgressData& records, DungeonKind kind,
       return ScoreAndFloor(records.Dungeon2_HighScore, records.Dungeon2_FloorHighScore);
     case DungeonKind::TimeAttack:
       return Cat("HIGH SCORE TIME  ", TimeText(records.BestTime(mode), NoRecord));
-    case DungeonKind::Rush:
-      return Cat("HIGH SCORE  ", records.Dungeon3_HighScore, "\nTIME  ",
-                 TimeText(records.RUSH_TimeHighScore, NoRecord));
+    case DungeonKind::Rush:  // keeps no score: Dungeon3_HighScore is the time attack's
+      return Cat("HIGH SCORE TIME  ", TimeText(records.RUSH_TimeHighScore, NoRecord));
     case DungeonKind::Extra:
       return ScoreAndFloor(records.Dungeon5_HighScore, records.Dungeon5_FloorHighScore);
     default:

@@ -55,6 +55,19 @@ class DepartureTest(PlayTest):
         player.tap("Operator4", "Set")
         self.assertEqual(player.sprite("Chosen/Operator"), "Operator/4")
 
+    def test_each_card_shows_its_own_kinds_record(self):
+        player = self.player({**VETERAN, "Dungeon1_HighScore": 11, "Dungeon2_HighScore": 22,
+                              "Dungeon3_HighScore": 33, "Dungeon5_HighScore": 55}).enter()
+        player.tap("Home/Dungeon")
+        for card, records in (("Normal", "HIGH SCORE  11\nHIGH FLOOR  1234F"),
+                              ("Survival", "HIGH SCORE  22\nHIGH FLOOR  1234F"),
+                              ("TimeAttack", "HIGH SCORE TIME  69.12345"),
+                              ("Rush", "HIGH SCORE TIME  499.5"),
+                              ("Extra", "HIGH SCORE  55\nHIGH FLOOR  1234F")):
+            player.tap(card)
+            self.assertEqual(player.text("Info/Records"), records, card)
+            player.tap("Back")
+
     def test_extra_opens_at_the_hundredth_floor(self):
         for floor, opens in ((99, False), (100, True)):
             player = self.player({**GRADUATE, "Dungeon1_FloorHighScore": floor}).enter()
