@@ -5,7 +5,7 @@
 
 namespace happo {
 
-BandGauge::BandGauge(Node& parent, int first_floor) : first_floor_(first_floor) {
+BandGauge::BandGauge(Node& parent) {
   auto& gauge = parent.Column("Band", theme::Tight);
   auto& captions = gauge.Row("", theme::Gap);
   name_ = &captions.Label("Name", theme::Body).OneLine();
@@ -17,7 +17,7 @@ void BandGauge::Show(float rating) {
   const int whole = RoundToInt(rating);
   const BandLook& look = LookOfRating(whole);
   name_->SetText(look.name).SetColor(look.color);
-  bar_->SetColor(look.color).SetFill(BandFill(rating, first_floor_));
+  bar_->SetColor(look.color).SetFill(BandFill(rating));
 
   const int next = RatingBand(whole) + 1;
   next_->SetText(next < RatingBandCount

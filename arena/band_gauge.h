@@ -7,13 +7,11 @@ namespace happo {
 
 class BandGauge {
  public:
-  // The first band's bar starts at `first_floor`.
-  BandGauge(Node& parent, int first_floor);
+  explicit BandGauge(Node& parent);
 
   void Show(float rating);
 
  private:
-  int first_floor_;
   Label *name_, *next_;
   Bar* bar_;
 };

@@ -20,10 +20,10 @@ int RatingBand(int rating) {
   return band;
 }
 
-float BandFill(float rating, int first_floor) {
+float BandFill(float rating) {
   const int band = RatingBand(RoundToInt(rating));
   if (band == TopBand) return 1;
-  const int floor = band == 0 ? first_floor : BandFloor(band);
+  const float floor = BandFloor(band);
   return std::clamp((rating - floor) / (BandFloor(band + 1) - floor), 0.f, 1.f);
 }
 

@@ -13,12 +13,13 @@ inline constexpr int RatingBandCount = 5;
 // 0 below 1200, and one more for every 200 from there.
 int RatingBand(int rating);
 
-// The lowest rating of a band above the first.
+// The lowest rating of a band above the first, and where the first band's bar starts: every bar
+// spans the same 200, and a new player's is empty.
 constexpr int BandFloor(int band) { return StartingRating + 200 * band; }
 
-// How far through its band a rating is, from 0 to 1. The top band is always full. The first has no
-// floor of its own, so each bar chooses where that one starts.
-float BandFill(float rating, int first_floor);
+// How full a rating's bar is, from 0 to 1, on every screen that shows one: how far the rating is
+// through its band. The top band is always full, and the first is empty up to its floor.
+float BandFill(float rating);
 
 // The nearest to `rating` that lies in `band`.
 float HeldInBand(float rating, int band);

@@ -30,7 +30,7 @@ void ArenaMenu::AddProfile(Node& screen) {
   auto& texts = row.Column().Grow().Justify(Align::Centre);
   LogInNickName = &texts.Label("Name", theme::Title).OneLine();
   userRateText = &texts.Label("Rate", theme::Title.Sized(52).In(theme::Gold)).OneLine();
-  userRateSlider.emplace(profile, 0);
+  userRateSlider.emplace(profile);
 }
 
 void ArenaMenu::AddDeck(Node& screen) {

@@ -28,7 +28,7 @@ RunResult::RunResult(Node& screen, const Services& services, std::function<void(
   auto& rating = screen.Column("", theme::Tight).Box(theme::Pane).Pad(32, theme::Margin);
   ArenaResultRateText = &rating.Label("Rating", theme::Display.Sized(120).In(theme::Ink)).OneLine();
   ArenaResultChengeRateText = &rating.Label("RateChange", theme::Title.Centred()).OneLine();
-  ResultRateBarIn.emplace(rating, StartingRating);
+  ResultRateBarIn.emplace(rating);
 
   auto& run = screen.Column("", theme::Gap).Box(theme::Pane).Pad(32, theme::Margin);
   outcomes_ = &run.Row("Outcomes", theme::Tight).Height(64);

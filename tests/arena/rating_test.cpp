@@ -12,13 +12,11 @@ TEST(Rating, BandsBeginAtTheirFloors) {
   for (auto [rating, band] : cases) EXPECT_EQ(RatingBand(rating), band) << rating;
 }
 
-TEST(Rating, TheBarSpansOneBand) {
-  EXPECT_EQ(BandFill(0, 0), 0);
-  EXPECT_EQ(BandFill(900, 0), 0.75f);
-  EXPECT_EQ(BandFill(900, StartingRating), 0);
-  EXPECT_EQ(BandFill(1050, StartingRating), 0.25f);
-  EXPECT_EQ(BandFill(1700, 0), 0.5f);
-  EXPECT_EQ(BandFill(1800, 0), 1);
+TEST(Rating, EveryBarSpansOneBandOfTwoHundred) {
+  const std::pair<float, float> cases[] = {{-50, 0},      {994, 0},      {StartingRating, 0},
+                                           {1050, 0.25f}, {1190, 0.95f}, {1200, 0},
+                                           {1700, 0.5f},  {1800, 1},     {MaxRating, 1}};
+  for (auto [rating, fill] : cases) EXPECT_EQ(BandFill(rating), fill) << rating;
 }
 
 TEST(Rating, AnUpsetIsWorthMoreAndHalvesGoToEven) {
