@@ -16,7 +16,13 @@ OperatorPicker::OperatorPicker(Node& column, BaseFrame& frame, Use use,
           AddMainButton(column, "Set", "SET", [this, on_set] { on_set(Checking_OperatorNumber); })),
       unlock_(column, "アンロック",
               use == Use::Shop ? "アンロック済み" : "オペレーターを選び直すとSETできます",
-              [this] { Unlock(); }) {
+              [this] { Unlock(); }),
+      not_for_sale_(column.Row("NotForSale", theme::Gap).Height(theme::MainHeight)) {
+  not_for_sale_.Justify(Align::Centre).Box(theme::Well.Rimmed(theme::Line, 2));
+  not_for_sale_.Image("", "Icon/lock").Size(44).Tint(theme::Dim);
+  not_for_sale_.Label("", theme::Body.In(theme::Dim), "拠点の女神と何度も話すと仲間になります")
+      .OneLine();
+  not_for_sale_.Hide();
   for (int who = 0; who < OperatorCount; ++who) AddPortrait(O_OperatorLines, Operator{who});
 }
 
@@ -43,16 +49,17 @@ void OperatorPicker::OperatorCheck(Operator who) {
   const bool settable = unlocked && use_ != Use::Shop;
   set_.Show(settable);
   unlock_.Offer(price::Operator, unlocked);
-  if (settable) unlock_.Hide();
+  if (settable || !IsForSale(who)) unlock_.Hide();
+  not_for_sale_.Show(!unlocked && !IsForSale(who));
   OperatorUI();
 }
 
 void OperatorPicker::OperatorUI() {
   for (int who = 0; who < OperatorCount; ++who) {
     const bool unlocked = frame_.userData().Unlock_Operator[who];
-    const bool for_sale = !unlocked && Operator{who} != Operator::Megami;
+    const bool for_sale = !unlocked && IsForSale(Operator{who});
     const auto& [frame, lock] = portraits_[who];
-    frame->Show(for_sale || (unlocked && use_ != Use::Shop));
+    frame->Show(use_ != Use::Shop || for_sale);  // a choice shows all, the locked ones covered
     ShowPick(*frame, *lock, Operator{who} == Checking_OperatorNumber, !unlocked);
   }
 }

@@ -1,5 +1,5 @@
 // The operators side by side, and the abilities of the one tapped. A locked one can be unlocked on
-// the spot, and only an unlocked one can be set.
+// the spot, unless it is never sold, and only an unlocked one can be set.
 #pragma once
 
 #include "base/base_frame.h"
@@ -38,6 +38,7 @@ class OperatorPicker {
   Node& O_OperatorLines;
   Button& set_;
   BuyButton unlock_;
+  Node& not_for_sale_;  // in place of the price of one that is never sold
   Slots<Portrait, OperatorCount> portraits_{};
   Operator Checking_OperatorNumber{};
 };

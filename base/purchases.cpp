@@ -28,6 +28,7 @@ Sale Pay(UserData& userData, int cost, bool sold_out) {
 }
 
 Sale UnlockOperator(UserData& userData, Operator who) {
+  if (!IsForSale(who)) return Sale::SoldOut;
   return Unlock(userData, userData.Unlock_Operator[who], price::Operator,
                 &UserData::UnLock_Operator_SAVE);
 }

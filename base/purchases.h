@@ -27,6 +27,8 @@ inline constexpr int ArenaExpansionCount = 2;
 // Takes `cost` from the balance. Unless it answers Bought, nothing has changed.
 Sale Pay(UserData& userData, int cost, bool sold_out);
 
+// MEGAMI joins through the goddess's talk, and is never sold.
+constexpr bool IsForSale(Operator who) { return who != Operator::Megami; }
 Sale UnlockOperator(UserData& userData, Operator who);
 Sale UnlockItem(UserData& userData, Item item);
 Sale UnlockTactics(UserData& userData, int TacticsID);

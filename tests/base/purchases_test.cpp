@@ -52,6 +52,15 @@ TEST_P(Purchase, IsSavedWithItsPriceAndChargesNothingOnceSoldOut) {
 INSTANTIATE_TEST_SUITE_P(Shop, Purchase, testing::ValuesIn(Wares),
                          [](const auto& row) { return row.param.name; });
 
+using NotForSale = SavedGame;
+
+TEST_F(NotForSale, TheGoddessJoinsOnlyThroughHerTalk) {
+  userData.UserDia = price::Operator;
+  EXPECT_EQ(UnlockOperator(userData, Operator::Megami), Sale::SoldOut);
+  EXPECT_EQ(userData.UserDia, price::Operator);
+  EXPECT_FALSE(Restarted().Unlock_Operator[Operator::Megami]);
+}
+
 using KeepSlot = SavedGame;
 
 TEST_F(KeepSlot, IsSavedWithItsDnaPlacesEmpty) {

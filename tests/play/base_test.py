@@ -68,6 +68,21 @@ class DepartureTest(PlayTest):
             self.assertEqual(player.text("Info/Records"), records, card)
             player.tap("Back")
 
+    def test_every_operator_is_shown_and_megami_is_never_sold(self):
+        player = self.player(GRADUATE).enter()
+        player.tap("Home/Dungeon", "Normal", "Set")
+        for who in range(7):
+            self.assertEqual(player.sees(f"Operator{who}/Lock"), who > 0, who)
+        player.tap("Operator6")
+        self.assertEqual(player.text("Operators/Info/Name"), "MEGAMI")
+        self.assertFalse(player.sees("Buy") or player.sees("Set"))
+        self.assertTrue(player.reads("女神と何度も話すと仲間になります"))
+        player.audit("locked-megami")
+        player.tap("Operator1")
+        self.assertTrue(player.sees("Buy") and not player.sees("NotForSale"))
+        player.tap("Trail/Home", "Home/Shop", "Operators")
+        self.assertFalse(player.sees("Operator6"))
+
     def test_extra_opens_at_the_hundredth_floor(self):
         for floor, opens in ((99, False), (100, True)):
             player = self.player({**GRADUATE, "Dungeon1_FloorHighScore": floor}).enter()
