@@ -50,7 +50,7 @@ void MonsterMenu::RevealCrystal() {
     const int newest = userData_.UAM_Count - 1;
     const Element type = userData_.UAM_Type[newest];
     crystal_view_.OpneCrystalInfo(newest);
-    return SummonReveal::Prize{sprites::CrystalIcon(type), DB::CrystalTypeName[type]};
+    return SummonReveal::Prize{sprites::CrystalIcon(type), DB::CrystalTypeName[type], type};
   });
 }
 

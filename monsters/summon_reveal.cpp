@@ -53,7 +53,7 @@ SummonReveal::Pace SummonReveal::PaceFor(float BattleSpeed) {
 }
 
 SummonReveal::Prize SummonReveal::MonsterPrize(int kind) {
-  return {sprites::MonsterImage(kind), DB::MonsterName[kind]};
+  return {sprites::MonsterImage(kind), DB::MonsterName[kind], DB::MonsterElement[kind]};
 }
 
 SummonReveal::SummonReveal(const Services& services)
@@ -72,7 +72,9 @@ SummonReveal::SummonReveal(const Services& services)
   seal_ = &guard_.Image("", "Reveal/seal").Size(SealSide).Box(Flat(theme::Night, SealSide / 2));
   stand_ = &guard_.Column("Prize", theme::Margin).Centre().Pad(32);
   picture_ = &stand_->Image("Picture").Size(PrizeSide);
-  name_ = &stand_->Label("Name", theme::Title.Sized(52).Centred()).OneLine();
+  auto& title = stand_->Row("", theme::Gap).Justify(Align::Centre);
+  element_ = &title.Image("Element").Size(64);
+  name_ = &title.Label("Name", theme::Title.Sized(52).Centred()).OneLine();
   flash_ = &guard_.Stack().Box(Flat(White));
 }
 
@@ -123,6 +125,8 @@ Routine SummonReveal::Gather(float seconds) {
 Routine SummonReveal::HoldUp(Prize prize, float seconds) {
   for (SummontPrefab& bar : O_Summon_Effects) bar.MonsterSummonEffectFalse();
   picture_->SetSprite(prize.sprite);
+  element_->Show(prize.element != Element::None);
+  if (prize.element != Element::None) element_->SetSprite(sprites::ElementIcon(prize.element));
   name_->SetText(prize.name);
   seal_->Hide();
   rays_->Show().Opacity(1);

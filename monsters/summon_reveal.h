@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "catalogue/codes.h"
 #include "frame/panel.h"
 #include "frame/services.h"
 #include "platform/widgets.h"
@@ -44,6 +45,7 @@ class SummonReveal {
   struct Prize {
     std::string sprite;
     std::string_view name;
+    Element element = Element::None;  // shown by its mark beside the name, as on every card
   };
   static Prize MonsterPrize(int kind);
 
@@ -72,7 +74,7 @@ class SummonReveal {
   Node& guard_;
   std::deque<SummontPrefab> O_Summon_Effects;  // in pairs from the top: left, then right
   Node *stand_, *flash_;
-  Image *seal_, *rays_, *picture_;
+  Image *seal_, *rays_, *picture_, *element_;
   Label* name_;
   Routines playing_;
 };

@@ -113,9 +113,13 @@ class DetailTest(MonstersTest):
         player.tap("Rooms/N", wait=0.1)
         self.assertEqual(player.screen().tappable(), [])
         player.wait_until("Reveal/Prize", step=0.05)
-        prize = player.sprite("Prize/Picture")
+        prize, mark = player.sprite("Prize/Picture"), player.sprite("Prize/Element")
+        player.audit("reveal-summon")
         player.wait(1)
-        self.assertEqual(prize, f"MonsterImage/{kinds(player)[3]}")
+        kind = kinds(player)[3]
+        self.assertEqual(prize, f"MonsterImage/{kind}")
+        element = player.send("catalogue")["tables"]["MonsterElement"][str(kind)]
+        self.assertEqual(mark, f"Element/{element}")
         self.assertEqual(player.sprite("Detail/Picture"), prize)
         self.assertFalse(player.sees("Discard"))
 
