@@ -15,8 +15,14 @@ void PairCells(auto& kept, int slot, auto& monster, auto pair) {
   PairPlaces(kept.IM_BONUS, slot, monster.BONUS, pair);
 }
 
-// A slot that holds no monster holds nothing else either, whatever an older save left in it.
-Monster Settled(const Monster& kept) { return IsVacancy(kept) ? Vacancy : kept; }
+// A slot that holds no monster holds nothing else either, whatever an older save left in its
+// places. One with a kind or skills but no level holds a monster that has lost only its level.
+Monster Settled(Monster kept) {
+  if (!IsVacancy(kept)) return kept;
+  if (kept.ID == 0 && kept.SkillCount == 0) return Vacancy;
+  kept.LEVEL = 1;
+  return kept;
+}
 
 }  // namespace
 

@@ -222,17 +222,21 @@ TEST_F(KeysTest, AFirstStartSetsUpOnceAndOpensWhatIsFree) {
 
 TEST_F(KeysTest, AKeptSlotThatWasNeverFilledHoldsNothingButAKeptZeroIsATrait) {
   EXPECT_EQ(user->KeptMonster(15), Vacancy) << "before any load";
-  store.SetInt("IM_Unlock", 2);  // slot 0 as an older save left it: every place 0
+  store.SetInt("IM_Unlock", 3);  // slot 0 as an older save left it: every place 0
   store.SetInt("IM_id_1", 7);
   store.SetInt("IM_level_1", 3);
   store.SetInt("IM_SkillCount_1", 1);
   store.SetInt("IM_skill_0_1", 7);  // its other places 0 too, and DNA 0 is a real trait
   store.SetInt("IM_skill_1_1", EmptyMarker);
+  store.SetInt("IM_id_3", 9);  // a monster whose level was lost
+  store.SetInt("IM_SkillCount_3", 1);
   Restart();
   user->StartMenuSet();
   EXPECT_EQ(user->KeptMonster(0), Vacancy);
   EXPECT_EQ(user->KeptMonster(2), Vacancy);
   EXPECT_EQ(user->KeptMonster(1).DNA, DNAList{}) << "a monster's places are its own";
+  EXPECT_EQ(user->KeptMonster(3).LEVEL, 1);
+  EXPECT_EQ(user->KeptMonster(3).ID, 9);
 
   user->IM_SAVE();
   for (const char* key : {"IM_DNA_0", "IM_DNA_16", "IM_SKILL_0", "IM_dna_3_2", "IM_skill_4_2"}) {

@@ -30,6 +30,11 @@ def stem(key):
     return re.sub(r"_\d+$", "", key)
 
 
+def kept_slot(key):
+    """The slot of a kept monster's key: the first slot's are in capitals, the others end in theirs."""
+    return int(key.rsplit("_", 1)[1]) if re.match(r"IM_([a-z]|SkillCount_)", key) else 0
+
+
 class Save(dict):
     """The stored keys. As in the game, an absent one reads as 0."""
 
@@ -39,6 +44,11 @@ class Save(dict):
     def is_unsettled(self):
         """Whether a dungeon run is in progress that has not been paid for."""
         return self["FirstDungeonFlag"] == DUNGEON and bool(self["LoseFlag"] or not self["InheritanceFlag"])
+
+    def holds_kept(self, slot):
+        """As the game reads a slot: with a level, a kind or skills it holds a monster."""
+        names = ("LEVEL", "ID", "SkillCount") if slot == 0 else ("level", "id", "SkillCount")
+        return any(self[f"IM_{name}" if slot == 0 else f"IM_{name}_{slot}"] for name in names)
 
     def room(self):
         return self[f"Dungeon_Map_{self['Dungeon_Position']}"]
@@ -129,7 +139,9 @@ class Commit:
             yield "arena prize", [ARENA_PRIZE * new.arena_results().count(1)]
 
     def monsters_are_kept_one_by_one(self):
-        if any(KEPT_MONSTER.fullmatch(key) for key in self.changed):
+        # A slot that holds no monster before or after keeps nothing, whatever its places read.
+        slots = {kept_slot(key) for key in self.changed if KEPT_MONSTER.fullmatch(key)}
+        if any(save.holds_kept(slot) for slot in slots for save in (self.old, self.new)):
             self.require(self.rise("IM_Count") > 0, "a kept monster changed unasked")
             self.require(self.new["IM_Count"] <= self.new["IM_CanCountUnlock"] + 1, "too many were kept")
             self.deeds["monster kept"] += 1

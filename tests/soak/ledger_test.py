@@ -48,6 +48,9 @@ class LedgerTest(unittest.TestCase):
                 with self.subTest(half), self.assertRaises(AssertionError):
                     audit(save, half)
 
+    def test_a_slot_that_holds_no_monster_may_store_its_places_as_empty(self):
+        audit(BASE, {"IM_SKILL_0": NONE, "IM_skill_4_3": NONE, "IM_dna_16_3": NONE})
+
     def test_frauds_are_caught(self):
         for save, changes in FRAUDS:
             with self.subTest(changes), self.assertRaises(AssertionError):
