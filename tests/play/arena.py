@@ -9,11 +9,11 @@ GATE_SECONDS = 10
 FAILED = "失敗しました\n\n"
 
 # A player past the tutorial who has found the arena, and knows what it is, with a monster kept in
-# the first slot, where every deck begins.
+# the first slot, where every deck begins: a SWORD with sixteen HP+12% that knows only the attack.
 CONTENDER = {**GRADUATE, "UnlockTacticsFlag": 3, "ArenaFirstAwake": 1, "UserDia": 2000,
-             "IM_ID": 9, "IM_LEVEL": 30, "IM_SkillCount": 1, "IM_SKILL_0": 9,
-             **{f"IM_SKILL_{place}": 999 for place in range(1, 5)},
-             **{f"IM_DNA_{place}": 999 for place in range(17)}}
+             "IM_ID": 0, "IM_LEVEL": 30, "IM_SkillCount": 1, "IM_DNA_16": 999,
+             **{f"IM_SKILL_{place}": 999 for place in range(5)},
+             **{f"IM_DNA_{place}": 0 for place in range(16)}}
 
 
 def kept(*kinds):
