@@ -31,7 +31,7 @@ std::string DungeonHighScoreText(const ProgressData& records, DungeonKind kind,
 }
 
 std::string TimeText(float record, std::string_view none) {
-  return record == NoTimeRecord ? std::string(none) : FloatText(record);
+  return record == NoTimeRecord ? std::string(none) : SecondsText(record);
 }
 
 }  // namespace happo

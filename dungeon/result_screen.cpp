@@ -103,7 +103,7 @@ void ResultScreen::ShowTime(float seconds, bool record) {
   time_.row->Opacity(1);
   time_.record->Show(record);
   time_.T_Contents_Name->SetText("CLEAR TIME ");
-  time_.T_Score_Amount->SetText(Cat(seconds));
+  time_.T_Score_Amount->SetText(SecondsText(seconds));
 }
 
 Routine ResultScreen::Tell(Line line, std::string name, std::string count, std::string score,

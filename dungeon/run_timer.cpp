@@ -13,9 +13,9 @@ RunTimer::RunTimer(Node& column)
 void RunTimer::Start(float seconds) {
   time = seconds;
   O_Timer.Show();
-  T_Timer->SetText(Cat(time));
+  T_Timer->SetText(SecondsText(time));
   ticking_.StopAll();
-  ticking_.EveryFixedStep([this] { T_Timer->SetText(Cat(time += FixedStep::Length)); });
+  ticking_.EveryFixedStep([this] { T_Timer->SetText(SecondsText(time += FixedStep::Length)); });
 }
 
 float RunTimer::Stop() {

@@ -12,6 +12,12 @@ std::string FloatText(double value) {
   return text;
 }
 
+std::string SecondsText(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", seconds);
+  return text;
+}
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> fields;
   for (auto end = text.find(separator); end != text.npos; end = text.find(separator)) {

@@ -11,6 +11,8 @@ namespace happo {
 
 // A float as the game shows it: seven significant digits, no trailing zeros.
 std::string FloatText(double value);
+// A time in seconds as a clock shows it: two decimals, so that a float's noise never shows.
+std::string SecondsText(double seconds);
 
 inline void Append(std::string& text, std::string_view part) { text += part; }
 inline void Append(std::string& text, char part) { text += part; }

@@ -39,11 +39,11 @@ void RoundBar::SetTimer(std::optional<float> seconds) {
   StopTimer();
   O_Timer->Show(seconds.has_value());
   time_ = seconds.value_or(0);
-  T_Timer->SetText(Cat(time_));
+  T_Timer->SetText(SecondsText(time_));
 }
 
 void RoundBar::StartTimer() {
-  ticking_.EveryFixedStep([this] { T_Timer->SetText(Cat(time_ += FixedStep::Length)); });
+  ticking_.EveryFixedStep([this] { T_Timer->SetText(SecondsText(time_ += FixedStep::Length)); });
 }
 
 }  // namespace happo
