@@ -94,12 +94,15 @@ Routine BattleController::DungeonStart() {
   co_await BattleStartEffectBar(InBossRoom() ? Banner::Kind::BossEffect
                                              : Banner::Kind::StartEffect);
   if (userData_.IsTimedRun()) screen_.round_bar().StartTimer();
-  ClearFlag = false;
   if (userData_.Dungeon_Floor >= FirstCrystalFloor) {
     AwakeCrystals(battle_, userData_);
     if (Decides(HpCheck(state_))) co_return;
     Sort(state_);
+    // Long enough to read what the crystals did over the monsters, which input then clears. Taps
+    // wait for it too.
+    if (services_.setting.LOGEffectFlag != 0) co_await Seconds{FloatingTexts::ReadingSeconds};
   }
+  ClearFlag = false;
   // Only now, since a crystal may have felled a monster that then needs no command.
   input_.Open();
   Refresh();
@@ -182,7 +185,8 @@ Routine BattleController::OutcomeBanner(Outcome outcome) {
   co_await Seconds{1};
   co_await screen_.banner().Play(outcome == Outcome::Win    ? ClearEffect
                                  : outcome == Outcome::Draw ? DrawEffect
-                                                            : LoseEffect);
+                                                            : LoseEffect,
+                                 state_.BattleRound > RoundLimit);
   if (outcome == Outcome::Loss) {
     screen_.lose_panel().Show();
     co_await Seconds{3};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/battle_state.h"
 #include "catalogue/codes.h"
 #include "frame/sound.h"
 
@@ -43,15 +44,24 @@ Banner::Banner(Node& parent, Node& Ancur, SE& se)
   edges_[0] = &band_.Stack().Height(6);
   strip_ = &band_.Column().Grow().Justify(Align::Centre).Pad(theme::Margin, 0);
   edges_[1] = &band_.Stack().Height(6);
-  emblem_ = &strip_->Image("Emblem").Height(136);
+  emblem_ = &strip_->Image("Emblem");
   title_ = &strip_->Label("Title", theme::Display).OneLine();
+  note_ = &strip_->Column("TimeUp").Pad(0, 4);
+  note_->Label("", theme::Heading.Centred().In(theme::Gold).Outlined(3, theme::Night), "時間切れ")
+      .OneLine();
+  note_
+      ->Label("", theme::Body.Centred().Outlined(3, theme::Night),
+              Cat(RoundLimit, "ラウンドで決着がつきませんでした"))
+      .OneLine();
   for (int i = 0; i < FlameCount; ++i)
     flames_.push_back(&StartEffectFire.Image("", "Icon/flame").Size(150));
 }
 
-Routine Banner::Play(Kind kind) {
+Routine Banner::Play(Kind kind, bool time_ran_out) {
   motion_.StopAll();
   Dress(kind);
+  note_->Show(time_ran_out);
+  emblem_->Height(time_ran_out ? 100 : 136);
   root_.Show();
   StartEffectFire.Hide();
   motion_.Start(FadeTo(scrim_.Opacity(0), 1, 0.2f));

@@ -18,8 +18,8 @@ class Banner {
   Banner(Node& parent, Node& Ancur, SE& se);
 
   // Slides in, strikes, burns for a second, and ends as it starts to slide out. An outcome strikes
-  // once more.
-  Routine Play(Kind kind);
+  // once more. An outcome after the last round also says that time ran out.
+  Routine Play(Kind kind, bool time_ran_out = false);
 
  private:
   void Dress(Kind kind);
@@ -38,6 +38,7 @@ class Banner {
   std::array<Node*, 2> edges_;
   Image* emblem_;
   Label* title_;
+  Node* note_;
   std::vector<Image*> flames_;
   Routines motion_;
 };

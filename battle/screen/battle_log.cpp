@@ -6,7 +6,9 @@ namespace happo {
 namespace {
 
 constexpr std::size_t MaxRows = 99;
-constexpr float RowHeight = 60;
+// Five rows show at the smallest height of the screen.
+constexpr float RowHeight = 46;
+constexpr float RowGap = 4;
 
 }  // namespace
 
@@ -18,7 +20,7 @@ void ShowActor(Image& icon, const BattleState& state, int actor) {
 
 BattleLog::BattleLog(Node& parent)
     : emblem_(parent.Image("", "Icon/swords").Size(128).Tint(theme::Raised)),
-      list_(parent.ScrollList("Log", theme::Tight).Pad(theme::Gap, 0)) {}
+      list_(parent.ScrollList("Log", RowGap).Pad(theme::Tight, 0)) {}
 
 void BattleLog::Add(const BattleState& state, const LogEntry& entry) {
   if (LogCount == MaxRows) return;
@@ -46,7 +48,7 @@ void BattleLog::AddRow() {
   auto& row = list_.Row(Cat("Row", rows_.size()), theme::Gap).Height(RowHeight);
   rows_.push_back({row, row.Image("Actor").Size(RowHeight),
                    row.Image("Skill").Size(RowHeight * 0.75f), row.Image("Target").Size(RowHeight),
-                   row.Label("Text", theme::Body.Sized(34)).OneLine(),
+                   row.Label("Text", theme::Body.Sized(32)).OneLine(),
                    row.Label("", theme::Caption, "ダメージ").OneLine()});
 }
 

@@ -1,6 +1,7 @@
 #include "battle/screen/battle_monster_flame.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "battle/screen/battle_log.h"
 #include "battle/screen/log_texts.h"
@@ -11,6 +12,11 @@ namespace {
 
 constexpr float OffScreen = 1200;
 constexpr float StepForward = 30;
+constexpr float LungeReach = 46;
+constexpr float RecoilReach = 20;
+constexpr float BreathSeconds = 2.8f;
+constexpr float BreathDepth = 0.022f;
+constexpr Color HitTint = Rgb(0xff6a5a);
 constexpr float MarkSize = 56;
 constexpr BoxStyle BossGround{Rgb(0x7a1224), Rgb(0x2a0c1a), theme::Corner, Rgb(0xe9a52c), 3};
 
@@ -49,10 +55,14 @@ BattleMonsterFlame::BattleMonsterFlame(Node& row, const BattleState& state, BMNu
       stats_(card_),
       glow_(card_.Stack().Float().Hide()),
       O_MonsterGuard(card_.Stack("Down").Float().Box(theme::Cover)),
-      floating_texts_(place_.Stack(Cat("Over", battler)).Pad({.bottom = 110}).Stack()),
+      floating_texts_(card_, portrait_),
       stepping_(row.scheduler()),
       glowing_(row.scheduler()),
-      pulsing_(row.scheduler()) {
+      pulsing_(row.scheduler()),
+      breathing_(row.scheduler()),
+      lunging_(row.scheduler()),
+      recoiling_(row.scheduler()),
+      falling_(row.scheduler()) {
   O_MonsterGuard.Pad({.bottom = 110}).Image("", "Icon/skull").Size(96).Tint(theme::Dim);
   AddMarks();
 }
@@ -90,6 +100,16 @@ void BattleMonsterFlame::InstantMonsterData(bool with_stats, bool boss) {
   stats_.Begin(state_, battler_);
   HPSlider.SetFill(0);
   slide_.PlaceAt(Forward(battler_, -OffScreen));
+  for (Routines* motion : {&breathing_, &lunging_, &recoiling_, &falling_}) motion->StopAll();
+  portrait_.Offset({});
+  picture_.Offset({}).Scale(1).Opacity(1).Tint(White);
+  O_MonsterGuard.Opacity(1);
+  down_ = false;
+}
+
+void BattleMonsterFlame::SlideIn() {
+  slide_.SlideIn();
+  Breathe();
 }
 
 void BattleMonsterFlame::UpdateStatus() {
@@ -101,6 +121,7 @@ void BattleMonsterFlame::UpdateStatus() {
   condition_->Show(condition != Condition::None);
   if (condition != Condition::None) condition_->SetSprite(sprites::ConditionIcon(condition));
   O_MonsterGuard.Show(state_.IsDown(battler_));
+  if (state_.IsDown(battler_) != down_) Fall(!down_);
 }
 
 void BattleMonsterFlame::SetStance(Stance stance) {
@@ -130,7 +151,13 @@ void BattleMonsterFlame::ShowCommand(bool shown) {
 }
 
 void BattleMonsterFlame::Suffer(const LogEntry& entry) {
-  if (entry.type == DmageType::Damage) Shake(card_);
+  if (entry.type == DmageType::Damage) {
+    Shake(card_);
+    recoiling_.Restart(Tween(0.32f, ease::Linear, [this](float t) {
+      const float push = t < 0.25f ? ease::Out(t / 0.25f) : 1 - ease::InOut((t - 0.25f) / 0.75f);
+      picture_.Offset(Forward(battler_, -RecoilReach * push)).Tint(Mix(White, HitTint, push));
+    }));
+  }
   if (entry.type == DmageType::Miss) return;
   const bool hurt = entry.type == DmageType::Damage || entry.type == DmageType::HPChanged;
   Glow(hurt ? theme::Alarm : ColorOf(entry.type));
@@ -140,6 +167,40 @@ void BattleMonsterFlame::Glow(Color color) {
   glow_.Box({color.Faded(0.55f), color.Faded(0.1f), theme::Corner, color, 5});
   glowing_.Restart(
       Tween(0.45f, ease::InOut, [this](float t) { glow_.Opacity(1 - t).Show(t < 1); }));
+}
+
+void BattleMonsterFlame::Lunge() {
+  lunging_.Restart(Tween(0.3f, ease::Linear, [this](float t) {
+    const float reach = t < 0.3f ? ease::Out(t / 0.3f) : 1 - ease::InOut((t - 0.3f) / 0.7f);
+    portrait_.Offset(Forward(battler_, LungeReach * reach));
+  }));
+}
+
+void BattleMonsterFlame::Breathe() {
+  if (!down_) breathing_.Restart(Breathing());
+}
+
+// Each battler takes its breath at its own moment. The routine ends when the screen is left, so
+// that nothing moves behind the map.
+Routine BattleMonsterFlame::Breathing() {
+  const float phase = static_cast<float>(battler_) * 0.37f;
+  for (float time = 0; picture_.IsVisible(); time += co_await NextFrame{}) {
+    const float breath = std::sin((time / BreathSeconds + phase) * 2 * std::numbers::pi_v<float>);
+    picture_.Scale(1 + BreathDepth * breath);
+  }
+}
+
+void BattleMonsterFlame::Fall(bool down) {
+  constexpr float Faded = 0.75f;
+  down_ = down;
+  breathing_.StopAll();
+  const float from = (1 - picture_.look().opacity) / Faded;
+  falling_.Restart(Tween(down ? 0.6f : 0.3f, ease::Out, [this, from, down](float t) {
+    const float gone = Lerp(from, down ? 1.f : 0.f, t);
+    picture_.Opacity(1 - Faded * gone).Scale(1 - 0.1f * gone);
+    O_MonsterGuard.Opacity(gone);
+  }));
+  Breathe();
 }
 
 }  // namespace happo

@@ -17,15 +17,18 @@ class BattleMonsterFlame {
   // Fills the frame for a new battle and puts it off the screen. Without its stats it shows the
   // monster's name.
   void InstantMonsterData(bool with_stats, bool boss);
-  void SlideIn() { slide_.SlideIn(); }
+  // Slides in, and breathes while it waits.
+  void SlideIn();
   void UpdateStatus();
 
   void SetTappable(bool tappable) { card_.Inert(!tappable); }
   void SetStance(Stance stance);
   // The skill and target that the monster has been given.
   void ShowCommand(bool shown);
-  // Shakes or glows.
+  // Recoils and flashes, or glows.
   void Suffer(const LogEntry& entry);
+  // Leaps at its foes and back.
+  void Lunge();
 
   Node& card() const { return card_; }
   FloatingTexts& floating_texts() { return floating_texts_; }
@@ -34,6 +37,10 @@ class BattleMonsterFlame {
   void AddMarks();
   BoxStyle Ground() const;
   void Glow(Color color);
+  void Breathe();
+  Routine Breathing();
+  // Fades when it falls, and comes back when it is raised.
+  void Fall(bool down);
 
   const BattleState& state_;
   BMNumber battler_;
@@ -55,7 +62,8 @@ class BattleMonsterFlame {
   Image* command_skill_;
   Image* command_target_;
   Stance stance_ = Stance::None;
-  Routines stepping_, glowing_, pulsing_;
+  bool down_ = false;
+  Routines stepping_, glowing_, pulsing_, breathing_, lunging_, recoiling_, falling_;
 };
 
 }  // namespace happo

@@ -16,7 +16,7 @@ constexpr float Gap = 12;
 constexpr ButtonStyle Unlit{theme::Card, theme::Primary.text.In(theme::Ink)};
 
 // Three frames. They grow with the screen until their pictures fill their width; the log takes the
-// rest.
+// rest, which is five rows at the least.
 class FrameRow : public Node {
  public:
   FrameRow(Stage& stage, std::string name) : Node(stage, std::move(name)) {
@@ -26,7 +26,7 @@ class FrameRow : public Node {
 
   float ContentHeight(float) const override {
     const Canvas& canvas = stage().canvas();
-    return std::min((canvas.height - canvas.unsafe.top - canvas.unsafe.bottom - 500) * 0.365f,
+    return std::min((canvas.height - canvas.unsafe.top - canvas.unsafe.bottom - 500) * 0.345f,
                     416.f);
   }
 };
@@ -132,6 +132,7 @@ void BattleScreen::ShowIdle(std::string_view hint) {
 void BattleScreen::ShowInput(const CommandInput& input) {
   const std::string_view hint = DB::MassageLine[input.hint()];
   ShowIdle(hint);
+  for (BattleMonsterFlame& frame : O_MonsterFlame) frame.floating_texts().Clear();
   if (input.IsComplete()) BattleButton->SetStyle(theme::Primary).Enable(true);
   for (BMNumber battler : Everyone) {
     BattleMonsterFlame& frame = O_MonsterFlame[battler];
@@ -153,6 +154,7 @@ void BattleScreen::ShowInput(const CommandInput& input) {
 void BattleScreen::ShowAction(BMNumber actor) {
   BM_TextUpdate(actor);
   const bool stunned = std::exchange(acted_, std::nullopt) != actor;
+  if (!stunned) O_MonsterFlame[actor].Lunge();
   commands_.ShowAction(DB::MassageLine[Message::InBattle], state_, actor, stunned);
 }
 

@@ -1,4 +1,4 @@
-// The outlined numbers and words that spring up over one battler.
+// The outlined numbers and words that spring up over one battler's picture.
 #pragma once
 
 #include "battle/battle_listener.h"
@@ -8,19 +8,24 @@ namespace happo {
 
 class FloatingTexts {
  public:
-  explicit FloatingTexts(Node& over) : layer_(over.Stack("Floating").Float()) {}
+  // Enough to read a few texts before they are cleared.
+  static constexpr float ReadingSeconds = 1.2f;
 
-  // A round's twentieth text and those after it are dropped.
+  // The texts stand over `picture`, in front of whatever else `card` holds, and move with it.
+  FloatingTexts(Node& card, const Node& picture);
+
+  // A round's twentieth text and those after it are dropped. The texts stand one under another in
+  // the order of their events, and the oldest give way to a new one that would not fit.
   void InstantText(const LogEntry& entry);
-  // Texts still showing live out their two seconds.
   void NewRound() { LogCount = 0; }
+  // Input is open, and what happened before it has been read.
   void Clear() { layer_.Clear(); }
 
  private:
+  void MakeRoom(float height);
+
   Node& layer_;
   int LogCount = 0;
-  double moment_ = -1;
-  std::size_t at_that_moment_ = 0;
 };
 
 }  // namespace happo

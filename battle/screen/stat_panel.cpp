@@ -7,10 +7,9 @@ namespace {
 
 constexpr float LineHeight = 32;
 
-// By form, for ATK and POW and then for DEF and SPD.
-constexpr Insets CellPadding[][2] = {{{.right = 3, .left = 9}, {.right = 10, .left = 15}},
-                                     {{.left = 18}, {.left = 12}},
-                                     {{.right = 16, .left = 16}, {.right = 16, .left = 16}}};
+// For ATK and POW, and then for DEF and SPD.
+constexpr Insets PairPadding[2] = {{.right = 3, .left = 9}, {.right = 10, .left = 15}};
+constexpr Insets LinePadding{.right = 16, .left = 16};
 
 Color Trend(int value, int at_start) {
   if (value == at_start) return theme::Ink;
@@ -38,9 +37,7 @@ void StatPanel::Begin(const BattleState& state, BMNumber battler) {
 void StatPanel::Update(const BattleState& state, BMNumber battler) {
   int largest = 0;
   for (Stat stat : CombatStats) largest = std::max(largest, state.stat(battler, stat));
-  const Form form = largest < 100      ? Form::Names
-                    : largest < 10'000 ? Form::Initials
-                                       : Form::OnePerLine;
+  const Form form = largest < 1000 ? Form::Pairs : Form::OnePerLine;
   if (form != form_) Build(form);
 
   T_HP.SetText(Cat("HP ", StatusText(state.BM_HP[battler])));
@@ -53,16 +50,13 @@ void StatPanel::Update(const BattleState& state, BMNumber battler) {
 void StatPanel::Build(Form form) {
   form_ = form;
   figures_.Clear();
-  auto& grid = figures_.Grid("", form == Form::OnePerLine ? 1 : 2);
+  auto& grid = figures_.Grid("", form == Form::Pairs ? 2 : 1);
   for (std::size_t i = 0; i < CombatStats.size(); ++i) {
     const std::string_view name = StatKeyword(CombatStats[i]);
-    auto& cell = grid.Row().Height(LineHeight).Pad(CellPadding[Code(form)][i % 2]);
-    auto& caption = cell.Label("", theme::Caption, name).OneLine();
+    auto& cell =
+        grid.Row().Height(LineHeight).Pad(form == Form::Pairs ? PairPadding[i % 2] : LinePadding);
+    cell.Label("", theme::Caption, name).OneLine();
     values_[i] = &cell.Label(Cat(name), theme::Small.Right()).OneLine().Grow();
-    if (form != Form::Initials) continue;
-    // A figure keeps close to its initial, or it would read as belonging to the next.
-    caption.SetText(name.substr(0, 1)).Width(30);
-    values_[i]->SetStyle(theme::Small);
   }
 }
 

@@ -19,15 +19,16 @@ class StatPanel {
   void Show(bool shown) { root_.Show(shown); }
 
  private:
-  // A frame is narrow, so the longer the figures the more room they take from the rest.
-  enum class Form { Names, Initials, OnePerLine };
+  // A frame is narrow: a name and a figure of up to three digits fit in half of it, longer
+  // figures take a line each.
+  enum class Form { Pairs, OnePerLine };
 
   void Build(Form form);
 
   Node& root_;
   Label& T_HP;
   Node& figures_;
-  Form form_ = Form::Names;
+  Form form_ = Form::Pairs;
   std::array<Label*, CombatStats.size()> values_{};
   std::array<int, CombatStats.size()> at_start_{};
 };

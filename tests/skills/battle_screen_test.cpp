@@ -9,7 +9,7 @@
 namespace happo {
 namespace {
 
-constexpr int Slash = 0, Volley = 2, Thorns = 80, OneShot = 132, Necromancy = 166;
+constexpr int Slash = 0, Volley = 2, Sweep = 9, Thorns = 80, OneShot = 132, Necromancy = 166;
 
 class BattleScreenTest : public StageTest {
  protected:
@@ -39,6 +39,13 @@ class BattleScreenTest : public StageTest {
   }
   std::string Text(std::string_view name) {
     return Find(Cat("Battle/", name)).value_or(WidgetInfo{}).text.value_or("(none)");
+  }
+  std::vector<WidgetInfo> Seen(std::string_view path) {
+    std::vector<WidgetInfo> found;
+    for (WidgetInfo& widget : Inspect(engine.stage())) {
+      if (widget.path.starts_with(Cat("Battle/", path))) found.push_back(std::move(widget));
+    }
+    return found;
   }
   void Feeble(const Side& side, int hp = 1) {
     for (BMNumber battler : side) scene.Place(battler, {Slash}, hp, 1);
@@ -87,6 +94,8 @@ TEST_F(BattleScreenTest, IsLostByHandAndTheNextBattleStartsAfresh) {
     EXPECT_FALSE(Sees("LosePanel") || Sees("Battler0/Down") || Sees("Log/Row0"));
     AttackWithAll("Battler3");
     Press({"Start"});
+    WaitFor("Banner/Title");
+    EXPECT_FALSE(Sees("Banner/TimeUp")) << "the party fell";
     WaitUntil([&] { return scene.hand_backs == battle; });
     EXPECT_EQ(save.BattleCount, battle);
   }
@@ -193,6 +202,7 @@ TEST_F(BattleScreenTest, CrystalsActFromFloorThirtyAndMayDecideTheBattle) {
 
   save.Dungeon_Floor = 30;
   Start();
+  Wait(FloatingTexts::ReadingSeconds);
   for (int monster = 1; monster < SideSize; ++monster) Press({"Skills/Attack", "Battler3"});
   EXPECT_TRUE(CanTap("Start")) << "the monster that the crystal felled needs no command";
 
@@ -262,6 +272,46 @@ TEST_F(BattleScreenTest, AnArenaBattleIsTheSameBattleAsTheRulesAloneFightWithIts
   }
 }
 
+TEST_F(BattleScreenTest, FloatingTextsStandOverThePictureInTheOrderOfEventsUntilInputOpens) {
+  for (BMNumber enemy : EnemySide) scene.Place(enemy, {Slash}, 1'000'000, 1);
+  scene.Place(0, {Sweep}, 1000, 100);  // hurts every foe and lowers its DEF
+  scene.setting.BattleSpeed = 0.1f;
+  Start();
+  Press({"Skills/Skill0", "Skills/Attack", "Battler3", "Skills/Attack", "Battler3", "Start"});
+  Wait(0.3);
+  ASSERT_TRUE(Sees("Log/Row7")) << "four texts for battler 3, more than its picture holds";
+  for (BMNumber enemy : EnemySide) {
+    const std::vector<WidgetInfo> texts = Seen(Cat("Battler", enemy, "/Floating/Text"));
+    ASSERT_GE(texts.size(), 2u) << "a hit and a lowering over battler " << enemy;
+    const Rect card = Find(Cat("Battle/Battler", enemy))->rect;
+    const Rect bar = Find(Cat("Battle/Battler", enemy, "/HPBar"))->rect;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_TRUE(card.Contains(texts[i].rect) && texts[i].rect.y >= bar.top())
+          << *texts[i].text << " should stand over the picture, above the HP";
+      if (i == 0) continue;
+      EXPECT_LE(texts[i].rect.top(), texts[i - 1].rect.y + 0.01f)
+          << *texts[i].text << " should stand under the earlier " << *texts[i - 1].text;
+    }
+  }
+  EXPECT_EQ(*Seen("Battler4/Floating/Text")[1].text, Cat("DEF  ", -100 / 6));
+  EXPECT_EQ(*Seen("Battler3/Floating/Text").back().text, *Find("Battle/Log/Row7/Text")->text);
+  WaitFor("Skills/Attack");
+  EXPECT_TRUE(std::ranges::none_of(Seen("Battler"), [](const WidgetInfo& widget) {
+    return widget.path.find("/Floating/") != std::string::npos;
+  })) << "input is open";
+}
+
+TEST_F(BattleScreenTest, ALossAtTheRoundLimitSaysThatTimeRanOut) {
+  for (BMNumber battler : Everyone) scene.Place(battler, {Slash}, 1'000'000, 1);
+  scene.setting.NormalBattleAutoFlag = 1;
+  scene.setting.BattleSpeed = 0.02f;
+  Start();
+  WaitFor("Banner/TimeUp");
+  EXPECT_EQ(Text("Banner/Title"), "DEFEAT");
+  EXPECT_EQ(Text("Round"), "Round 30/30");
+  EXPECT_TRUE(save.LoseFlag);
+}
+
 TEST_F(BattleScreenTest, TheLogKeepsNinetyNineRowsAndFloatingTextsCanBeSwitchedOff) {
   for (BMNumber battler : Everyone) scene.Place(battler, {42, 95, 134, 135}, 1'000'000, 100);
   scene.setting.LOGEffectFlag = 0;
@@ -269,7 +319,7 @@ TEST_F(BattleScreenTest, TheLogKeepsNinetyNineRowsAndFloatingTextsCanBeSwitchedO
   Press({"Auto"});
   Wait(1.2);
   EXPECT_TRUE(Sees("Log/Row98"));
-  EXPECT_FALSE(Sees("Log/Row99") || Sees("Over3/Floating/Text"));
+  EXPECT_FALSE(Sees("Log/Row99") || Sees("Battler3/Floating/Text"));
 }
 
 }  // namespace
