@@ -91,6 +91,7 @@ void MapScreen::ShowStep(int step) {
   const int down = RoundToInt(static_cast<double>(step) / MapSide);
   const int right = step - down * MapSide;
   grid_->Offset({right * Reach, -down * Reach}).routines().Restart(MoveTo(*grid_, {}, 0.18f));
+  rooms_[OwnRoom].Step();
 }
 
 }  // namespace happo

@@ -1,5 +1,8 @@
 #include "dungeon/room.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "dungeon/rules/travel.h"
 
 namespace happo {
@@ -9,6 +12,7 @@ constexpr std::string_view PartySprite = "RoomIcon/party";
 constexpr Color Spent = White.Faded(150 / 255.f);
 constexpr Color Pressing = Rgb(0xffb400);
 constexpr BoxStyle Rock = theme::Well.Filled(theme::Night.Faded(0.8f));
+constexpr Vec2 BadgeOffset{14, -14};
 
 struct RoomWords {
   std::string_view name;
@@ -38,7 +42,7 @@ Room::Room(Node& grid, std::string name, int step, std::function<void(int step)>
       caption_(button_.Label("Name", theme::Caption.Centred()).OneLine()),
       badge_(button_.Image("Badge").Float().Anchor(Align::Start, Align::Start).Size(48)) {
   button_.OnTap([step, tap = std::move(on_tap)] { tap(step); });
-  badge_.Offset({14, -14});
+  badge_.Offset(BadgeOffset);
 }
 
 void Room::SetRoom(const RunData& run) {
@@ -56,9 +60,20 @@ void Room::ShowOwn(const RunData& run) {
   const bool pressing = active && run.Dungeon_CanMoveFlag == MoveState::Blocked;
   button_.Box(theme::Chosen).Inert(!active);
   RoomImage.SetSprite(active ? room : PartySprite).Tint(pressing ? Pressing : White);
+  marker_ = active ? &badge_ : &RoomImage;
   badge_.SetSprite(active ? PartySprite : room).Tint(active ? White : Spent);
   caption_.SetText(active ? Words[run.CurrentRoom()].action : "現在地")
       .SetColor(active ? theme::Gold : theme::Ink);
+}
+
+// Two hops that land where the marker stands, so nothing is left moving.
+void Room::Step() {
+  constexpr float Lift = 16;
+  Image& marker = *marker_;
+  const Vec2 rest = marker_ == &badge_ ? BadgeOffset : Vec2{};
+  marker.routines().Restart(Tween(0.36f, ease::Linear, [&marker, rest](float t) {
+    marker.Offset(rest + Vec2{0, Lift * std::abs(std::sin(t * 2 * std::numbers::pi_v<float>))});
+  }));
 }
 
 void Room::ShowNeighbour(const RunData& run) {

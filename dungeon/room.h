@@ -12,6 +12,8 @@ class Room {
   Room(Node& grid, std::string name, int step, std::function<void(int step)> on_tap);
 
   void SetRoom(const RunData& run);
+  // The party's marker takes two steps, as the party comes in.
+  void Step();
   Node& node() const { return button_; }
 
  private:
@@ -23,6 +25,7 @@ class Room {
   Image& RoomImage;
   Label& caption_;
   Image& badge_;
+  Image* marker_ = &RoomImage;  // the party's, in the party's own room
 };
 
 }  // namespace happo
