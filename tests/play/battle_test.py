@@ -3,7 +3,7 @@
 import unittest
 
 from play.battles import fight
-from play.player import SIZES, PlayTest
+from play.player import LEAST_LOG_ROWS, SIZES, PlayTest
 from play.runs import BATTLE, BOSS, TIME_ATTACK, champions, go, monster, roster, run, weaklings
 
 MONSTER_BOOK = "UserItem_3"
@@ -41,6 +41,18 @@ class BattleTest(PlayTest):
                 player.tap("ClearPanel/Close")
                 player.restart()
                 self.assertEqual(player.get("UM_level_1"), 100_001)
+
+    def test_a_round_in_full_swing_fits_every_size(self):
+        save = run(TIME_ATTACK, N=BATTLE) | roster(3, **GIANT | {"atk": 1})
+        for size in SIZES:
+            with self.subTest(size):
+                player = self.in_battle(save, size=size)
+                player.wait_until("Battle/Skills")
+                player.tap("Battle/Auto", wait=0)
+                player.wait_until(lambda: player.screen().log_rows() >= LEAST_LOG_ROWS, seconds=10, step=0.1)
+                self.assertTrue(player.screen().all("Floating/Text"))
+                player.audit("battle-round")
+                player.quit()
 
     def test_a_defeat_ends_the_run(self):
         player = self.in_battle(run(floor=20, N=BATTLE) | weaklings())

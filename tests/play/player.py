@@ -25,6 +25,10 @@ NAMELESS = re.compile(r"/_(#\d+)?$")
 SMALLEST_TEXT = 26
 SMALLEST_TARGET = 96
 SETTLE_SECONDS = 0.5  # enough for a pop-up to open and a text to be typed out
+LEAST_LOG_ROWS = 5
+# A number with more decimals than a clock shows: a float's noise.
+FLOAT_NOISE = re.compile(r"(?<![\d.])\d+\.\d{3,}(?![\d.])")
+FLOATING = re.compile(r"^(.*/Battler\d)/Floating/")
 
 
 class Refused(AssertionError):
@@ -33,6 +37,11 @@ class Refused(AssertionError):
 
 def overlap(a, b):
     return all(a[axis] < b[axis] + b[axis + 2] and b[axis] < a[axis] + a[axis + 2] for axis in (0, 1))
+
+
+def inside(inner, outer):
+    return all(outer[axis] <= inner[axis] and inner[axis] + inner[axis + 2] <= outer[axis] + outer[axis + 2]
+               for axis in (0, 1))
 
 
 class Screen:
@@ -82,6 +91,29 @@ class Screen:
         for speech in self.all("Tutorial/Text") + self.all("Guide/Text"):
             flaws += [f"{ring['path']}: under the speech" for ring in self.all("Highlight")
                       if overlap(ring["rect"], speech["rect"])]
+        flaws += [f"{w['path']}: float noise in {w['text']!r}" for w in self.widgets
+                  if FLOAT_NOISE.search(w.get("text") or "")]
+        return flaws + self.battle_flaws()
+
+    def log_rows(self):
+        """How many rows of the battle log can be read whole."""
+        logs = self.all("Battle/Log")
+        return sum(inside(row["rect"], logs[0]["rect"]) for row in self.widgets
+                   if re.search(r"/Log/Row\d+$", row["path"])) if logs else 0
+
+    def battle_flaws(self):
+        """Floating texts over an HP bar or over each other, and a log too short to follow."""
+        flaws = []
+        texts = [w for w in self.widgets if FLOATING.match(w["path"])]
+        for i, text in enumerate(texts):
+            card = FLOATING.match(text["path"])[1]
+            bars = [w for w in self.widgets if w["path"] == f"{card}/HPBar"]
+            flaws += [f"{text['path']}: over the HP" for bar in bars if overlap(text["rect"], bar["rect"])]
+            flaws += [f"{text['path']}: over {other['path']}" for other in texts[i + 1:]
+                      if overlap(text["rect"], other["rect"])]
+        rows = [w for w in self.widgets if re.search(r"/Log/Row\d+$", w["path"])]
+        if len(rows) >= LEAST_LOG_ROWS and self.log_rows() < LEAST_LOG_ROWS:
+            flaws.append(f"Battle/Log: {self.log_rows()} rows to be read")
         return flaws
 
     def __str__(self):
