@@ -144,7 +144,7 @@ class DungeonRunsTest(PlayTest):
         press_on(player, the_result)
         dia = self.paid(player)
         self.assertEqual(player.text("Result/Title"), "GAME CLEAR!!")
-        self.assertAlmostEqual(float(player.text("Result/Time/Score")), player.get("TimeHighScore"), 3)
+        self.assertEqual(player.text("Result/Time/Score"), f"{player.get('TimeHighScore'):.2f}")
         self.assertEqual(player.get("TimeHighScore"), player.get("time"))
 
         player.restart()
