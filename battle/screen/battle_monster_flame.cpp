@@ -15,7 +15,7 @@ constexpr float StepForward = 30;
 constexpr float LungeReach = 46;
 constexpr float RecoilReach = 20;
 constexpr float BreathSeconds = 2.8f;
-constexpr float BreathDepth = 0.022f;
+constexpr float BreathDepth = 0.03f;
 constexpr Color HitTint = Rgb(0xff6a5a);
 constexpr float MarkSize = 56;
 constexpr BoxStyle BossGround{Rgb(0x7a1224), Rgb(0x2a0c1a), theme::Corner, Rgb(0xe9a52c), 3};
@@ -59,7 +59,6 @@ BattleMonsterFlame::BattleMonsterFlame(Node& row, const BattleState& state, BMNu
       stepping_(row.scheduler()),
       glowing_(row.scheduler()),
       pulsing_(row.scheduler()),
-      breathing_(row.scheduler()),
       lunging_(row.scheduler()),
       recoiling_(row.scheduler()),
       falling_(row.scheduler()) {
@@ -100,17 +99,14 @@ void BattleMonsterFlame::InstantMonsterData(bool with_stats, bool boss) {
   stats_.Begin(state_, battler_);
   HPSlider.SetFill(0);
   slide_.PlaceAt(Forward(battler_, -OffScreen));
-  for (Routines* motion : {&breathing_, &lunging_, &recoiling_, &falling_}) motion->StopAll();
+  for (Routines* motion : {&lunging_, &recoiling_, &falling_}) motion->StopAll();
   portrait_.Offset({});
   picture_.Offset({}).Scale(1).Opacity(1).Tint(White);
   O_MonsterGuard.Opacity(1);
   down_ = false;
 }
 
-void BattleMonsterFlame::SlideIn() {
-  slide_.SlideIn();
-  Breathe();
-}
+void BattleMonsterFlame::SlideIn() { slide_.SlideIn(); }
 
 void BattleMonsterFlame::UpdateStatus() {
   const float health = static_cast<float>(state_.BM_HP[battler_]) /
@@ -176,31 +172,25 @@ void BattleMonsterFlame::Lunge() {
   }));
 }
 
-void BattleMonsterFlame::Breathe() {
-  if (!down_) breathing_.Restart(Breathing());
-}
-
-// Each battler takes its breath at its own moment. The routine ends when the screen is left, so
-// that nothing moves behind the map.
-Routine BattleMonsterFlame::Breathing() {
-  const float phase = static_cast<float>(battler_) * 0.37f;
-  for (float time = 0; picture_.IsVisible(); time += co_await NextFrame{}) {
-    const float breath = std::sin((time / BreathSeconds + phase) * 2 * std::numbers::pi_v<float>);
-    picture_.Scale(1 + BreathDepth * breath);
-  }
+// A breath swells in three steps and shrinks in three, so that most frames are left unchanged and
+// need no painting. The two sides breathe in turn, and so change at the same moments.
+void BattleMonsterFlame::Breathe(float time) {
+  constexpr float Steps = 3;
+  if (down_ || picture_.look().opacity < 1) return;
+  const float phase = IsPlayer(battler_) ? 0 : 0.5f;
+  const float breath = std::sin((time / BreathSeconds + phase) * 2 * std::numbers::pi_v<float>);
+  picture_.Scale(1 + BreathDepth * std::round(breath * Steps) / Steps);
 }
 
 void BattleMonsterFlame::Fall(bool down) {
   constexpr float Faded = 0.75f;
   down_ = down;
-  breathing_.StopAll();
   const float from = (1 - picture_.look().opacity) / Faded;
   falling_.Restart(Tween(down ? 0.6f : 0.3f, ease::Out, [this, from, down](float t) {
     const float gone = Lerp(from, down ? 1.f : 0.f, t);
     picture_.Opacity(1 - Faded * gone).Scale(1 - 0.1f * gone);
     O_MonsterGuard.Opacity(gone);
   }));
-  Breathe();
 }
 
 }  // namespace happo

@@ -17,7 +17,6 @@ class BattleMonsterFlame {
   // Fills the frame for a new battle and puts it off the screen. Without its stats it shows the
   // monster's name.
   void InstantMonsterData(bool with_stats, bool boss);
-  // Slides in, and breathes while it waits.
   void SlideIn();
   void UpdateStatus();
 
@@ -29,6 +28,8 @@ class BattleMonsterFlame {
   void Suffer(const LogEntry& entry);
   // Leaps at its foes and back.
   void Lunge();
+  // Swells and shrinks a little while it waits, by the time in seconds.
+  void Breathe(float time);
 
   Node& card() const { return card_; }
   FloatingTexts& floating_texts() { return floating_texts_; }
@@ -37,8 +38,6 @@ class BattleMonsterFlame {
   void AddMarks();
   BoxStyle Ground() const;
   void Glow(Color color);
-  void Breathe();
-  Routine Breathing();
   // Fades when it falls, and comes back when it is raised.
   void Fall(bool down);
 
@@ -63,7 +62,7 @@ class BattleMonsterFlame {
   Image* command_target_;
   Stance stance_ = Stance::None;
   bool down_ = false;
-  Routines stepping_, glowing_, pulsing_, breathing_, lunging_, recoiling_, falling_;
+  Routines stepping_, glowing_, pulsing_, lunging_, recoiling_, falling_;
 };
 
 }  // namespace happo

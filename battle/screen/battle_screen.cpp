@@ -56,7 +56,8 @@ BattleScreen::BattleScreen(Node& parent, const BattleState& state, SE& se, const
       commands_(Ancur, taps.skill),
       banner_(root_, Ancur, se),
       clear_panel_(root_, se, taps.close_results),
-      lose_panel_(root_) {
+      lose_panel_(root_),
+      breathing_(parent.scheduler()) {
   Node& enemy_row = field_.Add<FrameRow>("").Float().Anchor(Align::Fill, Align::Start);
   Node& player_row = field_.Add<FrameRow>("");
   for (BMNumber battler : Everyone) {
@@ -99,10 +100,21 @@ void BattleScreen::FillFrames(bool with_enemy_stats, bool against_boss) {
 }
 
 Routine BattleScreen::SlideFramesIn() {
+  breathing_.Restart(Breathing());
   for (int place = 0; place < SideSize; ++place) {
     if (place > 0) co_await Seconds{0.1};
     O_MonsterFlame[PlayerSide[place]].SlideIn();
     O_MonsterFlame[EnemySide[place]].SlideIn();
+  }
+}
+
+// All breathe on one clock, a few times a second, so that the screen is painted no more often than
+// that while it waits. Leaving the screen ends it, so that nothing moves behind the map.
+Routine BattleScreen::Breathing() {
+  constexpr float Step = 0.1f;
+  for (float time = 0; root_.IsVisible(); time += Step) {
+    for (BattleMonsterFlame& frame : O_MonsterFlame) frame.Breathe(time);
+    co_await Seconds{Step};
   }
 }
 

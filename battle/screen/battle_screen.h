@@ -55,6 +55,7 @@ class BattleScreen : public BattleListener {
 
  private:
   void BM_TextUpdate(std::optional<BMNumber> acting);
+  Routine Breathing();
 
   const BattleState& state_;
   SE& se_;
@@ -75,6 +76,7 @@ class BattleScreen : public BattleListener {
   ClearPanel clear_panel_;
   LosePanel lose_panel_;
   std::optional<BMNumber> acted_;  // since the last action was shown
+  Routines breathing_;
 };
 
 }  // namespace happo
