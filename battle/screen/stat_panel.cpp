@@ -8,7 +8,7 @@ namespace {
 constexpr float LineHeight = 32;
 
 // For ATK and POW, and then for DEF and SPD.
-constexpr Insets PairPadding[2] = {{.right = 3, .left = 9}, {.right = 10, .left = 15}};
+constexpr Insets PairPadding[2] = {{.right = 2, .left = 6}, {.right = 8, .left = 10}};
 constexpr Insets LinePadding{.right = 16, .left = 16};
 
 Color Trend(int value, int at_start) {

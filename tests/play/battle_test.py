@@ -43,7 +43,8 @@ class BattleTest(PlayTest):
                 self.assertEqual(player.get("UM_level_1"), 100_001)
 
     def test_a_round_in_full_swing_fits_every_size(self):
-        save = run(TIME_ATTACK, N=BATTLE) | roster(3, **GIANT | {"atk": 1})
+        # The widest figures that stand beside their names, on a party that never wins.
+        save = run(TIME_ATTACK, N=BATTLE) | roster(3, **{name: 999 for name in GIANT} | {"atk": 1})
         for size in SIZES:
             with self.subTest(size):
                 player = self.in_battle(save, size=size)
