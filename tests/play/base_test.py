@@ -61,8 +61,8 @@ class DepartureTest(PlayTest):
         player.tap("Home/Dungeon")
         for card, records in (("Normal", "HIGH SCORE  11\nHIGH FLOOR  1234F"),
                               ("Survival", "HIGH SCORE  22\nHIGH FLOOR  1234F"),
-                              ("TimeAttack", "HIGH SCORE TIME  69.12345"),
-                              ("Rush", "HIGH SCORE TIME  499.5"),
+                              ("TimeAttack", "HIGH SCORE TIME  69.12"),
+                              ("Rush", "HIGH SCORE TIME  499.50"),
                               ("Extra", "HIGH SCORE  55\nHIGH FLOOR  1234F")):
             player.tap(card)
             self.assertEqual(player.text("Info/Records"), records, card)
