@@ -4,20 +4,29 @@
 
 namespace happo {
 
-std::optional<Opponents> CreateMachList(std::span<const Record> neighbours,
+std::optional<Opponents> CreateMachList(std::span<const ClassMatchUserData> neighbours,
                                         std::string_view own_userName, Random& random) {
-  std::vector<ClassMatchUserData> MachUserDataList;
-  for (const Record& record : neighbours) {
-    const std::optional<ClassMatchUserData> player = ReadOpponent(record);
-    if (player && player->userName != own_userName) MachUserDataList.push_back(*player);
+  std::vector<const ClassMatchUserData*> MachUserDataList;
+  for (const ClassMatchUserData& player : neighbours) {
+    if (player.userName != own_userName) MachUserDataList.push_back(&player);
   }
   if (MachUserDataList.empty()) return std::nullopt;
 
   Opponents opponents;
   for (ClassMatchUserData& opponent : opponents) {
-    opponent = MachUserDataList[random.Range(0, static_cast<int>(MachUserDataList.size()))];
+    opponent = *MachUserDataList[random.Range(0, static_cast<int>(MachUserDataList.size()))];
   }
   return opponents;
+}
+
+std::optional<Opponents> CreateMachList(std::span<const Record> neighbours,
+                                        std::string_view own_userName, Random& random) {
+  std::vector<ClassMatchUserData> readable;
+  for (const Record& record : neighbours) {
+    if (std::optional<ClassMatchUserData> player = ReadOpponent(record))
+      readable.push_back(*player);
+  }
+  return CreateMachList(readable, own_userName, random);
 }
 
 }  // namespace happo

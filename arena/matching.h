@@ -16,7 +16,10 @@ constexpr int NeighbourSkip(int NowRanking) {
   return NowRanking > NeighbourCount / 2 ? NowRanking - NeighbourCount / 2 : 0;
 }
 
-// Five independent draws among the others that can be fought. Nothing when there is no such player.
+// Five independent draws among the others. Nothing when there is no other player.
+std::optional<Opponents> CreateMachList(std::span<const ClassMatchUserData> neighbours,
+                                        std::string_view own_userName, Random& random);
+// The same among the records that can be fought.
 std::optional<Opponents> CreateMachList(std::span<const Record> neighbours,
                                         std::string_view own_userName, Random& random);
 

@@ -1,5 +1,6 @@
 #include "arena/rate_run.h"
 
+#include "arena/arena_battle.h"
 #include "arena/rating.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -8,20 +9,6 @@
 
 namespace happo {
 namespace {
-
-Battler ToBattler(const ClassMatchUserData::Fighter& fighter) {
-  return {.ID = fighter.ID,
-          .LEVEL = ArenaLevel,
-          .HP = fighter.stats[Stat::HP],
-          .MAXHP = fighter.stats[Stat::HP],
-          .ATK = fighter.stats[Stat::ATK],
-          .DEF = fighter.stats[Stat::DEF],
-          .POW = fighter.stats[Stat::POW],
-          .SPD = fighter.stats[Stat::SPD],
-          .SkillCount = fighter.SkillCount,
-          .SKILL = fighter.Skill,
-          .tactic = fighter.Tactics};
-}
 
 int AddRating(int rating, int change) {
   return std::clamp(Saturate(std::int64_t{rating} + change), -MaxRating, MaxRating);
@@ -94,16 +81,9 @@ bool ArenaBattleUnderWay(const PlayerState& state) {
 }
 
 ArenaLineup NextLineup(PlayerState& state) {
-  const ClassMatchUserData own = OwnMatchData(state);
-  const ClassMatchUserData enemy = GetMachList(state, state.ArenaBattleStep);
-  ArenaLineup lineup{.floor_element = state.FloorElement,
-                     .ArenaDeckOperator = own.Operatoer,
-                     .EnemyOperator = enemy.Operatoer,
-                     .seed = state.ArenaBattleSeed[state.ArenaBattleStep]};
-  for (int place = 0; place < PartySize; ++place) {
-    lineup.battlers[place] = ToBattler(own.m[place]);
-    lineup.battlers[PartySize + place] = ToBattler(enemy.m[place]);
-  }
+  ArenaLineup lineup = LineupOf(OwnMatchData(state), GetMachList(state, state.ArenaBattleStep),
+                                 state.FloorElement);
+  lineup.seed = state.ArenaBattleSeed[state.ArenaBattleStep];
   return lineup;
 }
 

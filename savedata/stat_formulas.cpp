@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "catalogue/ids.h"
 #include "platform/numbers.h"
 
 namespace happo {
@@ -29,9 +30,8 @@ bool Strengthens(Operator who, Stat stat) {
   }
 }
 
-StatValues ComputeStats(const Monster& monster, float factor, Operator who) {
+StatValues ComputeStats(const Monster& monster, const StatValues& dna, float factor, Operator who) {
   const StatValues ranks = Ranks(monster);
-  const StatValues dna = DNATotals(monster.DNA);
   StatValues stats;
   for (Stat stat : Stats) {
     const int bonus = monster.BONUS[stat] / (stat == Stat::HP ? 1 : PointsPerStat);
@@ -43,8 +43,8 @@ StatValues ComputeStats(const Monster& monster, float factor, Operator who) {
   return stats;
 }
 
-StatValues PlainStats(const Monster& monster, int level) {
-  return ComputeStats({.ID = monster.ID, .LEVEL = level, .DNA = monster.DNA}, 1, Operator::None);
+StatValues PlainStats(int kind, int level, const StatValues& dna) {
+  return ComputeStats({.ID = kind, .LEVEL = level}, dna, 1, Operator::None);
 }
 
 }  // namespace
@@ -68,11 +68,26 @@ StatValues Ranks(const Monster& monster) {
 
 StatValues RosterStats(const Monster& monster, const ItemCounts& items, Operator who) {
   const bool has_materia = items[MateriaOf(DB::MonsterElement[monster.ID])] > 0;
-  return ComputeStats(monster, has_materia ? MateriaFactor : 1, who);
+  return ComputeStats(monster, DNATotals(monster.DNA), has_materia ? MateriaFactor : 1, who);
 }
 
-StatValues EnemyStats(const Monster& monster) { return PlainStats(monster, monster.LEVEL); }
+StatValues EnemyStats(const Monster& monster) {
+  return PlainStats(monster.ID, monster.LEVEL, DNATotals(monster.DNA));
+}
 
-StatValues ArenaStats(const Monster& monster) { return PlainStats(monster, ArenaLevel); }
+StatValues ArenaStats(const Monster& monster) {
+  return PlainStats(monster.ID, ArenaLevel, DNATotals(monster.DNA));
+}
+
+StatValues ArenaStatCaps(int kind) {
+  StatValues dna{};
+  for (Stat stat : Stats) {
+    int best = 0;
+    for (int trait = 0; trait < DNACount; ++trait)
+      best = std::max(best, DB::DNAPercent(trait, stat));
+    dna[stat] = best * ActiveDNAPlaces;
+  }
+  return PlainStats(kind, ArenaLevel, dna);
+}
 
 }  // namespace happo

@@ -24,4 +24,9 @@ StatValues EnemyStats(const Monster& monster);
 // Kind and DNA alone, at ArenaLevel.
 StatValues ArenaStats(const Monster& monster);
 
+// The most that ArenaStats gives a kind, with every active DNA place holding the trait that raises
+// that stat most. Added ranks and bonuses do not count in the arena, so this is the kind's cap
+// there.
+StatValues ArenaStatCaps(int kind);
+
 }  // namespace happo

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <span>
 
+#include "arena/record_rules.h"
 #include "server/commands/gate.h"
+#include "server/commands/rate.h"
 #include "server/commands/seed.h"
 #include "server/commands/serve.h"
 #include "server/support/secrets.h"
@@ -72,6 +74,8 @@ int Run(int argc, char** argv) {
   ServeOptions serve_options;
   GateOptions gate_options;
   int house_opponents = 0;
+  std::string rated_user;
+  int rating = 0;
 
   CLI::App app("The online arena of 八方迷宮", "happo-arena");
   app.require_subcommand(1);
@@ -79,12 +83,17 @@ int Run(int argc, char** argv) {
   CLI::App* gate =
       app.add_subcommand("gate", "Show or change the required version and the maintenance notice");
   CLI::App* seed = app.add_subcommand("seed", "Add house opponents");
+  CLI::App* rate = app.add_subcommand("rate", "Set one player's rating by hand");
   AddServeFlags(*serve, serve_options);
   AddGateFlags(*gate, gate_options);
   seed->add_option("N", house_opponents, "How many")
       ->required()
       ->check(CLI::Range(0, MostHouseOpponents));
-  for (CLI::App* command : {serve, gate, seed}) {
+  rate->add_option("USER", rated_user, "The player's user name")->required();
+  rate->add_option("RATING", rating, "The new rating")
+      ->required()
+      ->check(CLI::Range(-RatingLimit, RatingLimit));
+  for (CLI::App* command : {serve, gate, seed, rate}) {
     command->add_option("--db", location, "An SQLite file, or postgresql://…")->required();
     ReadFlagsFromEnvironment(*command, {argv, argv + argc});
   }
@@ -95,6 +104,7 @@ int Run(int argc, char** argv) {
   if (serve->parsed()) Serve(database, std::move(serve_options));
   if (gate->parsed()) ChangeGate(database, gate_options);
   if (seed->parsed()) Seed(database, house_opponents);
+  if (rate->parsed()) return SetRating(database, rated_user, rating) ? 0 : 1;
   return 0;
 }
 

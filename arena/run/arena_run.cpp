@@ -1,5 +1,6 @@
 #include "arena/run/arena_run.h"
 
+#include "arena/arena_battle.h"
 #include "arena/client.h"
 #include "arena/rate_run.h"
 #include "dungeon/dungeon_frame.h"
@@ -40,9 +41,7 @@ void ArenaRun::ArenaBattleStart() {
 ArenaLineup ArenaRun::ArenaFirstBattleSet() { return NextLineup(services_.userData); }
 
 void ArenaRun::ArenaClearSetting(Outcome outcome) {
-  RecordBattle(services_.userData, outcome == Outcome::Win    ? ArenaOutcome::Win
-                                   : outcome == Outcome::Loss ? ArenaOutcome::Loss
-                                                              : ArenaOutcome::Draw);
+  RecordBattle(services_.userData, ArenaOutcomeOf(outcome));
 }
 
 void ArenaRun::ArenaResult() {

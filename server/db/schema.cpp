@@ -74,6 +74,20 @@ constexpr std::string_view Migrations[] = {
       ) CLUSTERED;
       CREATE INDEX attempts_by_clearing ON attempts (clear_at);
     )",
+    R"(
+      CREATE TABLE rate_runs (
+        id            TEXT PRIMARY KEY,
+        user_name     TEXT NOT NULL,
+        open          BIGINT NOT NULL,
+        touched_at    BIGINT NOT NULL,
+        rating        BIGINT NOT NULL,
+        floor_element BIGINT NOT NULL,
+        decks         TEXT NOT NULL,
+        seeds         TEXT NOT NULL,
+        outcomes      TEXT NOT NULL
+      ) CLUSTERED;
+      CREATE INDEX rate_runs_by_user ON rate_runs (user_name, open);
+    )",
 };
 
 std::string InDialect(std::string_view migration, Dialect dialect) {

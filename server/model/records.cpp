@@ -1,5 +1,6 @@
 #include "server/model/records.h"
 
+#include "arena/rating.h"
 #include "server/db/bulk_insert.h"
 #include "server/model/rank_tree.h"
 
@@ -28,8 +29,9 @@ void Insert(Connection& db, std::span<const StoredRecord> records) {
   ranks.Save(db);
 }
 
-// False when there is no record to move.
-bool Move(Connection& db, std::string_view user_name, int rating) {
+}  // namespace
+
+bool MoveRecord(Connection& db, std::string_view user_name, int rating) {
   const std::optional<Position> from =
       db.QueryInt("SELECT position FROM records WHERE user_name = $1", {user_name});
   if (!from) return false;
@@ -42,28 +44,39 @@ bool Move(Connection& db, std::string_view user_name, int rating) {
   return true;
 }
 
-}  // namespace
-
 std::string JoinDeckValues(std::span<const int> values) {
   std::string text;
   for (const int value : values) text.append(text.empty() ? "" : ",").append(std::to_string(value));
   return text;
 }
 
-void SaveRecord(Connection& db, const StoredRecord& record) {
-  Transaction transaction(db, Access::Write);
-  if (Move(db, record.user_name, record.rating)) {
+void PutRecord(Connection& db, const StoredRecord& record) {
+  if (MoveRecord(db, record.user_name, record.rating)) {
     db.Execute("UPDATE records SET deck = $1 WHERE user_name = $2",
                {record.deck, record.user_name});
   } else {
     Insert(db, {&record, 1});
   }
+}
+
+void SaveDeck(Connection& db, std::string_view user_name, std::string_view nickname,
+              std::string_view deck) {
+  Transaction transaction(db, Access::Write);
+  const std::optional<StoredRecord> stored = FindRecord(db, user_name);
+  PutRecord(db, {stored ? stored->rating : StartingRating, std::string(user_name),
+                 std::string(nickname), std::string(deck)});
+  transaction.Commit();
+}
+
+void SaveRecord(Connection& db, const StoredRecord& record) {
+  Transaction transaction(db, Access::Write);
+  PutRecord(db, record);
   transaction.Commit();
 }
 
 bool SaveRating(Connection& db, std::string_view user_name, int rating) {
   Transaction transaction(db, Access::Write);
-  if (!Move(db, user_name, rating)) return false;
+  if (!MoveRecord(db, user_name, rating)) return false;
   transaction.Commit();
   return true;
 }
@@ -82,8 +95,12 @@ std::optional<StoredRecord> FindRecord(Connection& db, std::string_view user_nam
 }
 
 std::vector<StoredRecord> Ranking(Connection& db, std::int64_t skip, std::int64_t limit) {
-  std::vector<StoredRecord> records;
   const Transaction snapshot(db, Access::Read);
+  return RankingWithin(db, skip, limit);
+}
+
+std::vector<StoredRecord> RankingWithin(Connection& db, std::int64_t skip, std::int64_t limit) {
+  std::vector<StoredRecord> records;
   if (const std::optional<Seek> seek = SeekPast(db, skip)) {
     db.Query(
         "SELECT position, user_name, nickname, deck FROM records"

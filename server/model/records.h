@@ -20,14 +20,22 @@ struct StoredRecord {
 
 std::string JoinDeckValues(std::span<const int> values);
 
+// Makes the record of that user name at the starting rating, or replaces its deck.
+void SaveDeck(Connection& db, std::string_view user_name, std::string_view nickname,
+              std::string_view deck);
 // Makes or replaces the record of that user name.
 void SaveRecord(Connection& db, const StoredRecord& record);
 // False when there is no record.
 bool SaveRating(Connection& db, std::string_view user_name, int rating);
+// The same two within a writing transaction.
+void PutRecord(Connection& db, const StoredRecord& record);
+bool MoveRecord(Connection& db, std::string_view user_name, int rating);
 // For user names that have no record yet.
 void AddRecords(Connection& db, std::span<const StoredRecord> records);
 
 std::optional<StoredRecord> FindRecord(Connection& db, std::string_view user_name);
 std::vector<StoredRecord> Ranking(Connection& db, std::int64_t skip, std::int64_t limit);
+// The same within a transaction.
+std::vector<StoredRecord> RankingWithin(Connection& db, std::int64_t skip, std::int64_t limit);
 
 }  // namespace happo

@@ -2,10 +2,11 @@
 
 #include <utility>
 
-#include "arena/record_rules.h"
+#include "arena/record_keys.h"
 #include "server/model/accounts.h"
 #include "server/model/rank_tree.h"
 #include "server/model/records.h"
+#include "server/routes/deck_check.h"
 #include "server/routes/json.h"
 #include "server/routes/refusal.h"
 #include "server/support/text.h"
@@ -14,24 +15,6 @@ namespace happo {
 namespace {
 
 constexpr std::int64_t MostResults = 100;
-
-int LegalMember(const Json& body, const RecordKey& key) {
-  const auto member = body.find(key.name);
-  if (member == body.end() || !member->is_number_integer()) throw refusal::BadRecord;
-  const bool fits = member->is_number_unsigned() ? std::in_range<int>(member->get<std::uint64_t>())
-                                                 : std::in_range<int>(member->get<std::int64_t>());
-  if (!fits || !IsLegalValue(key.field, member->get<int>())) throw refusal::BadRecord;
-  return member->get<int>();
-}
-
-std::string LegalDeck(const Json& body) {
-  // The names may come along, but only the account's count.
-  const std::size_t names = body.count(UserNameKey.name) + body.count(NickNameKey.name);
-  if (body.size() != 1 + names + DeckKeys.size()) throw refusal::BadRecord;
-  std::vector<int> values;
-  for (const RecordKey& key : DeckKeys) values.push_back(LegalMember(body, key));
-  return JoinDeckValues(values);
-}
 
 std::int64_t QueryNumber(const HttpRequest& request, std::string_view name,
                          std::optional<std::int64_t> absent) {
@@ -68,17 +51,13 @@ HttpResponse Results(std::span<const StoredRecord> records) {
 
 }  // namespace
 
+// A new record starts at the starting rating; an old one keeps its own, which only battles move.
 HttpResponse PutOwnRecord(const Call& call) {
   const Json body = BodyObject(call.request);
-  const int rating = LegalMember(body, RateKey);
-  if (body.size() == 1) {
-    if (!SaveRating(call.db, call.user_name, rating)) throw refusal::NoRecord;
-    return JsonResponse();
-  }
-  const StoredRecord record{rating, call.user_name, NickNameOf(call.db, call.user_name),
-                            LegalDeck(body)};
-  if (record.nickname.empty()) throw refusal::NoNickName;
-  SaveRecord(call.db, record);
+  const std::string deck = CheckedDeck(call, body);
+  const std::string nickname = NickNameOf(call.db, call.user_name);
+  if (nickname.empty()) throw refusal::NoNickName;
+  SaveDeck(call.db, call.user_name, nickname, deck);
   return JsonResponse();
 }
 

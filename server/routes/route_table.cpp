@@ -4,6 +4,7 @@
 
 #include "server/routes/account_routes.h"
 #include "server/routes/record_routes.h"
+#include "server/routes/run_routes.h"
 #include "server/routes/signup_routes.h"
 #include "server/routes/status_routes.h"
 
@@ -25,6 +26,9 @@ constexpr Route Routes[] = {
     {"PUT",  "/v1/arenaData/me",    Player, Work::Write, PutOwnRecord},
     {"GET",  "/v1/arenaData",       Player, Work::Read,  GetRecords},
     {"GET",  "/v1/arenaData/count", Player, Work::Read,  GetRecordCount},
+    {"POST", "/v1/rateRuns",        Player, Work::Write, PostRateRun},
+    {"POST", "/v1/rateRuns/battle", Player, Work::Write, PostRateBattle},
+    {"POST", "/v1/rateRuns/end",    Player, Work::Write, PostRateRunEnd},
 };
 // clang-format on
 

@@ -77,7 +77,7 @@ TEST(Matching, NobodyFightsAlone) {
   const Record window[] = {ToArenaRecord(Player("Me")), RecordWith("Broken", "Icon", -1)};
   Random random;
   EXPECT_FALSE(CreateMachList(window, "id-Me", random));
-  EXPECT_FALSE(CreateMachList({}, "id-Me", random));
+  EXPECT_FALSE(CreateMachList(std::span<const Record>{}, "id-Me", random));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
     with Service() as service:              # SQLite in a temporary folder, mail into an outbox
         service.run("seed", 40)
         player = service.new_player("Taro")  # signed up by mail and logged in
-        player.put("/v1/arenaData/me", record(Rate=1200))
+        player.put("/v1/arenaData/me", record(m0_ID=7))
+        service.rate(player, 1200)           # as an operator would: no game can
 
     with Postgres() as postgres, Service(postgres.new_database()) as service: ...
 """
@@ -42,11 +43,11 @@ def wait_until(condition, what):
 
 
 def record(**changes):
-    """The record of a deck whose slots were never filled, without the two names."""
+    """The record of a deck whose slots were never filled, without the rating and the two names."""
     monster = {"ID": 0, "Tactics": 0, "SkillCount": 0, **{f"Skill_{n}": 0 for n in range(5)},
                "HP": 2336, "ATK": 81, "DEF": 81, "POW": 81, "SPD": 81}
     deck = {f"m{place}_{key}": value for place in range(3) for key, value in monster.items()}
-    return {"Rate": 1000, "Operatoer": 0, "Icon": 0, **deck, **changes}
+    return {"Operatoer": 0, "Icon": 0, **deck, **changes}
 
 
 def new_mail():
@@ -174,6 +175,10 @@ class Service:
         """`run("seed", 40)` or `run("gate", "--open")`, on this service's database."""
         return subprocess.run([PROGRAM, command, "--db", self.db, *map(str, arguments)],
                               check=True, capture_output=True, text=True).stdout
+
+    def rate(self, player, rating):
+        """Sets the rating of a player who has a record, by hand."""
+        return self.run("rate", "--", player.user_name, rating)
 
     def log(self):
         return (self.folder / "log").read_text()

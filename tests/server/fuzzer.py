@@ -38,6 +38,8 @@ class Fuzzer:
             ("PUT", "/v1/me", "json", {"NickName": "Fuzz"}),
             ("PUT", "/v1/arenaData/me", "json", record(userName=user_name)),
             ("PUT", "/v1/arenaData/me", "json", {"Rate": 1100}),
+            ("POST", "/v1/rateRuns/battle", "json", {"run": "0" * 24, "battle": 0}),
+            ("POST", "/v1/rateRuns/end", "json", {"run": "0" * 24}),
             ("GET", "/v1/arenaData", "query", {"userName": user_name}),
             ("GET", "/v1/arenaData", "query", {"skip": 5, "limit": 40}),
             ("GET", "/v1/arenaData/count", "query", {"above": 1000}),

@@ -8,6 +8,7 @@ from server.cases import OnPostgres, OnSqlite, ServiceCase
 from server.fixtures import record
 
 OWN = "/v1/arenaData/me"
+RUNS = "/v1/rateRuns"
 
 
 class Records(ServiceCase):
@@ -27,34 +28,34 @@ class Records(ServiceCase):
         victim, player = self.service.new_player("Victim"), self.service.new_player(None)
         self.assertRefused(player.put(OWN, record()), 409)
         player.put("/v1/me", {"NickName": "Taro"})
-        self.assertRefused(player.put(OWN, {"Rate": 1100}), 404)
         self.assertIsNone(player.own_record())
 
         names = {"userName": player.user_name, "NickName": "Taro"}
         self.assertEqual(player.put(OWN, record(userName=victim.user_name, NickName="Victim")).status, 200)
-        self.assertEqual(player.own_record(), record(**names))
+        self.assertEqual(player.own_record(), {**record(**names), "Rate": 1000})
         self.assertIsNone(victim.own_record())
 
         bred = record(Operatoer=6, Icon=14, m0_ID=280, m1_ID=1001, m2_ID=1050, m2_Tactics=19,
-                      m0_SkillCount=5, m0_Skill_0=1050, m1_Skill_4=999, m2_HP=36416, m2_SPD=1)
+                      m0_SkillCount=3, m0_Skill_0=1050, m1_Skill_4=999, m2_HP=1500, m2_SPD=1)
+        self.service.rate(player, -7)
         self.assertEqual(player.put(OWN, bred).status, 200)
-        self.assertEqual(player.put(OWN, {"Rate": -7}).status, 200)
         self.assertEqual(player.get("/v1/arenaData").json, {"results": [{**bred, **names, "Rate": -7}]})
 
     def test_an_illegal_record_changes_nothing(self):
         player = self.service.new_player()
-        player.put(OWN, record(Rate=1234))
+        player.put(OWN, record())
+        self.service.rate(player, 1234)
         before = player.own_record()
-        values = {"Rate": ["1000", 1000.5, True, None, 2**32 + 5, 2**64 - 1, -10**7], "Icon": [-1, 15],
+        values = {"Icon": [-1, 15, "1", 1.5, True, None, 2**32 + 5, 2**64 - 1, -10**7],
                   "Operatoer": [7, 999], "m0_ID": [-1, 281, 999, 1000, 1051], "m1_Tactics": [20],
                   "m1_SkillCount": [-1, 6], "m2_Skill_4": [281, 1000], "m2_HP": [0, 10**6], "m3_ID": [0]}
         bodies = [record(**{key: value}) for key in values for value in values[key]]
-        bodies += [{k: v for k, v in record().items() if k != "m2_SPD"}, {"Rate": 1, "Icon": 1},
-                   {"Icon": 1}, {}, [], b"", b'{"Rate":1', b'{"Rate":1}\0x', b"[" * 16000]
+        bodies += [{k: v for k, v in record().items() if k != "m2_SPD"}, {"Icon": 1}, {}, [], b"",
+                   b'{"Icon":1', b'{"Icon":1}\0x', b"[" * 16000]
         for body in bodies:
             with self.subTest(body=body):
                 self.assertRefused(player.put(OWN, body), 400)
-        self.assertRefused(player.put(OWN, b'{"Rate":1}' + b" " * 100_000), 413)
+        self.assertRefused(player.put(OWN, b'{"Icon":1}' + b" " * 100_000), 413)
         self.assertEqual(player.own_record(), before)
 
     def test_queries_are_checked_and_bounded(self):
@@ -79,25 +80,35 @@ class Records(ServiceCase):
         writers = players + [player.through(other) for player in players]
 
         def write(index):
-            dice = random.Random(index)
-            ratings = (dice.choice([-10**6, 0, 1000, 1001, 1100, 10**6]) for _ in range(15))
-            return {writers[index].put(OWN, record(Rate=rating)).status for rating in ratings}
+            """Runs of the same players through both processes, which cross and refuse each other."""
+            writer, statuses = writers[index], set()
+            for hp in range(1000, 1004):
+                begun = writer.post(RUNS, {**record(m0_HP=hp), "FloorElement": hp % 5})
+                statuses.add(begun.status)
+                for battle in range(5 if begun.status == 200 else 0):
+                    body = {"run": begun.json["run"], "battle": battle}
+                    statuses.add(writer.post(f"{RUNS}/battle", body).status)
+                if begun.status == 200:
+                    statuses.add(writer.post(f"{RUNS}/end", {"run": begun.json["run"]}).status)
+            return statuses
 
         with ThreadPoolExecutor(len(writers)) as pool:
-            self.assertEqual(set().union(*pool.map(write, range(len(writers)))), {200})
+            self.assertLessEqual(set().union(*pool.map(write, range(len(writers)))), {200, 409})
         self.assertEqual(self.sql("SELECT COUNT(*) FROM records"), "33")
         for reader in (writers[0], writers[-1]):
             self.assertRankingMatchesTable(reader, range(33))
 
     def test_house_opponents_hold_what_a_player_could_publish(self):
-        self.service.run("seed", 100)
+        self.service.run("seed", 400)
         player = self.service.new_player()
-        house = player.get("/v1/arenaData").json["results"]
-        self.assertGreater(len({opponent["Rate"] for opponent in house}), 50)
+        house = [opponent for skip in range(0, 400, 100)
+                 for opponent in player.get("/v1/arenaData", skip=skip).json["results"]]
+        self.assertGreater(len({opponent["Rate"] for opponent in house}), 200)
         for opponent in house:
             self.assertRegex(opponent["NickName"], r"^[A-Za-z0-9_-]{1,8}$")
             self.assertEqual(opponent["m2_Skill_0"], opponent["m2_ID"])
-            self.assertEqual(player.put(OWN, opponent).status, 200, opponent)
+            deck = {key: value for key, value in opponent.items() if key != "Rate"}
+            self.assertEqual(player.put(OWN, deck).status, 200, opponent)
 
     def test_the_gate_changes_only_by_its_command(self):
         client, path = self.service.client(), "/v1/operationData/default"

@@ -34,8 +34,17 @@ def send_raw(service, request):
         return int(answer.split()[1]) if answer else None
 
 
+def marked(serial):
+    """A deck that tells which write it was."""
+    return record(m0_HP=1 + serial % 2000, m0_ATK=1 + serial // 2000)
+
+
+def mark(stored):
+    return stored["m0_HP"] - 1 + 2000 * (stored["m0_ATK"] - 1)
+
+
 class Writer:
-    """Publishes ever higher ratings, each with a deck that matches it, until the service is gone."""
+    """Publishes deck after deck, each marked with its serial, until the service is gone."""
 
     def __init__(self, player):
         self.player = player
@@ -45,7 +54,7 @@ class Writer:
         with suppress(OSError, http.client.HTTPException):
             while True:
                 self.sent += 1
-                if self.player.put(OWN, record(Rate=self.sent, m0_HP=self.sent)).status != 200:
+                if self.player.put(OWN, marked(self.sent)).status != 200:
                     return
                 self.acknowledged = self.sent
 
@@ -61,7 +70,7 @@ class Soak(ServiceCase):
         service = self.start(web=self.service.outbox)
         service.run("seed", 50)
         bystander, player = service.new_player("Watcher"), service.new_player()
-        bystander.put(OWN, record(Rate=1234))
+        bystander.put(OWN, record(m0_HP=1234))
         player.put(OWN, record())
         untouched, own = bystander.own_record(), player.own_record()
 
@@ -105,9 +114,7 @@ class Soak(ServiceCase):
                 future.result()
             bring_back()
             for writer in writers:
-                stored = writer.player.own_record()
-                self.assertIn(stored["Rate"], (writer.acknowledged, writer.sent))
-                self.assertEqual(stored["m0_HP"], stored["Rate"])
+                self.assertIn(mark(writer.player.own_record()), (writer.acknowledged, writer.sent))
         self.assertRanksAddUp()
 
     def test_acknowledged_writes_survive_a_kill(self):

@@ -1,0 +1,177 @@
+#include "server/model/rate_runs.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "arena/arena_battle.h"
+#include "arena/matching.h"
+#include "arena/rate_run.h"
+#include "arena/rating.h"
+#include "arena/record_rules.h"
+#include "platform/random.h"
+#include "platform/strings.h"
+#include "server/model/rank_tree.h"
+#include "server/model/records.h"
+#include "server/support/secrets.h"
+
+namespace happo {
+namespace {
+
+constexpr std::size_t RunIdBytes = 12;
+
+// One row of `rate_runs`. `decks` holds the player's text and then the five opponents', a line
+// each.
+struct Run {
+  int rating = 0;
+  Element floor_element{};
+  std::vector<ClassMatchUserData> decks;
+  std::vector<std::uint32_t> seeds;
+  std::vector<ArenaOutcome> outcomes;
+  bool open = false;
+};
+
+std::string TextOf(const StoredRecord& record) {
+  return Cat(record.rating, ",", record.nickname, ",", record.user_name, ",", record.deck);
+}
+
+std::string Joined(const auto& values, char separator) {
+  std::string text;
+  for (const auto& value : values)
+    text += Cat(text.empty() ? "" : std::string(1, separator), value);
+  return text;
+}
+
+std::vector<int> Numbers(std::string_view text) {
+  std::vector<int> numbers;
+  if (text.empty()) return numbers;
+  for (std::string_view field : Split(text, ',')) numbers.push_back(ParseInt(field).value_or(0));
+  return numbers;
+}
+
+std::optional<Run> FindRun(Connection& db, std::string_view user_name, std::string_view id) {
+  std::optional<Run> run;
+  db.Query(
+      "SELECT rating, floor_element, decks, seeds, outcomes, open FROM rate_runs"
+      " WHERE id = $1 AND user_name = $2",
+      {id, user_name}, [&](const SqlRow& row) {
+        run.emplace(Run{.rating = static_cast<int>(row.Int(0)),
+                        .floor_element = Element{static_cast<int>(row.Int(1))},
+                        .open = row.Int(5) != 0});
+        for (std::string_view text : Split(row.Text(2), '\n'))
+          run->decks.push_back(ParseOpponent(text).value());
+        for (int seed : Numbers(row.Text(3)))
+          run->seeds.push_back(static_cast<std::uint32_t>(seed));
+        for (int outcome : Numbers(row.Text(4))) run->outcomes.push_back(ArenaOutcome{outcome});
+      });
+  return run;
+}
+
+int Change(const Run& run, int battle) {
+  return RateMath(run.rating, run.decks[1 + battle].Rate, run.outcomes[battle]);
+}
+
+int Sum(const Run& run) {
+  int change = 0;
+  for (int battle = 0; battle < std::ssize(run.outcomes); ++battle) {
+    change = std::clamp(change + Change(run, battle), -2 * RatingLimit, 2 * RatingLimit);
+  }
+  return change;
+}
+
+// Gives way to a new run unless it has begun a battle lately.
+bool Holds(Connection& db, std::string_view user_name, std::int64_t now) {
+  const std::int64_t since = now - std::chrono::seconds(RunHold).count();
+  return db.QueryInt(
+               "SELECT COUNT(*) FROM rate_runs WHERE user_name = $1 AND open = 1"
+               " AND seeds <> '' AND touched_at > $2",
+               {user_name, since})
+             .value() > 0;
+}
+
+}  // namespace
+
+std::variant<RunStart, RunProblem> BeginRun(Connection& db, std::string_view user_name,
+                                            std::string_view nickname, std::string_view deck,
+                                            Element floor_element, std::int64_t now) {
+  Transaction transaction(db, Access::Write);
+  if (Holds(db, user_name, now)) return RunProblem::UnderWay;
+
+  const std::optional<StoredRecord> stored = FindRecord(db, user_name);
+  const StoredRecord own{stored ? stored->rating : StartingRating, std::string(user_name),
+                         std::string(nickname), std::string(deck)};
+  PutRecord(db, own);
+
+  const std::int64_t NowRanking = CountAbove(db, own.rating) + 1;
+  std::vector<ClassMatchUserData> neighbours;
+  const int skip = NeighbourSkip(static_cast<int>(std::min<std::int64_t>(NowRanking, RatingLimit)));
+  for (const StoredRecord& record : RankingWithin(db, skip, NeighbourCount)) {
+    if (auto player = ParseOpponent(TextOf(record))) neighbours.push_back(std::move(*player));
+  }
+  Random random(randombytes_random());
+  const std::optional<Opponents> opponents = CreateMachList(neighbours, user_name, random);
+  if (!opponents) return RunProblem::NoOpponent;
+
+  std::vector<std::string> decks{TextOf(own)};
+  for (const ClassMatchUserData& opponent : *opponents) decks.push_back(OpponentText(opponent));
+  const RunStart start{RandomHex(RunIdBytes), own.rating};
+  db.Execute("UPDATE rate_runs SET open = 0 WHERE user_name = $1 AND open = 1", {user_name});
+  db.Execute(
+      "INSERT INTO rate_runs (id, user_name, open, touched_at, rating, floor_element, decks, seeds,"
+      " outcomes) VALUES ($1, $2, 1, $3, $4, $5, $6, '', '')",
+      {start.id, user_name, now, std::int64_t{own.rating}, std::int64_t{Code(floor_element)},
+       Joined(decks, '\n')});
+  transaction.Commit();
+  return start;
+}
+
+std::variant<BattleDeal, RunProblem> BeginBattle(Connection& db, std::string_view user_name,
+                                                 std::string_view id, int battle,
+                                                 std::int64_t now) {
+  Transaction transaction(db, Access::Write);
+  std::optional<Run> run = FindRun(db, user_name, id);
+  if (!run) return RunProblem::NotFound;
+  const int begun = static_cast<int>(run->seeds.size());
+  if (battle < 0 || battle > begun || battle >= ArenaBattleCount) return RunProblem::OutOfTurn;
+  const ClassMatchUserData& opponent = run->decks[1 + battle];
+  if (battle < begun) return BattleDeal{run->seeds[battle], OpponentText(opponent)};
+  if (!run->open) return RunProblem::Over;
+
+  const std::uint32_t seed = randombytes_random() >> 1;  // a seed is an int on the way
+  const ArenaLineup lineup = LineupOf(run->decks[0], opponent, run->floor_element);
+  run->seeds.push_back(seed);
+  run->outcomes.push_back(FightArenaBattle(lineup, seed));
+
+  const std::optional<StoredRecord> record = FindRecord(db, user_name);
+  if (record) {
+    const std::int64_t rating = std::int64_t{record->rating} + Change(*run, battle);
+    MoveRecord(db, user_name,
+               static_cast<int>(std::clamp<std::int64_t>(rating, -RatingLimit, RatingLimit)));
+  }
+  std::vector<int> outcomes;
+  for (ArenaOutcome outcome : run->outcomes) outcomes.push_back(static_cast<int>(outcome));
+  db.Execute(
+      "UPDATE rate_runs SET seeds = $1, outcomes = $2, touched_at = $3, open = $4 WHERE id = $5",
+      {Joined(run->seeds, ','), Joined(outcomes, ','), now,
+       std::int64_t{battle + 1 < ArenaBattleCount}, id});
+  transaction.Commit();
+  return BattleDeal{seed, OpponentText(opponent)};
+}
+
+std::variant<RunSummary, RunProblem> CloseRun(Connection& db, std::string_view user_name,
+                                              std::string_view id) {
+  Transaction transaction(db, Access::Write);
+  const std::optional<Run> run = FindRun(db, user_name, id);
+  if (!run) return RunProblem::NotFound;
+  if (run->open) db.Execute("UPDATE rate_runs SET open = 0 WHERE id = $1", {id});
+  const std::optional<StoredRecord> record = FindRecord(db, user_name);
+  transaction.Commit();
+  const int wins = static_cast<int>(std::ranges::count(run->outcomes, ArenaOutcome::Win));
+  return RunSummary{.rating = record ? record->rating : run->rating,
+                    .change = Sum(*run),
+                    .outcomes = run->outcomes,
+                    .reward = DiaPerWin * wins};
+}
+
+}  // namespace happo

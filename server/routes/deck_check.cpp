@@ -1,0 +1,89 @@
+#include "server/routes/deck_check.h"
+
+#include <utility>
+
+#include "arena/deck_rules.h"
+#include "arena/record_rules.h"
+#include "platform/strings.h"
+#include "server/http/address.h"
+#include "server/model/records.h"
+#include "server/support/log.h"
+
+namespace happo {
+namespace {
+
+struct FieldCheck {
+  RecordField field;
+  const Refusal& refusal;
+  std::string_view reason;
+};
+
+// clang-format off
+constexpr FieldCheck FieldChecks[] = {
+    {RecordField::Operator,   refusal::UnknownOperator, "unknown-operator"},
+    {RecordField::Icon,       refusal::UnknownIcon,     "unknown-icon"},
+    {RecordField::Monster,    refusal::UnknownMonster,  "unknown-monster"},
+    {RecordField::Tactics,    refusal::UnknownTactic,   "unknown-tactic"},
+    {RecordField::SkillCount, refusal::TooManySkills,   "too-many-skills"},
+    {RecordField::Skill,      refusal::UnknownSkill,    "unknown-skill"},
+    {RecordField::Stat,       refusal::StatAboveCap,    "stat-above-cap"},
+};
+// clang-format on
+
+const FieldCheck& CheckOf(RecordField field) {
+  for (const FieldCheck& check : FieldChecks) {
+    if (check.field == field) return check;
+  }
+  throw refusal::BadRecord;
+}
+
+int LegalMember(const Call& call, const Json& body, const RecordKey& key) {
+  const auto member = body.find(key.name);
+  if (member == body.end() || !member->is_number_integer()) throw refusal::BadRecord;
+  const bool fits = member->is_number_unsigned() ? std::in_range<int>(member->get<std::uint64_t>())
+                                                 : std::in_range<int>(member->get<std::int64_t>());
+  if (!fits) throw refusal::BadRecord;
+  const int value = member->get<int>();
+  if (IsLegalValue(key.field, value)) return value;
+  // Too low is no game's record either, but a broken one rather than a boast.
+  const bool low = (key.field == RecordField::Stat && value < 1) ||
+                   (key.field == RecordField::SkillCount && value < 0);
+  if (low) throw refusal::BadRecord;
+  const FieldCheck& check = CheckOf(key.field);
+  RefuseAndLog(call, check.refusal, Cat(check.reason, " ", key.name, "=", value));
+}
+
+// A forwarded address is whatever the proxy was sent, and must not break the line.
+std::string Printable(std::string text) {
+  for (char& c : text) {
+    if (c <= ' ' || c > '~') c = '?';
+  }
+  return text;
+}
+
+}  // namespace
+
+void RefuseAndLog(const Call& call, const Refusal& refusal, std::string_view reason) {
+  Log(Cat("refused client=", Printable(call.client), " user=", call.user_name,
+          " reason=", reason));
+  throw refusal;
+}
+
+std::string CheckedDeck(const Call& call, const Json& body, std::size_t also) {
+  if (body.contains(RateKey.name)) RefuseAndLog(call, refusal::RatingFromGame, "rating-sent");
+  const std::size_t names = body.count(UserNameKey.name) + body.count(NickNameKey.name);
+  if (body.size() != names + also + DeckKeys.size()) throw refusal::BadRecord;
+  std::vector<int> values;
+  for (const RecordKey& key : DeckKeys) values.push_back(LegalMember(call, body, key));
+  const std::string deck = JoinDeckValues(values);
+
+  const ClassMatchUserData fighters = ParseOpponent(Cat("0,,,", deck)).value();
+  if (const std::optional<DeckFault> fault = FindDeckFault(fighters)) {
+    if (*fault == DeckFault::TooManySkills)
+      RefuseAndLog(call, refusal::TooManySkills, "too-many-skills");
+    RefuseAndLog(call, refusal::StatAboveCap, "stat-above-cap");
+  }
+  return deck;
+}
+
+}  // namespace happo
