@@ -5,7 +5,6 @@
 #include "arena/deck_rules.h"
 #include "arena/record_rules.h"
 #include "platform/strings.h"
-#include "server/http/address.h"
 #include "server/model/records.h"
 #include "server/support/log.h"
 
@@ -20,13 +19,13 @@ struct FieldCheck {
 
 // clang-format off
 constexpr FieldCheck FieldChecks[] = {
-    {RecordField::Operator,   refusal::UnknownOperator, "unknown-operator"},
-    {RecordField::Icon,       refusal::UnknownIcon,     "unknown-icon"},
-    {RecordField::Monster,    refusal::UnknownMonster,  "unknown-monster"},
-    {RecordField::Tactics,    refusal::UnknownTactic,   "unknown-tactic"},
-    {RecordField::SkillCount, refusal::TooManySkills,   "too-many-skills"},
-    {RecordField::Skill,      refusal::UnknownSkill,    "unknown-skill"},
-    {RecordField::Stat,       refusal::StatAboveCap,    "stat-above-cap"},
+    {RecordField::Operator,   refusal::UnknownOperator, "deck with an unknown operator"},
+    {RecordField::Icon,       refusal::UnknownIcon,     "deck with an unknown icon"},
+    {RecordField::Monster,    refusal::UnknownMonster,  "deck with an unknown monster"},
+    {RecordField::Tactics,    refusal::UnknownTactic,   "deck with an unknown tactic"},
+    {RecordField::SkillCount, refusal::TooManySkills,   "deck with more skills than a monster holds"},
+    {RecordField::Skill,      refusal::UnknownSkill,    "deck with an unknown skill"},
+    {RecordField::Stat,       refusal::StatAboveCap,    "deck with a stat above its kind's cap"},
 };
 // clang-format on
 
@@ -50,27 +49,19 @@ int LegalMember(const Call& call, const Json& body, const RecordKey& key) {
                    (key.field == RecordField::SkillCount && value < 0);
   if (low) throw refusal::BadRecord;
   const FieldCheck& check = CheckOf(key.field);
-  RefuseAndLog(call, check.refusal, Cat(check.reason, " ", key.name, "=", value));
-}
-
-// A forwarded address is whatever the proxy was sent, and must not break the line.
-std::string Printable(std::string text) {
-  for (char& c : text) {
-    if (c <= ' ' || c > '~') c = '?';
-  }
-  return text;
+  RefuseAndLog(call, check.refusal, Cat(check.reason, ": ", key.name, " ", value));
 }
 
 }  // namespace
 
 void RefuseAndLog(const Call& call, const Refusal& refusal, std::string_view reason) {
-  Log(Cat("refused client=", Printable(call.client), " user=", call.user_name,
-          " reason=", reason));
+  LogRefusal(call.client, call.user_name, reason);
   throw refusal;
 }
 
 std::string CheckedDeck(const Call& call, const Json& body, std::size_t also) {
-  if (body.contains(RateKey.name)) RefuseAndLog(call, refusal::RatingFromGame, "rating-sent");
+  if (body.contains(RateKey.name))
+    RefuseAndLog(call, refusal::RatingFromGame, "rating sent by a game");
   const std::size_t names = body.count(UserNameKey.name) + body.count(NickNameKey.name);
   if (body.size() != names + also + DeckKeys.size()) throw refusal::BadRecord;
   std::vector<int> values;
@@ -80,8 +71,8 @@ std::string CheckedDeck(const Call& call, const Json& body, std::size_t also) {
   const ClassMatchUserData fighters = ParseOpponent(Cat("0,,,", deck)).value();
   if (const std::optional<DeckFault> fault = FindDeckFault(fighters)) {
     if (*fault == DeckFault::TooManySkills)
-      RefuseAndLog(call, refusal::TooManySkills, "too-many-skills");
-    RefuseAndLog(call, refusal::StatAboveCap, "stat-above-cap");
+      RefuseAndLog(call, refusal::TooManySkills, "deck with more skills than a monster holds");
+    RefuseAndLog(call, refusal::StatAboveCap, "deck with a stat above its kind's cap");
   }
   return deck;
 }

@@ -36,13 +36,13 @@ T Unless(const Call& call, std::variant<T, RunProblem> answer) {
     case RunProblem::NoOpponent:
       throw refusal::NoOpponent;
     case RunProblem::UnderWay:
-      RefuseAndLog(call, refusal::RunUnderWay, "run-under-way");
+      RefuseAndLog(call, refusal::RunUnderWay, "rate run begun while another is under way");
     case RunProblem::NotFound:
-      RefuseAndLog(call, refusal::NoSuchRun, "no-such-run");
+      RefuseAndLog(call, refusal::NoSuchRun, "no such rate run of this account");
     case RunProblem::OutOfTurn:
-      RefuseAndLog(call, refusal::OutOfTurn, "battle-out-of-turn");
+      RefuseAndLog(call, refusal::OutOfTurn, "rate battle out of turn");
     case RunProblem::Over:
-      RefuseAndLog(call, refusal::RunOver, "run-over");
+      RefuseAndLog(call, refusal::RunOver, "rate battle of a closed run");
   }
   throw refusal::Fault;
 }

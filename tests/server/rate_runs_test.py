@@ -45,10 +45,11 @@ class RateRuns(ServiceCase):
                 self.assertRefused(self.player.put(OWN, body), 403)
                 self.assertRefused(self.player.post(RUNS, {**body, "FloorElement": 0}), 403)
         self.assertEqual(self.rating(), 1000)
-        log = self.service.log()
-        self.assertIn(f"user={self.player.user_name} reason=rating-sent", log)
-        self.assertNotIn(self.player.token, log)
-        self.assertNotIn(self.player.mail, log)
+        refused = {"client": self.player.headers["X-Forwarded-For"], "user": self.player.user_name,
+                   "reason": "rating sent by a game"}
+        self.assertEqual(set(map(str, self.service.refusals())), {str(refused)})
+        self.assertNotIn(self.player.token, self.service.log())
+        self.assertNotIn(self.player.mail, self.service.log())
 
     def test_a_deck_that_no_game_could_make_is_refused_with_its_reason(self):
         self.player.put(OWN, record(m0_ID=7, m0_SkillCount=1, m0_Skill_0=7))
@@ -71,11 +72,14 @@ class RateRuns(ServiceCase):
                 self.assertRefused(self.player.post(RUNS, {**record(), "FloorElement": 0, **broken}), 400)
         self.assertEqual(self.player.own_record(), before)
         self.assertEqual(self.sql("SELECT COUNT(*) FROM rate_runs"), "0")
-        log = self.service.log()
-        for changes, _ in forgeries:
-            key, value = list(changes.items())[-1]
-            self.assertRegex(log, f"user={self.player.user_name} reason=[a-z-]+ {key}={value}\\n|"
-                                  f"user={self.player.user_name} reason=(too-many-skills|stat-above-cap)\\n")
+        # One line a second for the same refusal is enough.
+        reasons = {refusal["reason"] for refusal in self.service.refusals()}
+        self.assertEqual({reason.split(":")[0] for reason in reasons},
+                         {"deck with an unknown monster", "deck with an unknown skill",
+                          "deck with an unknown tactic", "deck with an unknown operator",
+                          "deck with an unknown icon", "deck with more skills than a monster holds",
+                          "deck with a stat above its kind's cap"})
+        self.assertIn("deck with an unknown monster: m1_ID 1051", reasons)
 
     def test_the_service_fights_every_battle_and_decides_the_rating(self):
         run = self.begun()
