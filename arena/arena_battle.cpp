@@ -25,10 +25,11 @@ Battler ToBattler(const ClassMatchUserData::Fighter& fighter) {
 }  // namespace
 
 ArenaLineup LineupOf(const ClassMatchUserData& own, const ClassMatchUserData& enemy,
-                     Element floor_element) {
+                     Element floor_element, std::uint32_t seed) {
   ArenaLineup lineup{.floor_element = floor_element,
                      .ArenaDeckOperator = own.Operatoer,
-                     .EnemyOperator = enemy.Operatoer};
+                     .EnemyOperator = enemy.Operatoer,
+                     .seed = seed};
   for (int place = 0; place < PartySize; ++place) {
     lineup.battlers[place] = ToBattler(own.m[place]);
     lineup.battlers[PartySize + place] = ToBattler(enemy.m[place]);
@@ -47,9 +48,9 @@ ArenaOutcome ArenaOutcomeOf(Outcome outcome) {
   }
 }
 
-ArenaOutcome FightArenaBattle(const ArenaLineup& lineup, std::uint32_t seed) {
+ArenaOutcome FightArenaBattle(const ArenaLineup& lineup) {
   BattleState state;
-  Random random(seed);
+  Random random;
   BattleListener quiet;
   Battle battle{state, random, AllSkills, quiet};
   FirstBattleSet(battle, lineup);

@@ -10,13 +10,13 @@
 
 namespace happo {
 
-// Both sides at the arena's level, with the stats that their records publish.
+// Both sides at the arena's level, with the stats that their records publish, and the battle's dice.
 ArenaLineup LineupOf(const ClassMatchUserData& own, const ClassMatchUserData& enemy,
-                     Element floor_element);
+                     Element floor_element, std::uint32_t seed);
 
 ArenaOutcome ArenaOutcomeOf(Outcome outcome);
 
-// The generator is seeded just before set-up, as the screen's battle is.
-ArenaOutcome FightArenaBattle(const ArenaLineup& lineup, std::uint32_t seed);
+// From the lineup's seed to the end, as the screen fights it.
+ArenaOutcome FightArenaBattle(const ArenaLineup& lineup);
 
 }  // namespace happo

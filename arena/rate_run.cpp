@@ -81,10 +81,8 @@ bool ArenaBattleUnderWay(const PlayerState& state) {
 }
 
 ArenaLineup NextLineup(PlayerState& state) {
-  ArenaLineup lineup = LineupOf(OwnMatchData(state), GetMachList(state, state.ArenaBattleStep),
-                                 state.FloorElement);
-  lineup.seed = state.ArenaBattleSeed[state.ArenaBattleStep];
-  return lineup;
+  return LineupOf(OwnMatchData(state), GetMachList(state, state.ArenaBattleStep),
+                  state.FloorElement, state.ArenaBattleSeed[state.ArenaBattleStep]);
 }
 
 void RecordBattle(UserData& userData, ArenaOutcome Result) {

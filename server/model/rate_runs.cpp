@@ -139,9 +139,8 @@ std::variant<BattleDeal, RunProblem> BeginBattle(Connection& db, std::string_vie
   if (!run->open) return RunProblem::Over;
 
   const std::uint32_t seed = randombytes_random() >> 1;  // a seed is an int on the way
-  const ArenaLineup lineup = LineupOf(run->decks[0], opponent, run->floor_element);
   run->seeds.push_back(seed);
-  run->outcomes.push_back(FightArenaBattle(lineup, seed));
+  run->outcomes.push_back(FightArenaBattle(LineupOf(run->decks[0], opponent, run->floor_element, seed)));
 
   const std::optional<StoredRecord> record = FindRecord(db, user_name);
   if (record) {

@@ -96,12 +96,12 @@ TEST(ArenaBattle, OneSeedGivesOneBattle) {
 
   std::set<ArenaOutcome> even_outcomes;
   for (std::uint32_t seed = 0; seed < 40; ++seed) {
-    const ArenaLineup lineup = LineupOf(even, even, Element::Water);
-    const ArenaOutcome outcome = FightArenaBattle(lineup, seed);
-    EXPECT_EQ(FightArenaBattle(lineup, seed), outcome);
+    const ArenaLineup lineup = LineupOf(even, even, Element::Water, seed);
+    const ArenaOutcome outcome = FightArenaBattle(lineup);
+    EXPECT_EQ(FightArenaBattle(lineup), outcome);
     even_outcomes.insert(outcome);
-    EXPECT_EQ(FightArenaBattle(LineupOf(mighty, even, Element::Earth), seed), ArenaOutcome::Win);
-    EXPECT_EQ(FightArenaBattle(LineupOf(even, mighty, Element::Earth), seed), ArenaOutcome::Loss);
+    EXPECT_EQ(FightArenaBattle(LineupOf(mighty, even, Element::Earth, seed)), ArenaOutcome::Win);
+    EXPECT_EQ(FightArenaBattle(LineupOf(even, mighty, Element::Earth, seed)), ArenaOutcome::Loss);
   }
   EXPECT_GT(even_outcomes.size(), 1u);  // the dice decide between equals
 }
