@@ -2,6 +2,7 @@
 
 #include "arena/nickname.h"
 #include "arena/record_keys.h"
+#include "arena/record_rules.h"
 #include "arena/records.h"
 #include "platform/engine.h"
 #include "platform/settings.h"
@@ -117,15 +118,6 @@ void ArenaClient::FetchOwnRate(Got<std::optional<int>> got) {
   });
 }
 
-void ArenaClient::CountAbove(int rate, Got<int> got) {
-  Ask(Authorised({.path = Cat("/v1/arenaData/count?above=", rate)}), [got](const Answer& answer) {
-    const int count = IntOf(answer.record, "count").value_or(-1);
-    if (count < 0) return false;
-    got(count);
-    return true;
-  });
-}
-
 void ArenaClient::FetchRecords(int skip, int limit, Got<std::vector<Record>> got) {
   AskForRecords(Cat("skip=", skip, "&limit=", limit), [=](std::vector<Record> records) {
     if (std::ssize(records) > limit) records.resize(limit);
@@ -134,11 +126,63 @@ void ArenaClient::FetchRecords(int skip, int limit, Got<std::vector<Record>> got
   });
 }
 
-void ArenaClient::Upload(Record record) {
-  engine_.Send(Authorised({.method = Put, .path = "/v1/arenaData/me", .body = std::move(record)}));
+void ArenaClient::BeginRateRun(const ClassMatchUserData& own, Element floor_element,
+                               Got<RunStart> got) {
+  const Record record = ToArenaRecord(own);
+  Record body{{"FloorElement", Code(floor_element)}};
+  for (const RecordKey& key : DeckKeys) body.emplace(key.name, record.find(key.name)->second);
+  Ask(Authorised({.method = Post, .path = "/v1/rateRuns", .body = std::move(body)}),
+      [got](const Answer& answer) {
+        const RunStart start{TextOf(answer.record, "run").value_or(""),
+                             IntOf(answer.record, Cat(RateKey.name)).value_or(MaxRating + 1)};
+        if (!IsWord(start.run) || !IsLegalValue(RecordField::Rating, start.Rate)) return false;
+        got(start);
+        return true;
+      });
 }
 
-void ArenaClient::RateSend(int rate) { Upload({{Cat(RateKey.name), rate}}); }
+void ArenaClient::BeginRateBattle(std::string run, int battle, Got<BattleDeal> got) {
+  const Record body{{"run", run}, {"battle", battle}};
+  Ask(Authorised({.method = Post, .path = "/v1/rateRuns/battle", .body = body}),
+      [got, battle](const Answer& answer) {
+        const std::optional<int> seed = IntOf(answer.record, "seed");
+        const auto opponent = ParseOpponent(TextOf(answer.record, "opponent").value_or(""));
+        if (IntOf(answer.record, "battle") != battle || !seed || *seed < 0 || !opponent)
+          return false;
+        got({static_cast<std::uint32_t>(*seed), *opponent});
+        return true;
+      });
+}
+
+void ArenaClient::CloseRateRun(std::string run, Got<RunSummary> got, Done failed) {
+  const Record body{{"run", run}};
+  Ask(
+      Authorised({.method = Post, .path = "/v1/rateRuns/end", .body = body}),
+      [got](const Answer& answer) {
+        RunSummary summary;
+        const auto number = [&](std::string_view key) {
+          return IntOf(answer.record, key).value_or(MaxRating + 1);
+        };
+        summary.Rate = number(RateKey.name);
+        summary.RateChange = number("RateChange");
+        summary.reward = number("reward");
+        const std::string outcomes = TextOf(answer.record, "outcomes").value_or("-");
+        const std::vector<std::string_view> fields = Split(outcomes, ',');
+        if (!outcomes.empty() && fields.size() > ArenaBattleCount) return false;
+        for (std::size_t battle = 0; !outcomes.empty() && battle < fields.size(); ++battle) {
+          const int outcome = ParseInt(fields[battle]).value_or(0);
+          if (outcome < Code(ArenaOutcome::Win) || outcome > Code(ArenaOutcome::Draw)) return false;
+          summary.outcomes[battle] = ArenaOutcome{outcome};
+        }
+        const bool sound = IsLegalValue(RecordField::Rating, summary.Rate) &&
+                           std::abs(summary.RateChange) <= 2 * RatingLimit && summary.reward >= 0 &&
+                           summary.reward <= MaxRating;
+        if (!sound) return false;
+        got(summary);
+        return true;
+      },
+      std::move(failed));
+}
 
 void ArenaClient::LogOut() {
   if (!CurrentUser()) return;
@@ -154,10 +198,12 @@ Request ArenaClient::Authorised(Request request) const {
   return request;
 }
 
-void ArenaClient::Ask(Request request, Reader read) {
+void ArenaClient::Ask(Request request, Reader read, Done failed) {
   const bool needs_login = request.path != LoginPath;  // where the same status is a wrong password
-  engine_.Send(std::move(request), [this, read, needs_login](const Answer& answer) {
-    if (answer.status != Ok || !read(answer)) Fail(answer, needs_login);
+  engine_.Send(std::move(request), [this, read, failed, needs_login](const Answer& answer) {
+    if (answer.status == Ok && read(answer)) return;
+    Fail(answer, needs_login);
+    if (failed) failed();
   });
 }
 

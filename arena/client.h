@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "arena/run_answers.h"
+#include "catalogue/codes.h"
 #include "platform/backend.h"
 
 namespace happo {
@@ -49,13 +51,17 @@ class ArenaClient {
   void FetchOperationData(Got<OperationData> got);
   // Nothing for a player who has no record yet.
   void FetchOwnRate(Got<std::optional<int>> got);
-  void CountAbove(int rate, Got<int> got);
   // A stretch of the ranking.
   void FetchRecords(int skip, int limit, Got<std::vector<Record>> got);
 
-  // Nobody waits for these three, and they go out even if the scene ends first.
-  void Upload(Record record);
-  void RateSend(int rate);
+  // A rate run: the service publishes the deck, draws the opponents, deals each battle when it
+  // begins and counts every battle that has begun.
+  void BeginRateRun(const ClassMatchUserData& own, Element floor_element, Got<RunStart> got);
+  void BeginRateBattle(std::string run, int battle, Got<BattleDeal> got);
+  // `failed` follows the failure handler.
+  void CloseRateRun(std::string run, Got<RunSummary> got, Done failed = {});
+
+  // Nobody waits for this, and it goes out even if the scene ends first.
   void LogOut();
 
  private:
@@ -64,7 +70,7 @@ class ArenaClient {
   using RecordsReader = std::function<bool(const std::vector<Record>&)>;
 
   Request Authorised(Request request) const;
-  void Ask(Request request, Reader read);
+  void Ask(Request request, Reader read, Done failed = {});
   void AskForRecords(std::string query, RecordsReader read);
   void Fail(const Answer& answer, bool needed_login);
   Backend& backend() const;

@@ -22,16 +22,4 @@ void AdoptRating(UserData& userData, std::optional<int> stored_rate) {
   userData.ArenaDeck_SAVE();
 }
 
-bool RatingIsUnsent(const UserData& userData, std::optional<int> stored_rate) {
-  const int change = userData.ArenaRateChangeAmount;
-  return !userData.ArenauserName.empty() && change != 0 &&
-         stored_rate == userData.ArenaRating - change;
-}
-
-void SettleRating(UserData& userData, const ArenaUser& user, std::optional<int> stored_rate) {
-  if (!stored_rate || userData.ArenauserName != user.userName) AdoptRating(userData, stored_rate);
-  userData.ArenauserName = user.userName;
-  AdoptAccount(userData, user);
-}
-
 }  // namespace happo

@@ -3,7 +3,6 @@
 #include "arena/arena_battle.h"
 #include "arena/rating.h"
 #include "platform/numbers.h"
-#include "platform/random.h"
 #include "savedata/stat_formulas.h"
 #include "savedata/user_data.h"
 
@@ -47,15 +46,17 @@ bool IsSetDeckWhole(const PlayerState& state) {
                                      [&state](int slot) { return !state.IsVacant(slot); });
 }
 
-bool ArenaStart(UserData& userData, const Opponents& opponents, Random& random) {
+bool ArenaStart(UserData& userData, const RunStart& start) {
   if (userData.UserDia < EntryFee) return false;
   userData.UserDia -= EntryFee;
   userData.DiaSave();
 
-  std::ranges::transform(opponents, userData.ArenaEnemyDeck.begin(), OpponentText);
+  userData.ArenaRunID = start.run;
+  userData.ArenaRating = start.Rate;
+  userData.ArenaEnemyDeck.fill("");
+  userData.ArenaBattleSeed.fill(0);
   userData.ArenaRateChangeAmount = 0;
   userData.ArenaBattleResult.fill(ArenaOutcome::NotFought);
-  for (std::uint32_t& seed : userData.ArenaBattleSeed) seed = random.NewSeed();
   userData.ArenaBattleStep = 0;
   userData.ArenaDeck_SAVE();
 
@@ -80,6 +81,13 @@ bool ArenaBattleUnderWay(const PlayerState& state) {
   return state.Dungeon_BattleFlag && state.ArenaBattleStep < ArenaBattleCount;
 }
 
+void DealBattle(UserData& userData, const BattleDeal& deal) {
+  const int step = userData.ArenaBattleStep;
+  userData.ArenaEnemyDeck[step] = OpponentText(deal.opponent);
+  userData.ArenaBattleSeed[step] = deal.seed;
+  userData.ArenaDeck_SAVE();
+}
+
 ArenaLineup NextLineup(PlayerState& state) {
   return LineupOf(OwnMatchData(state), GetMachList(state, state.ArenaBattleStep),
                   state.FloorElement, state.ArenaBattleSeed[state.ArenaBattleStep]);
@@ -101,13 +109,20 @@ int CountResults(const ArenaData& arena, ArenaOutcome outcome) {
 
 int DiaEarned(const ArenaData& arena) { return DiaPerWin * CountResults(arena, ArenaOutcome::Win); }
 
-std::optional<int> CloseRateRun(UserData& userData) {
+std::optional<int> CloseRateRun(UserData& userData, const std::optional<RunSummary>& counted) {
   if (userData.Dungeon_Type != DungeonKind::Arena) return std::nullopt;
-  userData.Earn(DiaEarned(userData));
+  int BeforeRating = userData.ArenaRating;
+  if (counted) {
+    userData.ArenaBattleResult = counted->outcomes;
+    userData.ArenaRateChangeAmount = counted->RateChange;
+    BeforeRating = AddRating(counted->Rate, -counted->RateChange);
+    userData.ArenaRating = counted->Rate;
+    userData.ArenaRunID.clear();
+  } else {
+    userData.ArenaRateChangeAmount = 0;  // until the service's count comes in
+  }
+  userData.Earn(counted ? counted->reward : DiaEarned(userData));
   userData.DiaSave();
-
-  const int BeforeRating = userData.ArenaRating;
-  userData.ArenaRating = AddRating(BeforeRating, userData.ArenaRateChangeAmount);
   userData.ArenaBattleStep = 0;
   userData.ArenaDeck_SAVE();
 

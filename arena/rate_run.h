@@ -2,6 +2,7 @@
 #pragma once
 
 #include "arena/matching.h"
+#include "arena/run_answers.h"
 #include "battle/setup.h"
 
 namespace happo {
@@ -21,25 +22,31 @@ ClassMatchUserData GetMachList(const ArenaData& arena, int Num);
 // Whether every place of the set deck holds a kept monster. A slot that holds none cannot fight.
 bool IsSetDeckWhole(const PlayerState& state);
 
-// Takes the fee and begins the run, with the dice of its five battles. Does neither, and returns
-// false, if the Dia fall short.
-bool ArenaStart(UserData& userData, const Opponents& opponents, Random& random);
+// Takes the fee and begins the run that the service has begun, at the service's rating. Does
+// neither, and returns false, if the Dia fall short.
+bool ArenaStart(UserData& userData, const RunStart& start);
+
+// Keeps the next battle as the service dealt it, so that a kill fights the same battle again.
+void DealBattle(UserData& userData, const BattleDeal& deal);
 
 // The next battle is under way: a kill leads back into it, so none is left unfought.
 void BeginArenaBattle(UserData& userData);
 bool ArenaBattleUnderWay(const PlayerState& state);
 
-// The set deck against the next opponent, with the dice stored for that battle.
+// The set deck against the next opponent, with the dice that the service dealt for that battle.
 ArenaLineup NextLineup(PlayerState& state);
 
-// Records a battle, and ends it. The rating itself stays as it is until the run is closed.
+// Records a battle as the screen saw it, which is how the service fought it. The rating itself
+// stays as it is until the run is closed.
 void RecordBattle(UserData& userData, ArenaOutcome Result);
 
 int CountResults(const ArenaData& arena, ArenaOutcome outcome);
 int DiaEarned(const ArenaData& arena);
 
-// Pays the reward, applies the rating's change and closes the run. Returns the rating from before,
-// or nothing when no run was open.
-std::optional<int> CloseRateRun(UserData& userData);
+// Closes the run with the service's count of it: its reward, its outcomes and the rating. Without
+// one, the reward comes from the battles as the screen saw them, and the rating stays until the
+// service's count is taken at the next run or log-in. Returns the rating from before the run, or
+// nothing when no run was open.
+std::optional<int> CloseRateRun(UserData& userData, const std::optional<RunSummary>& counted);
 
 }  // namespace happo

@@ -35,6 +35,7 @@ class DungeonFrame {
   void DungeonUI();
 
   void MassagePopUp(Message message) { messages_.MassagePopUp(message); }
+  void MassagePopUpToString(std::string_view text) { messages_.ShowText(text); }
   void Shake() { happo::Shake(S_Menu); }
   void AdCheck() { ad_.AdCheck(); }
   void SetBackdrop(std::string_view sprite) { O_BackGround.SetSprite(sprite); }

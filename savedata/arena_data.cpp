@@ -49,6 +49,7 @@ void ArenaData::ArenaKeys(Keys& keys) {
   }
   keys.Number("ArenaSetDeck", ArenaSetDeck, allowed::Below(ArenaDeckCount));
 
+  keys.Text("ArenaRunID", ArenaRunID);
   for (int battle = 0; battle < ArenaBattleCount; ++battle) {
     keys.Text(Cat("ArenaEnemyDeck_", battle), ArenaEnemyDeck[battle]);
   }

@@ -35,7 +35,9 @@ struct ArenaData {
   Slots<int, PartySize> ArenaMonsterHP{}, ArenaMonsterATK{}, ArenaMonsterDEF{}, ArenaMonsterPOW{},
       ArenaMonsterSPD{};
 
-  Slots<std::string, ArenaBattleCount> ArenaEnemyDeck{};  // see OpponentText
+  // The arena service's number for the run, until the service's count of it has been taken.
+  std::string ArenaRunID;
+  Slots<std::string, ArenaBattleCount> ArenaEnemyDeck{};  // see OpponentText; empty until dealt
   Slots<ArenaOutcome, ArenaBattleCount> ArenaBattleResult{};
   // The dice of each battle, stored before it is fought, so that fighting it again after a kill is
   // fighting the same battle.

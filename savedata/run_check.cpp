@@ -20,11 +20,16 @@ bool DungeonRunCanGoOn(PlayerState& state, Keys& keys) {
   return state.Dungeon_Floor >= 1 && LeadsToBoss(state.Dungeon_Map, state.Dungeon_Position);
 }
 
+// The service deals each opponent as its battle begins; every battle fought must have been dealt.
 bool ArenaRunCanGoOn(PlayerState& state, Keys& keys) {
   state.ArenaKeys(keys);
-  return std::ranges::all_of(state.ArenaEnemyDeck, [](const std::string& text) {
-    return ParseOpponent(text).has_value();
-  });
+  if (state.ArenaRunID.empty()) return false;
+  for (int battle = 0; battle < ArenaBattleCount; ++battle) {
+    const std::string& text = state.ArenaEnemyDeck[battle];
+    const bool dealt = ParseOpponent(text).has_value();
+    if (battle < state.ArenaBattleStep ? !dealt : !dealt && !text.empty()) return false;
+  }
+  return true;
 }
 
 void MendParty(RosterData& roster) {

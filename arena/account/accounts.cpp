@@ -55,9 +55,7 @@ void Accounts::RateGet() {
   connection_.Wait("レートを確認しています");
   quiet_client_.FetchOwnRate([this](std::optional<int> stored_rate) {
     connection_.EndWait();
-    UserData& userData = frame_.userData();
-    if (RatingIsUnsent(userData, stored_rate)) return quiet_client_.RateSend(userData.ArenaRating);
-    AdoptRating(userData, stored_rate);
+    AdoptRating(frame_.userData(), stored_rate);
     hooks_.open_menu();
   });
 }

@@ -2,14 +2,12 @@
 
 #include "arena/profile.h"
 #include "arena/rate_run.h"
-#include "platform/numbers.h"
 #include "savedata/user_data.h"
 
 namespace happo {
 
 RateBattle::RateBattle(const Services& services, Connection& connection, RateBattleHooks hooks)
     : userData_(services.userData),
-      random_(services.random),
       connection_(connection),
       hooks_(std::move(hooks)),
       RateBattleCheck(services, "RateBattleCheck", "挑戦する"),
@@ -32,31 +30,30 @@ void RateBattle::RateBattleStart() {
   connection_.MaintenanceVersionCheck(EntryFee, [this] { RegistrationRateBattle(); });
 }
 
+// A run left open by a close that could not be sent is closed first, for it would hold the account.
 void RateBattle::RegistrationRateBattle() {
-  connection_.Wait("デッキを登録しています");
-  ArenaClient& client = connection_.client();
-  client.FetchOwnRate([this, &client](std::optional<int> stored_rate) {
-    SettleRating(userData_, client.CurrentUser().value_or(ArenaUser{}), stored_rate);
-    hooks_.ProfileUISet();
-    client.Upload(ToArenaRecord(OwnMatchData(userData_)));
-    GetNowRanking(userData_.ArenaRating);
+  if (userData_.ArenaRunID.empty()) return BeginRun();
+  connection_.Wait("前回の対戦結果を送信しています");
+  connection_.client().CloseRateRun(userData_.ArenaRunID, [this](const RunSummary&) {
+    userData_.ArenaRunID.clear();
+    userData_.ArenaDeck_SAVE();
+    BeginRun();
   });
 }
 
-void RateBattle::GetNowRanking(int userRate) {
+void RateBattle::BeginRun() {
   connection_.Wait("対戦相手を探しています");
-  connection_.client().CountAbove(
-      userRate, [this](int count) { NowRankingNeighbors(Saturate(std::int64_t{count} + 1)); });
-}
-
-void RateBattle::NowRankingNeighbors(int NowRanking) {
-  const auto draw = [this](const std::vector<Record>& neighbours) {
-    const auto opponents = CreateMachList(neighbours, userData_.ArenauserName, random_);
-    if (!opponents) return connection_.Fail("対戦相手が見つかりませんでした");
-    if (!ArenaStart(userData_, *opponents, random_)) return connection_.Tell(Message::NotEnoughDia);
-    hooks_.started();
-  };
-  connection_.client().FetchRecords(NeighbourSkip(NowRanking), NeighbourCount, draw);
+  ArenaClient& client = connection_.client();
+  const ArenaUser user = client.CurrentUser().value_or(ArenaUser{});
+  client.BeginRateRun(OwnMatchData(userData_), userData_.FloorElement,
+                      [this, user](const RunStart& start) {
+                        userData_.ArenauserName = user.userName;
+                        AdoptAccount(userData_, user);
+                        if (!ArenaStart(userData_, start))
+                          return connection_.Tell(Message::NotEnoughDia);
+                        hooks_.ProfileUISet();
+                        hooks_.started();
+                      });
 }
 
 }  // namespace happo

@@ -1,5 +1,6 @@
-// From the question to the first battle: the gate, the upload of the set deck, the player's rank,
-// and five opponents from around it. The fee is paid only when the run really starts.
+// From the question to the first battle: the gate, and the run begun with the service, which
+// publishes the set deck and draws five opponents from around its rank. The fee is paid only when
+// the run really starts.
 #pragma once
 
 #include "arena/connection.h"
@@ -22,11 +23,9 @@ class RateBattle {
  private:
   void RateBattleStart();
   void RegistrationRateBattle();
-  void GetNowRanking(int userRate);
-  void NowRankingNeighbors(int NowRanking);
+  void BeginRun();
 
   UserData& userData_;
-  Random& random_;
   Connection& connection_;
   RateBattleHooks hooks_;
   Question RateBattleCheck;

@@ -1,7 +1,6 @@
 #include "arena/run/arena_run.h"
 
 #include "arena/arena_battle.h"
-#include "arena/client.h"
 #include "arena/rate_run.h"
 #include "dungeon/dungeon_frame.h"
 #include "frame/sound.h"
@@ -16,6 +15,11 @@ ArenaRun::ArenaRun(DungeonFrame& frame, ArenaRunHooks hooks)
       ArenaContents(frame.AddScreen(DungeonScreen::Arena, "Arena")),
       ArenaMenuPanel(ArenaContents.Column("Run", theme::Gap).Grow()),
       ArenaResultPanel(ArenaContents.Column("RunResult", theme::Gap).Grow().Hide()),
+      connection_(services_,
+                  {.MassagePopUp = [&frame](Message message) { frame.MassagePopUp(message); },
+                   .MassagePopUpToString =
+                       [&frame](std::string_view text) { frame.MassagePopUpToString(text); },
+                   .logged_out = [] {}}),
       menu_(ArenaMenuPanel, services_,
             {.ArenaBattleStart = [this] { ArenaBattleStart(); },
              .ArenaResult = [this] { ArenaResult(); }}),
@@ -33,9 +37,16 @@ void ArenaRun::StartArena() {
 }
 
 void ArenaRun::ArenaBattleStart() {
-  services_.se.CallShakeSound();
-  BeginArenaBattle(services_.userData);
-  hooks_.SwitchBattele();
+  const UserData& userData = services_.userData;
+  connection_.Wait("対戦の準備をしています");
+  connection_.client().BeginRateBattle(userData.ArenaRunID, userData.ArenaBattleStep,
+                                       [this](const BattleDeal& deal) {
+                                         connection_.EndWait();
+                                         DealBattle(services_.userData, deal);
+                                         BeginArenaBattle(services_.userData);
+                                         services_.se.CallShakeSound();
+                                         hooks_.SwitchBattele();
+                                       });
 }
 
 ArenaLineup ArenaRun::ArenaFirstBattleSet() { return NextLineup(services_.userData); }
@@ -44,13 +55,25 @@ void ArenaRun::ArenaClearSetting(Outcome outcome) {
   RecordBattle(services_.userData, ArenaOutcomeOf(outcome));
 }
 
+// Without an answer the run still ends, so that nobody is kept in it: the service has counted every
+// battle that began, and its rating comes with the next run or log-in.
 void ArenaRun::ArenaResult() {
-  const std::optional<int> BeforeRating = CloseRateRun(services_.userData);
+  connection_.Wait("対戦結果を集計しています");
+  connection_.client().CloseRateRun(
+      services_.userData.ArenaRunID,
+      [this](const RunSummary& counted) {
+        connection_.EndWait();
+        ShowResult(counted);
+      },
+      [this] { ShowResult(std::nullopt); });
+}
+
+void ArenaRun::ShowResult(const std::optional<RunSummary>& counted) {
+  const std::optional<int> BeforeRating = CloseRateRun(services_.userData, counted);
   if (!BeforeRating) return;
-  ArenaClient(services_.engine).RateSend(services_.userData.ArenaRating);
   frame_.DungeonUI();
   ArenaMenuPanel.Hide();
-  result_.Show(*BeforeRating);
+  result_.Show(*BeforeRating, counted.has_value());
   EaseIn(ArenaResultPanel);
 }
 

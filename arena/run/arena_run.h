@@ -1,6 +1,7 @@
 // The arena in the dungeon scene: five battles from one menu, and then the result.
 #pragma once
 
+#include "arena/connection.h"
 #include "arena/run/battle_opening.h"
 #include "arena/run/run_menu.h"
 #include "arena/run/run_result.h"
@@ -27,8 +28,10 @@ class ArenaRun {
   void ArenaClearSetting(Outcome outcome);
 
  private:
+  // The service deals each battle as it begins, and counts the run when it ends.
   void ArenaBattleStart();
   void ArenaResult();
+  void ShowResult(const std::optional<RunSummary>& counted);
 
   DungeonFrame& frame_;
   const Services& services_;
@@ -36,6 +39,7 @@ class ArenaRun {
   Node& ArenaContents;
   Node& ArenaMenuPanel;
   Node& ArenaResultPanel;
+  Connection connection_;
   RunMenu menu_;
   RunResult result_;
   BattleOpening opening_;

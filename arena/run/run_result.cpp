@@ -37,9 +37,11 @@ RunResult::RunResult(Node& screen, const Services& services, std::function<void(
   AddMainButton(screen, "Return", "拠点へ戻る", std::move(BackStart));
 }
 
-void RunResult::Show(int BeforeRating) {
+void RunResult::Show(int BeforeRating, bool counted) {
   const int change = arena_.ArenaRateChangeAmount;
   ArenaResultChengeRateText->SetText("RATE " + SignedText(change)).SetColor(ColorOfChange(change));
+  if (!counted)
+    ArenaResultChengeRateText->SetText("レートは次の接続で反映されます").SetColor(theme::Dim);
   ShowScore();
   counting_.Restart(RateBar(BeforeRating));
 }

@@ -11,8 +11,9 @@ class RunResult {
  public:
   RunResult(Node& screen, const Services& services, std::function<void()> BackStart);
 
-  // For a run that has just been closed.
-  void Show(int BeforeRating);
+  // For a run that has just been closed, with the service's count of it or, when that could not be
+  // had, without a rating yet.
+  void Show(int BeforeRating, bool counted);
 
  private:
   void ShowScore();

@@ -111,7 +111,10 @@ std::variant<RunStart, RunProblem> BeginRun(Connection& db, std::string_view use
   }
   Random random(randombytes_random());
   const std::optional<Opponents> opponents = CreateMachList(neighbours, user_name, random);
-  if (!opponents) return RunProblem::NoOpponent;
+  if (!opponents) {
+    transaction.Commit();  // the deck stays up for whoever comes next
+    return RunProblem::NoOpponent;
+  }
 
   std::vector<std::string> decks{TextOf(own)};
   for (const ClassMatchUserData& opponent : *opponents) decks.push_back(OpponentText(opponent));
@@ -120,7 +123,7 @@ std::variant<RunStart, RunProblem> BeginRun(Connection& db, std::string_view use
   db.Execute(
       "INSERT INTO rate_runs (id, user_name, open, touched_at, rating, floor_element, decks, seeds,"
       " outcomes) VALUES ($1, $2, 1, $3, $4, $5, $6, '', '')",
-      {start.id, user_name, now, std::int64_t{own.rating}, std::int64_t{Code(floor_element)},
+      {start.run, user_name, now, std::int64_t{own.rating}, std::int64_t{Code(floor_element)},
        Joined(decks, '\n')});
   transaction.Commit();
   return start;
@@ -135,12 +138,13 @@ std::variant<BattleDeal, RunProblem> BeginBattle(Connection& db, std::string_vie
   const int begun = static_cast<int>(run->seeds.size());
   if (battle < 0 || battle > begun || battle >= ArenaBattleCount) return RunProblem::OutOfTurn;
   const ClassMatchUserData& opponent = run->decks[1 + battle];
-  if (battle < begun) return BattleDeal{run->seeds[battle], OpponentText(opponent)};
+  if (battle < begun) return BattleDeal{run->seeds[battle], opponent};
   if (!run->open) return RunProblem::Over;
 
   const std::uint32_t seed = randombytes_random() >> 1;  // a seed is an int on the way
   run->seeds.push_back(seed);
-  run->outcomes.push_back(FightArenaBattle(LineupOf(run->decks[0], opponent, run->floor_element, seed)));
+  run->outcomes.push_back(
+      FightArenaBattle(LineupOf(run->decks[0], opponent, run->floor_element, seed)));
 
   const std::optional<StoredRecord> record = FindRecord(db, user_name);
   if (record) {
@@ -155,7 +159,7 @@ std::variant<BattleDeal, RunProblem> BeginBattle(Connection& db, std::string_vie
       {Joined(run->seeds, ','), Joined(outcomes, ','), now,
        std::int64_t{battle + 1 < ArenaBattleCount}, id});
   transaction.Commit();
-  return BattleDeal{seed, OpponentText(opponent)};
+  return BattleDeal{seed, opponent};
 }
 
 std::variant<RunSummary, RunProblem> CloseRun(Connection& db, std::string_view user_name,
@@ -166,11 +170,11 @@ std::variant<RunSummary, RunProblem> CloseRun(Connection& db, std::string_view u
   if (run->open) db.Execute("UPDATE rate_runs SET open = 0 WHERE id = $1", {id});
   const std::optional<StoredRecord> record = FindRecord(db, user_name);
   transaction.Commit();
-  const int wins = static_cast<int>(std::ranges::count(run->outcomes, ArenaOutcome::Win));
-  return RunSummary{.rating = record ? record->rating : run->rating,
-                    .change = Sum(*run),
-                    .outcomes = run->outcomes,
-                    .reward = DiaPerWin * wins};
+  RunSummary summary{.Rate = record ? record->rating : run->rating, .RateChange = Sum(*run)};
+  std::ranges::copy(run->outcomes, summary.outcomes.begin());
+  summary.reward =
+      DiaPerWin * static_cast<int>(std::ranges::count(run->outcomes, ArenaOutcome::Win));
+  return summary;
 }
 
 }  // namespace happo

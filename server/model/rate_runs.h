@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "arena/run_answers.h"
 #include "catalogue/codes.h"
-#include "savedata/arena_data.h"
 #include "server/db/connection.h"
 
 namespace happo {
@@ -28,25 +28,8 @@ enum class RunProblem {
   Over,        // closed before this battle began
 };
 
-struct RunStart {
-  std::string id;
-  int rating = 0;  // the record's, which the run is fought from
-};
-
-struct BattleDeal {
-  std::uint32_t seed = 0;
-  std::string opponent;  // the opponent record text
-};
-
-struct RunSummary {
-  int rating = 0;  // the record's, with every begun battle counted
-  int change = 0;  // of this run
-  std::vector<ArenaOutcome> outcomes;
-  int reward = 0;  // Dia
-};
-
-// Saves the deck, which must be legal, as the record of its user name and draws five opponents from
-// around its rank. Closes the account's runs that give way.
+// Saves the deck, which must be legal, as the record of its user name, even when nobody else can be
+// met, and draws five opponents from around its rank. Closes the account's runs that give way.
 std::variant<RunStart, RunProblem> BeginRun(Connection& db, std::string_view user_name,
                                             std::string_view nickname, std::string_view deck,
                                             Element floor_element, std::int64_t now);

@@ -1,5 +1,6 @@
 #include "server/routes/run_routes.h"
 
+#include "platform/strings.h"
 #include "server/model/accounts.h"
 #include "server/model/rate_runs.h"
 #include "server/routes/deck_check.h"
@@ -57,7 +58,7 @@ HttpResponse PostRateRun(const Call& call) {
   if (nickname.empty()) throw refusal::NoNickName;
   const RunStart start =
       Unless(call, BeginRun(call.db, call.user_name, nickname, deck, floor_element, UnixTime()));
-  return JsonResponse({{RunKey, start.id}, {"Rate", start.rating}});
+  return JsonResponse({{RunKey, start.run}, {"Rate", start.Rate}});
 }
 
 HttpResponse PostRateBattle(const Call& call) {
@@ -66,18 +67,22 @@ HttpResponse PostRateBattle(const Call& call) {
   const int battle = IntMember(body, BattleKey, 0, ArenaBattleCount - 1);
   const BattleDeal deal =
       Unless(call, BeginBattle(call.db, call.user_name, RunOf(body), battle, UnixTime()));
-  return JsonResponse({{BattleKey, battle}, {"seed", deal.seed}, {"opponent", deal.opponent}});
+  return JsonResponse(
+      {{BattleKey, battle}, {"seed", deal.seed}, {"opponent", OpponentText(deal.opponent)}});
 }
 
 HttpResponse PostRateRunEnd(const Call& call) {
   const Json body = BodyObject(call.request);
   if (body.size() != 1) throw refusal::Malformed;
   const RunSummary summary = Unless(call, CloseRun(call.db, call.user_name, RunOf(body)));
-  Json results = Json::array();
-  for (ArenaOutcome outcome : summary.outcomes) results.push_back(static_cast<int>(outcome));
-  return JsonResponse({{"Rate", summary.rating},
-                       {"RateChange", summary.change},
-                       {"results", results},
+  std::string outcomes;
+  for (ArenaOutcome outcome : summary.outcomes) {
+    if (outcome != ArenaOutcome::NotFought)
+      outcomes += Cat(outcomes.empty() ? "" : ",", static_cast<int>(outcome));
+  }
+  return JsonResponse({{"Rate", summary.Rate},
+                       {"RateChange", summary.RateChange},
+                       {"outcomes", outcomes},
                        {"reward", summary.reward}});
 }
 

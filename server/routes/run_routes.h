@@ -9,7 +9,7 @@ namespace happo {
 HttpResponse PostRateRun(const Call& call);
 // {"run", "battle"} → {"battle", "seed", "opponent"}
 HttpResponse PostRateBattle(const Call& call);
-// {"run"} → {"Rate", "RateChange", "results", "reward"}
+// {"run"} → {"Rate", "RateChange", "outcomes", "reward"}; the outcomes as "1,2,3"
 HttpResponse PostRateRunEnd(const Call& call);
 
 }  // namespace happo

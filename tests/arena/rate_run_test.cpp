@@ -33,45 +33,29 @@ struct RateRun : testing::Test {
                       Player("E", 1030)};
 };
 
-TEST_F(RateRun, StartsOnlyForTheWholeFee) {
+TEST_F(RateRun, StartsOnlyForTheWholeFeeAtTheServicesRating) {
   userData.UserDia = EntryFee - 1;
-  EXPECT_FALSE(ArenaStart(userData, opponents, random));
+  EXPECT_FALSE(ArenaStart(userData, {"r1", 1234}));
   EXPECT_EQ(userData.UserDia, EntryFee - 1);
   EXPECT_EQ(userData.FirstDungeonFlag, RunKind::None);
 
   userData.UserDia = EntryFee;
   userData.ArenaBattleResult.fill(Win);
   userData.ArenaRateChangeAmount = 50;
-  EXPECT_TRUE(ArenaStart(userData, opponents, random));
+  userData.ArenaEnemyDeck[3] = OpponentText(opponents[3]);
+  EXPECT_TRUE(ArenaStart(userData, {"r1", 1234}));
   EXPECT_EQ(store.GetInt("UserDia", -1), 0);
   EXPECT_EQ(store.GetInt("FirstDungeonFlag"), 100);
-  EXPECT_EQ(GetMachList(userData, 4), opponents[4]);
+  EXPECT_EQ(store.GetInt("ArenaRating"), 1234);
+  EXPECT_EQ(store.GetString("ArenaRunID"), "r1");
+  EXPECT_EQ(store.GetString("ArenaEnemyDeck_3"), "");  // nobody is dealt before their battle
   EXPECT_EQ(userData.ArenaRateChangeAmount, 0);
   EXPECT_EQ(DiaEarned(userData), 0);
-
-  // Each battle's dice are stored with the fee, and differ from the others'.
-  std::set<int> seeds;
-  for (int battle = 0; battle < ArenaBattleCount; ++battle) {
-    const int stored = store.GetInt(Cat("ArenaBattleSeed_", battle));
-    EXPECT_EQ(stored, static_cast<int>(userData.ArenaBattleSeed[battle]));
-    seeds.insert(stored);
-  }
-  EXPECT_EQ(seeds.size(), std::size_t{ArenaBattleCount});
-}
-
-TEST_F(RateRun, EveryBattleIsRatedAgainstTheRatingFromBeforeTheRun) {
-  ArenaStart(userData, opponents, random);
-  for (ArenaOutcome outcome : {Win, Win, Loss, Draw, Win}) RecordBattle(userData, outcome);
-  EXPECT_EQ(store.GetInt("ArenaRating"), 1000);
-  EXPECT_EQ(store.GetInt("ArenaRateChangeAmount"), 10 + 15 - 20 + 12);
-
-  EXPECT_EQ(CloseRateRun(userData), 1000);
-  EXPECT_EQ(store.GetInt("ArenaRating"), 1017);
-  EXPECT_EQ(store.GetInt("UserDia"), 450);
 }
 
 TEST_F(RateRun, ABattleBegunIsUnderWayUntilItIsRecorded) {
-  ArenaStart(userData, opponents, random);
+  ArenaStart(userData, {"r1", 1000});
+  DealBattle(userData, {1, opponents[0]});
   EXPECT_FALSE(ArenaBattleUnderWay(userData));
   BeginArenaBattle(userData);
   EXPECT_TRUE(ArenaBattleUnderWay(userData));
@@ -84,33 +68,25 @@ TEST_F(RateRun, ABattleBegunIsUnderWayUntilItIsRecorded) {
   userData.ArenaBattleStep = ArenaBattleCount;
   EXPECT_FALSE(ArenaBattleUnderWay(userData)) << "none is left to fight";
   userData.UserDia = EntryFee;
-  ASSERT_TRUE(ArenaStart(userData, opponents, random));
+  ASSERT_TRUE(ArenaStart(userData, {"r2", 1000}));
   EXPECT_FALSE(userData.Dungeon_BattleFlag);
 }
 
-TEST_F(RateRun, GivingUpCountsWhatWasFoughtAndPaysOnce) {
-  ArenaStart(userData, opponents, random);
-  for (ArenaOutcome outcome : {Win, Win, Loss}) RecordBattle(userData, outcome);
-  EXPECT_TRUE(CloseRateRun(userData));
-  EXPECT_FALSE(CloseRateRun(userData));
-  EXPECT_EQ(store.GetInt("ArenaRating"), 1005);
-  EXPECT_EQ(store.GetInt("UserDia"), 300);
-  EXPECT_EQ(store.GetInt("ArenaBattleStep"), 0);
-  EXPECT_EQ(store.GetInt("FirstDungeonFlag"), 0);
-}
-
-TEST_F(RateRun, TheSetDeckMeetsTheNextOpponent) {
+// Each battle is fought as the service dealt it, and a kill after the deal fights it again.
+TEST_F(RateRun, TheSetDeckMeetsTheDealtOpponentWithTheDealtDice) {
   const Monster kept = NewMonster(42, 3);
   userData.SetKeptMonster(5, kept);
   userData.IM_SAVE();
   userData.ArenaUserDeck[1] = "Second,4,0,5,0,0,9,0";
   userData.ArenaSetDeck = 1;
-  ArenaStart(userData, opponents, random);
-  userData.ArenaEnemyDeck[0].clear();
+  ArenaStart(userData, {"r1", 1000});
   userData.ArenaBattleStep = 1;
+  DealBattle(userData, {0x7fff1234, Player("B", 1100)});
+  EXPECT_EQ(store.GetInt("ArenaBattleSeed_1"), 0x7fff1234);
+  EXPECT_EQ(store.GetString("ArenaEnemyDeck_1"), OpponentText(Player("B", 1100)));
 
   const ArenaLineup lineup = NextLineup(userData);
-  EXPECT_EQ(lineup.seed, userData.ArenaBattleSeed[1]);
+  EXPECT_EQ(lineup.seed, 0x7fff1234u);
   EXPECT_EQ(lineup.ArenaDeckOperator, Operator::Leader);
   EXPECT_EQ(lineup.EnemyOperator, Operator::Scout);
   const StatValues own = ArenaStats(kept);
@@ -122,31 +98,40 @@ TEST_F(RateRun, TheSetDeckMeetsTheNextOpponent) {
                                  testing::ElementsAre(22, 32, 1003, 52, EmptyMarker), 12));
 }
 
-TEST_F(RateRun, TheLocalRatingWinsOnlyOnItsOwnAccount) {
-  struct Case {
-    std::string last_account;
-    std::optional<int> stored;
-    int settled;
-  };
-  const Case cases[] = {
-      {"me", 1500, 1234}, {"", 1500, 1500}, {"other", 1500, 1500}, {"me", std::nullopt, 1000}};
-  for (const auto& [last_account, stored, settled] : cases) {
-    userData.ArenaRating = 1234;
-    userData.ArenauserName = last_account;
-    SettleRating(userData, {"token", "me", "Taro"}, stored);
-    EXPECT_EQ(store.GetInt("ArenaRating"), settled) << last_account;
-    EXPECT_EQ(store.GetString("ArenauserName"), "me");
+struct FoughtRun : RateRun {
+  FoughtRun() {
+    ArenaStart(userData, {"r1", 1000});
+    for (ArenaOutcome outcome : {Win, Win, Loss}) {
+      DealBattle(userData, {1, opponents[userData.ArenaBattleStep]});
+      RecordBattle(userData, outcome);
+    }
   }
+};
+
+TEST_F(FoughtRun, ShowsEachBattleAsItGoesAndEndsAsTheServiceCountedIt) {
+  EXPECT_EQ(store.GetInt("ArenaRating"), 1000);
+  EXPECT_EQ(store.GetInt("ArenaRateChangeAmount"), 10 + 15 - 20);
+
+  // The service's word is final, even where the screen saw otherwise.
+  const RunSummary counted{1007, 7, {Win, Win, Draw, Loss}, 300};
+  EXPECT_EQ(CloseRateRun(userData, counted), 1000);
+  EXPECT_FALSE(CloseRateRun(userData, counted));
+  EXPECT_EQ(store.GetInt("ArenaRating"), 1007);
+  EXPECT_EQ(store.GetInt("ArenaRateChangeAmount"), 7);
+  EXPECT_EQ(store.GetInt("UserDia"), 300);
+  EXPECT_EQ(userData.ArenaBattleResult, counted.outcomes);
+  EXPECT_EQ(store.GetString("ArenaRunID"), "");
+  EXPECT_EQ(store.GetInt("ArenaBattleStep"), 0);
+  EXPECT_EQ(store.GetInt("FirstDungeonFlag"), 0);
 }
 
-TEST_F(RateRun, AGuestsRatingIsNeverUploadedForTheOwner) {
-  const ArenaUser owner{"token", "owner", "Taro"}, guest{"token", "guest", "Hana"};
-  SettleRating(userData, owner, 1500);
-  AdoptAccount(userData, guest);
-  AdoptRating(userData, 900);
-  AdoptAccount(userData, owner);
-  SettleRating(userData, owner, 1500);
-  EXPECT_EQ(userData.ArenaRating, 1500);
+TEST_F(FoughtRun, EndsWithoutTheServiceAndKeepsTheRatingForItsCount) {
+  EXPECT_EQ(CloseRateRun(userData, std::nullopt), 1000);
+  EXPECT_EQ(store.GetInt("ArenaRating"), 1000);
+  EXPECT_EQ(store.GetInt("ArenaRateChangeAmount"), 0);
+  EXPECT_EQ(store.GetInt("UserDia"), 300);
+  EXPECT_EQ(store.GetString("ArenaRunID"), "r1");  // closed with the service before the next run
+  EXPECT_EQ(store.GetInt("FirstDungeonFlag"), 0);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 from play.base import GRADUATE
 from play.player import PlayTest
-from server.fixtures import PASSWORD, Service, new_mail
+from server.fixtures import PASSWORD, Service, new_mail, record
 
 GUARD_SECONDS = 3
 GATE_SECONDS = 10
@@ -24,6 +24,13 @@ def kept(*kinds):
         keys |= {f"IM_skill_{place}_{slot}": 999 if place else kind for place in range(5)}
         keys |= {f"IM_dna_{place}_{slot}": 999 for place in range(17)}
     return keys
+
+
+def publish(service, account, rate=None, **deck):
+    """Puts up a deck, and sets its rating as an operator would: no game can."""
+    assert account.put("/v1/arenaData/me", record(**deck)).status == 200
+    if rate is not None:
+        service.rate(account, rate)
 
 
 def dismiss(player):

@@ -3,8 +3,8 @@
 import unittest
 
 from play.arena import (ArenaTest, CONTENDER, FAILED, GUARD_SECONDS, choose_name, dismiss, kept,
-                        log_in, ranking)
-from server.fixtures import new_mail, record
+                        log_in, publish, ranking)
+from server.fixtures import new_mail
 
 CHECK_INPUT = "失敗しました\n正しく入力されているかご確認ください"
 TOO_LONG = "最大8文字まで登録可能です"
@@ -49,7 +49,7 @@ class AccountTest(ArenaTest):
 
     def test_a_log_in_brings_the_rating_and_outlasts_the_game(self):
         account, save = self.service.new_player("Taro"), self.folder() / "save"
-        account.put("/v1/arenaData/me", record(Rate=1650))
+        publish(self.service, account, 1650)
         player = self.visitor(save=save)
         player.tap("Entrance/LogIn")
         self.assertTrue(log_in(player, account.mail, "wrong password").startswith(FAILED))
@@ -147,16 +147,16 @@ class DeckTest(ArenaTest):
 class RankingTest(ArenaTest):
     def test_the_list_is_kept_until_the_hourly_reload(self):
         rival = self.service.new_player("Hana")
-        rival.put("/v1/arenaData/me", record(Rate=1100))
+        publish(self.service, rival, 1100)
         player = self.member()
-        player.account.put("/v1/arenaData/me", record(Rate=1050))
+        publish(self.service, player.account, 1050)
 
         def reopen():
             player.wait(GUARD_SECONDS)
             player.tap("Back", "ArenaMenu/Ranking")
 
         player.tap("ArenaMenu/Ranking")
-        rival.put("/v1/arenaData/me", {"Rate": 900})
+        self.service.rate(rival, 900)
         reopen()
         self.assertEqual(ranking(player), [("Hana", 1100, False), ("Taro", 1050, True)])
         player.tap("Reload")
@@ -173,7 +173,7 @@ class RankingTest(ArenaTest):
     def test_only_the_best_hundred_are_listed(self):
         self.service.run("seed", 120)
         player = self.member()
-        player.account.put("/v1/arenaData/me", record(Rate=0))
+        publish(self.service, player.account, 0)
         player.tap("ArenaMenu/Ranking")
         self.assertEqual([own for _, _, own in ranking(player)], [False] * 100)
 

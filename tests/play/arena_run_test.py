@@ -2,10 +2,10 @@
 
 import unittest
 
-from play.arena import (ArenaTest, dismiss, fight_next, give_up, kept, ranking, return_to_arena,
-                        sign_up, start_run)
+from play.arena import (ArenaTest, dismiss, fight_next, give_up, kept, publish, ranking,
+                        return_to_arena, sign_up, start_run)
 from play.base import go_to_party_choice, set_out
-from server.fixtures import Postgres, Service, record
+from server.fixtures import Postgres, Service
 
 WIN, LOSS, DRAW = "WIN", "LOSE", "DRAW"
 
@@ -14,9 +14,10 @@ def every_monster(**values):
     return {f"m{place}_{key}": value for place in range(3) for key, value in values.items()}
 
 
+# Decks of monsters that were never filled, at the ends of what their DNA can reach.
 PUSHOVER = every_monster(HP=1, ATK=1, DEF=1, POW=1, SPD=1)
-TITAN = every_monster(HP=999_999, ATK=999_999, SPD=999_999)
-WALL = every_monster(HP=999_999, ATK=1, DEF=999_999, POW=1, SPD=1)
+TITAN = every_monster(HP=15_000, ATK=1_500, SPD=1_500)
+WALL = every_monster(HP=15_000, ATK=1, DEF=1_500, POW=1, SPD=1)
 
 
 def build_deck(player):
@@ -41,9 +42,9 @@ def worth(outcome, own, enemy):
 class RunTest(ArenaTest):
     def against(self, deck, rate=1000, own_rate=1000):
         """A run that has just begun, all five times against `deck`."""
-        self.service.new_player("Rival").put("/v1/arenaData/me", record(Rate=rate, **deck))
+        publish(self.service, self.service.new_player("Rival"), rate, **deck)
         player = self.member()
-        player.account.put("/v1/arenaData/me", record(Rate=own_rate))
+        publish(self.service, player.account, own_rate)
         start_run(player)
         return player
 
@@ -66,7 +67,7 @@ class RunTest(ArenaTest):
         return rating
 
     def test_a_kept_slot_that_was_never_filled_can_neither_join_a_deck_nor_fight(self):
-        self.service.new_player("Rival").put("/v1/arenaData/me", record(Rate=1000))
+        publish(self.service, self.service.new_player("Rival"))
         player = self.member({**kept(42), "IM_Unlock": 2, "ArenaUserDack_0": "A,0,1,2,1,0,0,0"})
         player.tap("Decks", "Deck0/Edit")
         self.assertEqual(player.text("Place1/Monster/Name"), "空きスロット")
@@ -95,6 +96,7 @@ class RunTest(ArenaTest):
         self.assertEqual(taro.get("ArenaEnemyDeck_0").split(",")[5::13], ["3", "4", "5"])
         self.assertNotEqual(taros, hanas)
 
+        # What each screen showed is what the service fought and ranks.
         table = sorted([("Taro", taros), ("Hana", hanas)], key=lambda row: -row[1])
         for player, own in [(taro, "Taro"), (hana, "Hana")]:
             player.tap("ArenaMenu/Ranking")
@@ -117,9 +119,11 @@ class RunTest(ArenaTest):
         self.assertEqual([player.text(f"Run/{name}") for name in ("Step", "RateChange", "Reward")],
                          ["第 3 戦目", "RATE +30", "DIA + 300"])
 
+        # The second battle had begun, so giving up does not dodge it.
         player.tap("Run/GiveUp")
-        player.tap("ArenaGiveUp/Yes", wait=0.2)
+        player.tap("ArenaGiveUp/Yes", wait=0.5)
         self.assertFalse(player.sees("GiveUp"))
+        self.assertTrue(player.text("RunResult/Score").endswith("2勝 0敗 0分"))
         player.restart()
         self.assertEqual(player.enter().scene, "Start")
         self.assertEqual((player.get("UserDia"), player.get("ArenaRating")), (1800, 1030))
@@ -134,7 +138,7 @@ class RunTest(ArenaTest):
         player = self.against(TITAN, rate=1205, own_rate=1205)
         fight_next(player)
         player.tap("Run/GiveUp")
-        player.tap("ArenaGiveUp/Yes", wait=0.3)
+        player.tap("ArenaGiveUp/Yes", wait=0.4)
 
         def shown():
             return player.text("RunResult/Rating"), player.sprite("RunResult/Emblem")

@@ -2,10 +2,9 @@
 
 import unittest
 
-from play.arena import (ArenaTest, GUARD_SECONDS, choose_name, fight_next, give_up, kept,
-                        log_in, start_run)
+from play.arena import (ArenaTest, GUARD_SECONDS, choose_name, fight_next, give_up, kept, log_in,
+                        publish, start_run)
 from play.player import SIZES
-from server.fixtures import record
 
 WIDEST = "WWWWWWWW"
 COLLECTOR = {"arenaadddeck1": 1, "arenaaddicon1": 1, "UserDia": 999_999_999,
@@ -38,7 +37,7 @@ class ArenaScreensTest(ArenaTest):
     def test_a_champions_menus(self):
         self.service.run("seed", 120)
         account = self.service.new_player(WIDEST)
-        account.put("/v1/arenaData/me", record(Rate=1_000_000, Icon=14))
+        publish(self.service, account, 1_000_000, Icon=14)
         for size in SIZES:
             player = self.member(COLLECTOR, account, size=size)
             player.audit("arena-menu")
@@ -52,10 +51,10 @@ class ArenaScreensTest(ArenaTest):
 
     def test_a_run(self):
         rival, account = self.service.new_player(WIDEST), self.service.new_player("Taro")
-        rival.put("/v1/arenaData/me", record(Rate=1650, Icon=13, Operatoer=3, m0_ID=77, m0_HP=1,
-                                             m1_ID=1010, m1_HP=1, m2_ID=200, m2_HP=1))
+        publish(self.service, rival, 1650, Icon=13, Operatoer=3, m0_ID=77, m0_HP=1,
+                                             m1_ID=1010, m1_HP=1, m2_ID=200, m2_HP=1)
         for size in SIZES:
-            account.put("/v1/arenaData/me", record(Rate=1190))
+            publish(self.service, account, 1190)
             player = self.member(COLLECTOR, account, size=size)
             start_run(player)
             player.audit("arena-run-start")

@@ -3,12 +3,11 @@
 import json
 import unittest
 
-from play.arena import (ArenaTest, FAILED, GATE_SECONDS, ask_for_run, dismiss, give_up, log_in,
-                        ranking, return_to_arena, start_run)
+from play.arena import (ArenaTest, FAILED, GATE_SECONDS, ask_for_run, dismiss, fight_next, give_up,
+                        log_in, publish, ranking, return_to_arena, start_run)
 from play.meddler import HANG, HANG_UP, Meddler
-from server.fixtures import record
 
-GATE, OWN_RECORD, RANK, WINDOW = "operationData", "userName=", "count?", "skip="
+GATE, OWN_RECORD, RUNS, WINDOW = "operationData", "userName=", "/v1/rateRuns", "skip="
 
 
 class TroubleTest(ArenaTest):
@@ -55,12 +54,12 @@ class TroubleTest(ArenaTest):
     def test_matching_can_fail_at_every_step(self):
         self.service.run("seed", 5)
         account = self.service.new_player()
-        account.put("/v1/arenaData/me", record(Rate=1500))
+        publish(self.service, account, 1500)
         player = self.member({"UserDia": 500}, account)
         faults = [HANG_UP, (502, "<h1>Bad Gateway</h1>"), (200, "<h1>Free Wi-Fi</h1>"), (200, "{}"),
                   (200, '{"results":[7,{"Rate":null}],"count":"many","maintenanceFlag":[]}'),
                   (503, json.dumps({"error": "長" * 5000}))]
-        for step in (GATE, OWN_RECORD, RANK, WINDOW):
+        for step in (GATE, RUNS):
             for fault in faults:
                 self.meddler.faults = {step: fault}
                 self.assertTrue(self.refusal(player).startswith(FAILED), (step, fault))
@@ -72,7 +71,7 @@ class TroubleTest(ArenaTest):
 
     def test_silence_is_waited_for_in_sight_and_then_given_up(self):
         player = self.member()
-        self.meddler.faults = {RANK: HANG}
+        self.meddler.faults = {RUNS: HANG}
         ask_for_run(player)
         self.assertEqual(player.text("Loading/Text"), "対戦相手を探しています")
         self.assertEqual(player.screen().tappable(), [])
@@ -83,28 +82,34 @@ class TroubleTest(ArenaTest):
     def test_a_rating_missed_at_the_log_in_is_not_wiped(self):
         self.service.run("seed", 5)
         account = self.service.new_player()
-        account.put("/v1/arenaData/me", record(Rate=1500))
+        publish(self.service, account, 1500)
         self.meddler.faults = {OWN_RECORD: HANG_UP}
         player = self.member(account=account)
         self.meddler.faults = {}
         start_run(player)
         self.assertEqual((player.get("ArenaRating"), account.own_record()["Rate"]), (1500, 1500))
 
-    def test_a_rating_that_could_not_be_sent_goes_with_the_next_run(self):
+    def test_a_run_that_could_not_be_closed_ends_and_is_closed_before_the_next(self):
         self.service.run("seed", 5)
         player = self.member()
         start_run(player)
-        player.set({"ArenaRateChangeAmount": 25})
+        fight_next(player)
+        counted = player.account.own_record()["Rate"]  # the battle counted as it began
+        player.set({"ArenaRateChangeAmount": 25})  # and the game's own sum counts for nothing
         player.restart()
         self.meddler.faults, self.meddler.seen = {"/v1": HANG_UP}, []
         give_up(player.enter())
-        self.assertEqual(self.meddler.seen, ["PUT /v1/arenaData/me"])
-        self.assertEqual(player.account.own_record()["Rate"], 1000)
+        self.assertTrue(dismiss(player).startswith(FAILED))
+        self.assertEqual(self.meddler.seen, ["POST /v1/rateRuns/end"])
+        self.assertEqual(player.text("RunResult/RateChange"), "レートは次の接続で反映されます")
+        self.assertEqual((player.get("ArenaRating"), player.get("UserDia") % 150), (1000, 0))
 
-        self.meddler.faults = {}
+        self.meddler.faults, self.meddler.seen = {}, []
         return_to_arena(player)
         start_run(player)
-        self.assertEqual(player.account.own_record()["Rate"], 1025)
+        self.assertEqual(self.meddler.seen[1:], ["POST /v1/rateRuns/end", "POST /v1/rateRuns"])
+        self.assertEqual((player.get("ArenaRating"), player.account.own_record()["Rate"]),
+                         (counted, counted))
 
     def test_a_run_outlives_the_loss_of_its_log_in(self):
         self.service.run("seed", 5)
@@ -120,18 +125,23 @@ class TroubleTest(ArenaTest):
             account.log_in(account.mail)
 
         def ratings_after_logging_in():
-            ask_for_run(player)
-            dismiss(player)
+            """The game learns that its log-in has ended from whatever it asks next."""
+            if player.sees("Entrance/LogIn"):
+                player.tap("Entrance/LogIn")
+            else:
+                ask_for_run(player)
+                dismiss(player)
             log_in(player, account.mail)
             return player.get("ArenaRating"), account.own_record()["Rate"]
 
         change_password()
         give_up(player.enter())
+        dismiss(player)  # the run could not be closed, and ends all the same
         return_to_arena(player)
-        self.assertEqual(ratings_after_logging_in(), (1025, 1025))
+        self.assertEqual(ratings_after_logging_in(), (1000, 1000))
 
         change_password()
-        account.put("/v1/arenaData/me", {"Rate": 990})  # a run on another phone
+        self.service.rate(account, 990)  # the count of a run on another phone
         self.assertEqual(ratings_after_logging_in(), (990, 990))
 
     def test_the_ranking_shows_what_it_can_read(self):

@@ -16,6 +16,7 @@ class DamagedSaveTest : public SaveTest {
     Restart();
     user->StartMenuSet();
     user->ArenaEnemyDeck.fill(std::string(SomeOpponent));
+    user->ArenaRunID = "0f3c9a";
     user->GetArenaDeckData(0);
     user->ArenaDeck_SAVE();
     user->UserDia = 777;
@@ -134,8 +135,10 @@ TEST_F(DamagedSaveTest, ARunThatCannotGoOnIsDroppedAndTheRestIsKept) {
       {{"Dungeon_Map_54", -1}, {"LoseFlag", 1}},
       {{"UM_Count", 2}},
       {{"UM_Count", 16}},
-      {{"FirstDungeonFlag", 100}, {"ArenaEnemyDeck_4", ""}},
+      {{"FirstDungeonFlag", 100}, {"ArenaEnemyDeck_4", ""}, {"ArenaBattleStep", 5}},
       {{"FirstDungeonFlag", 100}, {"ArenaEnemyDeck_0", Cat(SomeOpponent, ",1")}},
+      {{"FirstDungeonFlag", 100}, {"ArenaEnemyDeck_3", "?"}},
+      {{"FirstDungeonFlag", 100}, {"ArenaRunID", ""}},
   };
   for (const StoredValues& damage : cases) {
     SCOPED_TRACE(testing::PrintToString(damage));
@@ -144,7 +147,8 @@ TEST_F(DamagedSaveTest, ARunThatCannotGoOnIsDroppedAndTheRestIsKept) {
     EXPECT_EQ(store.GetInt("FirstDungeonFlag") + store.GetInt("LoseFlag"), 0);
     EXPECT_EQ(user->UserDia, 777);
   }
-  BootWith({{"FirstDungeonFlag", 100}});
+  // A battle still to come is dealt only when it begins.
+  BootWith({{"FirstDungeonFlag", 100}, {"ArenaEnemyDeck_4", ""}, {"ArenaBattleStep", 4}});
   EXPECT_EQ(user->FirstDungeonFlag, RunKind::Arena);
 }
 

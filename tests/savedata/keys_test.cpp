@@ -110,7 +110,7 @@ Expected Arena() {
   keys.Set("ArenaNickName", "タロウ").Set("ArenauserName", "u1").Set("ArenaSetDeck", 2);
   keys.Set("ArenaIcon", 14).Set("ArenaFirstAwake", 1).Set("ArenaBattleStep", 5);
   keys.Set("ArenaRateChangeAmount", -31).Set("ArenaRating", 1234);
-  keys.Set("ArenaBattleResult_savedata", "1,2,3,0,1");
+  keys.Set("ArenaBattleResult_savedata", "1,2,3,0,1").Set("ArenaRunID", "0f3c9a");
   keys.Set("ArenaBattleSeed_0", -7)
       .Set("ArenaBattleSeed_4", 2'147'483'647)
       .Run("ArenaBattleSeed_", 1, 3, 99);

@@ -98,14 +98,15 @@ class RateRuns(ServiceCase):
             self.assertEqual(self.rating() - before, changes[-1])
         self.assertRefused(battle(self.player, run, 5), 400)
         summary = end(self.player, run).json
+        results = [int(outcome) for outcome in summary["outcomes"].split(",")]
         self.assertEqual(summary["Rate"], self.rating())
         self.assertEqual(summary["RateChange"], sum(changes))
         self.assertEqual(summary["Rate"], 1000 + sum(changes))
-        self.assertEqual(len(summary["results"]), 5)
-        self.assertLessEqual(set(summary["results"]), {1, 2, 3})
-        for result, change in zip(summary["results"], changes):
+        self.assertEqual(len(results), 5)
+        self.assertLessEqual(set(results), {1, 2, 3})
+        for result, change in zip(results, changes):
             self.assertEqual((result == 1, result == 2, result == 3), (change > 0, change < 0, change == 0))
-        self.assertEqual(summary["reward"], DIA_PER_WIN * summary["results"].count(1))
+        self.assertEqual(summary["reward"], DIA_PER_WIN * results.count(1))
         self.assertEqual(end(self.player, run).json, summary)  # asked again after a kill
         self.assertEqual(self.sql("SELECT open FROM rate_runs"), "0")
 
@@ -113,7 +114,7 @@ class RateRuns(ServiceCase):
         run = self.begun()
         for extra in [{"seed": 7}, {"seed": 7, "outcome": 1}, {"Rate": 2000}]:
             self.assertRefused(battle(self.player, run, 0, **extra), 400)
-        self.assertRefused(self.player.post(f"{RUNS}/end", {"run": run, "results": [1] * 5}), 400)
+        self.assertRefused(self.player.post(f"{RUNS}/end", {"run": run, "outcomes": "1,1,1,1,1"}), 400)
         seeds = set()
         for _ in range(3):
             run = self.begun()
@@ -137,7 +138,7 @@ class RateRuns(ServiceCase):
         self.assertRefused(begin(self.player), 409)  # two runs at once
         self.assertEqual(self.rating(), moved)
         summary = end(self.player, run).json
-        self.assertEqual((summary["Rate"], len(summary["results"])), (moved, 1))
+        self.assertEqual((summary["Rate"], summary["outcomes"].count(",")), (moved, 0))
         self.assertRefused(battle(self.player, run, 1), 409)  # given up
         self.begun()
 
@@ -160,7 +161,8 @@ class RateRuns(ServiceCase):
 
     def test_a_lone_player_finds_no_opponent_and_keeps_nothing_open(self):
         player = self.enterContext(Service(self.new_database())).new_player("Alone")
-        self.assertRefused(begin(player), 404)
+        self.assertRefused(begin(player, m0_ID=7), 404)
+        self.assertEqual(player.own_record()["m0_ID"], 7)  # left for whoever comes next
         self.assertRefused(self.service.client().post(RUNS, {**record(), "FloorElement": 0}), 401)
 
 
