@@ -112,7 +112,7 @@ class Bench:
         what = f"{name}: {CONNECTIONS:,} connections"
         self.report(f"{what}, rank counts a second",
                     f"{ours.per_second:,.0f}, {share:.0%} of nginx's {fixed.per_second:,.0f}",
-                    *(("20% or more", share >= 0.2) if has_target else ()))
+                    *(("half or more", share >= 0.5) if has_target else ()))
         self.report(f"{what}, errors", f"{ours.errors:.0f}", "none", not ours.errors)
         self.report(f"{what}, peak resident", f"{megabytes:.0f} MB", "under 200 MB", megabytes < 200)
 
