@@ -19,14 +19,4 @@ std::optional<Opponents> CreateMachList(std::span<const ClassMatchUserData> neig
   return opponents;
 }
 
-std::optional<Opponents> CreateMachList(std::span<const Record> neighbours,
-                                        std::string_view own_userName, Random& random) {
-  std::vector<ClassMatchUserData> readable;
-  for (const Record& record : neighbours) {
-    if (std::optional<ClassMatchUserData> player = ReadOpponent(record))
-      readable.push_back(*player);
-  }
-  return CreateMachList(readable, own_userName, random);
-}
-
 }  // namespace happo

@@ -19,8 +19,5 @@ constexpr int NeighbourSkip(int NowRanking) {
 // Five independent draws among the others. Nothing when there is no other player.
 std::optional<Opponents> CreateMachList(std::span<const ClassMatchUserData> neighbours,
                                         std::string_view own_userName, Random& random);
-// The same among the records that can be fought.
-std::optional<Opponents> CreateMachList(std::span<const Record> neighbours,
-                                        std::string_view own_userName, Random& random);
 
 }  // namespace happo

@@ -41,7 +41,7 @@ void RunResult::Show(int BeforeRating, bool counted) {
   const int change = arena_.ArenaRateChangeAmount;
   ArenaResultChengeRateText->SetText("RATE " + SignedText(change)).SetColor(ColorOfChange(change));
   if (!counted)
-    ArenaResultChengeRateText->SetText("レートは次の接続で反映されます").SetColor(theme::Dim);
+    ArenaResultChengeRateText->SetText("レートは次回の接続時に反映されます").SetColor(theme::Dim);
   ShowScore();
   counting_.Restart(RateBar(BeforeRating));
 }

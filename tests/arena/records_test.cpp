@@ -58,8 +58,7 @@ TEST(Matching, TheWindowStartsNineteenPlacesAhead) {
 }
 
 TEST(Matching, EveryOtherSoundPlayerCanBeDrawn) {
-  const Record window[] = {ToArenaRecord(Player("A")), ToArenaRecord(Player("Me")),
-                           RecordWith("Broken", "m0_ID", 5000), ToArenaRecord(Player("Last"))};
+  const ClassMatchUserData window[] = {Player("A"), Player("Me"), Player("Last")};
   Random random(1);
   const auto drawn_for = [&](std::string_view userName) {
     std::set<std::string> names;
@@ -74,10 +73,10 @@ TEST(Matching, EveryOtherSoundPlayerCanBeDrawn) {
 }
 
 TEST(Matching, NobodyFightsAlone) {
-  const Record window[] = {ToArenaRecord(Player("Me")), RecordWith("Broken", "Icon", -1)};
+  const ClassMatchUserData window[] = {Player("Me")};
   Random random;
   EXPECT_FALSE(CreateMachList(window, "id-Me", random));
-  EXPECT_FALSE(CreateMachList(std::span<const Record>{}, "id-Me", random));
+  EXPECT_FALSE(CreateMachList({}, "id-Me", random));
 }
 
 }  // namespace

@@ -129,6 +129,20 @@ class RunTest(ArenaTest):
         self.assertEqual((player.get("UserDia"), player.get("ArenaRating")), (1800, 1030))
         self.assertEqual(player.account.own_record()["Rate"], 1030)
 
+    def test_what_the_service_did_before_a_kill_is_taken_once(self):
+        player = self.against(PUSHOVER, rate=1100)
+        run, account = player.get("ArenaRunID"), player.account
+        # As if the game had been killed after each answer and before its commit.
+        dealt = account.post("/v1/rateRuns/battle", {"run": run, "battle": 0}).json
+        fight_next(player)
+        self.assertEqual((player.get("ArenaBattleSeed_0"), player.get("ArenaEnemyDeck_0")),
+                         (dealt["seed"], dealt["opponent"]))
+        counted = account.post("/v1/rateRuns/end", {"run": run}).json
+        give_up(player)
+        self.assertEqual(counted, {"Rate": 1015, "RateChange": 15, "outcomes": "1", "reward": 150})
+        self.assertEqual((player.get("UserDia"), player.get("ArenaRating")), (1650, 1015))
+        self.assertEqual(player.get("ArenaRunID"), "")
+
     def test_thirty_rounds_are_a_draw(self):
         player = self.against(WALL)
         fight_next(player)

@@ -101,7 +101,7 @@ class TroubleTest(ArenaTest):
         give_up(player.enter())
         self.assertTrue(dismiss(player).startswith(FAILED))
         self.assertEqual(self.meddler.seen, ["POST /v1/rateRuns/end"])
-        self.assertEqual(player.text("RunResult/RateChange"), "レートは次の接続で反映されます")
+        self.assertEqual(player.text("RunResult/RateChange"), "レートは次回の接続時に反映されます")
         self.assertEqual((player.get("ArenaRating"), player.get("UserDia") % 150), (1000, 0))
 
         self.meddler.faults, self.meddler.seen = {}, []
