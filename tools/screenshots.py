@@ -4,11 +4,11 @@ import subprocess
 import sys
 from pathlib import Path
 
-from play.arena import CONTENDER, log_in
+from play.arena import CONTENDER, log_in, publish
 from play.player import Player
 from play.runs import (BATTLE, BOSS, CHEST, FUSION, LIBRARY, REST, SUMMON, WALL, go, monster,
                        run)
-from server.fixtures import Service, record
+from server.fixtures import Service
 
 SIZE = "450x800"
 SETTLED = {**CONTENDER, "FirstAwakeFlag": 1, "UserDia": 12_400,
@@ -50,7 +50,7 @@ def arena():
     with Service() as service, Player(SETTLED, size=SIZE, arena=service.url) as player:
         service.run("seed", 40)
         account = service.new_player("Taro")
-        account.put("/v1/arenaData/me", record(Rate=1900, Icon=11))
+        publish(service, account, 1900, Icon=11)
         player.enter().tap("Home/Arena", "Entrance/LogIn")
         log_in(player, account.mail)
         player.tap("ArenaMenu/Ranking")

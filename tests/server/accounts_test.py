@@ -102,7 +102,9 @@ class Accounts(ServiceCase):
         self.assertEqual(tablet.get("/v1/arenaData").status, 200)
         for caller in (phone, self.service.client()):
             for method, path in [("POST", "/v1/logout"), ("PUT", "/v1/me"), ("PUT", "/v1/arenaData/me"),
-                                 ("GET", "/v1/arenaData"), ("GET", "/v1/arenaData/count?above=0")]:
+                                 ("GET", "/v1/arenaData"), ("GET", "/v1/arenaData/count?above=0"),
+                                 ("POST", "/v1/rateRuns"), ("POST", "/v1/rateRuns/battle"),
+                                 ("POST", "/v1/rateRuns/end")]:
                 self.assertRefused(caller.call(method, path), 401)
 
     def test_nickname_follows_the_rule_and_is_set_once(self):
