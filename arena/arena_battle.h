@@ -10,7 +10,8 @@
 
 namespace happo {
 
-// Both sides at the arena's level, with the stats that their records publish, and the battle's dice.
+// Both sides at the arena's level, with the stats that their records publish, and the battle's
+// dice.
 ArenaLineup LineupOf(const ClassMatchUserData& own, const ClassMatchUserData& enemy,
                      Element floor_element, std::uint32_t seed);
 

@@ -17,7 +17,8 @@ ClassMatchUserData BredDeck(DB& db, Random& random) {
     Monster monster = NewMonster(MonsterIDs[random.Range(0, MonsterCount)], ArenaLevel);
     while (monster.SkillCount < SkillRoom(monster.ID))
       monster.SKILL[monster.SkillCount++] = SkillIDs[random.Range(0, MonsterCount)];
-    for (int place = 0; place < ActiveDNAPlaces; ++place) monster.DNA[place] = db.DNALottery(random);
+    for (int place = 0; place < ActiveDNAPlaces; ++place)
+      monster.DNA[place] = db.DNALottery(random);
     fighter = {.ID = monster.ID,
                .Tactics = random.Range(0, TacticsCount),
                .SkillCount = monster.SkillCount,

@@ -1,12 +1,12 @@
 """A kill in the middle of a rate run's battles fights the same battle again, and books it once."""
 
+import shutil
 import sqlite3
 import unittest
 
-from play.arena import ArenaTest, start_run
+from play.arena import ArenaTest, publish, start_run
 from play.arena_run_test import every_monster
 from play.battles import banner, in_battle, round_number
-from server.fixtures import record
 
 # A match for the player's deck: the dice decide each battle.
 MATCH = every_monster(HP=1100, ATK=110, DEF=110, POW=110, SPD=110)
@@ -24,19 +24,20 @@ def fight(player):
 
 
 def copy(save, to):
-    """What a game that has ended left, as another game would find it."""
+    """What a game that has ended left, its log-in too, as another game would find it."""
     source, target = sqlite3.connect(save), sqlite3.connect(to)
     source.backup(target)
     source.close()
     target.close()
+    shutil.copy(f"{save}.login", f"{to}.login")
 
 
 class ArenaKillTest(ArenaTest):
     def test_a_kill_at_any_moment_of_the_five_battles_changes_no_outcome(self):
-        self.service.new_player("Rival").put("/v1/arenaData/me", record(Rate=1000, **MATCH))
+        publish(self.service, self.service.new_player("Rival"), **MATCH)
         folder = self.folder()
         player = self.member(save=folder / "killed")
-        player.account.put("/v1/arenaData/me", record(Rate=1000))
+        publish(self.service, player.account)
         start_run(player)
         player.quit()
         copy(folder / "killed", folder / "unbroken")
