@@ -63,7 +63,9 @@ HttpResponse PostRateRun(const Call& call) {
 
 HttpResponse PostRateBattle(const Call& call) {
   const Json body = BodyObject(call.request);
-  if (body.size() != 2) throw refusal::Malformed;  // a seed is not the game's to choose
+  // A seed or an outcome is not the game's to choose.
+  if (body.size() != 2)
+    RefuseAndLog(call, refusal::Malformed, "rate battle with more than its number");
   const int battle = IntMember(body, BattleKey, 0, ArenaBattleCount - 1);
   const BattleDeal deal =
       Unless(call, BeginBattle(call.db, call.user_name, RunOf(body), battle, UnixTime()));
@@ -73,7 +75,8 @@ HttpResponse PostRateBattle(const Call& call) {
 
 HttpResponse PostRateRunEnd(const Call& call) {
   const Json body = BodyObject(call.request);
-  if (body.size() != 1) throw refusal::Malformed;
+  if (body.size() != 1)
+    RefuseAndLog(call, refusal::Malformed, "rate run's end with more than its run");
   const RunSummary summary = Unless(call, CloseRun(call.db, call.user_name, RunOf(body)));
   std::string outcomes;
   for (ArenaOutcome outcome : summary.outcomes) {

@@ -115,6 +115,8 @@ class RateRuns(ServiceCase):
         for extra in [{"seed": 7}, {"seed": 7, "outcome": 1}, {"Rate": 2000}]:
             self.assertRefused(battle(self.player, run, 0, **extra), 400)
         self.assertRefused(self.player.post(f"{RUNS}/end", {"run": run, "outcomes": "1,1,1,1,1"}), 400)
+        self.assertEqual({refusal["reason"] for refusal in self.service.refusals()},
+                         {"rate battle with more than its number", "rate run's end with more than its run"})
         seeds = set()
         for _ in range(3):
             run = self.begun()
