@@ -70,9 +70,9 @@ std::string CheckedDeck(const Call& call, const Json& body, std::size_t also) {
 
   const ClassMatchUserData fighters = ParseOpponent(Cat("0,,,", deck)).value();
   if (const std::optional<DeckFault> fault = FindDeckFault(fighters)) {
-    if (*fault == DeckFault::TooManySkills)
-      RefuseAndLog(call, refusal::TooManySkills, "deck with more skills than a monster holds");
-    RefuseAndLog(call, refusal::StatAboveCap, "deck with a stat above its kind's cap");
+    const bool skills = *fault == DeckFault::TooManySkills;
+    const FieldCheck& check = CheckOf(skills ? RecordField::SkillCount : RecordField::Stat);
+    RefuseAndLog(call, check.refusal, check.reason);
   }
   return deck;
 }
