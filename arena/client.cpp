@@ -41,6 +41,24 @@ std::optional<ArenaUser> ReadUser(const Record& login) {
   return sound ? std::optional(user) : std::nullopt;
 }
 
+using Outcomes = Slots<ArenaOutcome, ArenaBattleCount>;
+
+// "1,2,3": the outcomes of the battles that began, in turn. None when nothing began.
+std::optional<Outcomes> ReadOutcomes(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  Outcomes outcomes{};
+  if (text->empty()) return outcomes;
+  const std::vector<std::string_view> fields = Split(*text, ',');
+  if (fields.size() > outcomes.size()) return std::nullopt;
+  for (std::size_t battle = 0; battle < fields.size(); ++battle) {
+    const int outcome = ParseInt(fields[battle]).value_or(0);
+    if (outcome < Code(ArenaOutcome::Win) || outcome > Code(ArenaOutcome::Draw))
+      return std::nullopt;
+    outcomes[battle] = ArenaOutcome{outcome};
+  }
+  return outcomes;
+}
+
 Record LoginRecord(const ArenaUser& user) {
   Record login{{"token", user.token}, {Cat(UserNameKey.name), user.userName}};
   if (user.NickName) login.emplace(NickNameKey.name, *user.NickName);
@@ -156,31 +174,22 @@ void ArenaClient::BeginRateBattle(std::string run, int battle, Got<BattleDeal> g
 
 void ArenaClient::CloseRateRun(std::string run, Got<RunSummary> got, Done failed) {
   const Record body{{"run", run}};
-  Ask(
-      Authorised({.method = Post, .path = "/v1/rateRuns/end", .body = body}),
-      [got](const Answer& answer) {
-        RunSummary summary;
-        const auto number = [&](std::string_view key) {
-          return IntOf(answer.record, key).value_or(MaxRating + 1);
-        };
-        summary.Rate = number(RateKey.name);
-        summary.RateChange = number("RateChange");
-        summary.reward = number("reward");
-        const std::string outcomes = TextOf(answer.record, "outcomes").value_or("-");
-        const std::vector<std::string_view> fields = Split(outcomes, ',');
-        if (!outcomes.empty() && fields.size() > ArenaBattleCount) return false;
-        for (std::size_t battle = 0; !outcomes.empty() && battle < fields.size(); ++battle) {
-          const int outcome = ParseInt(fields[battle]).value_or(0);
-          if (outcome < Code(ArenaOutcome::Win) || outcome > Code(ArenaOutcome::Draw)) return false;
-          summary.outcomes[battle] = ArenaOutcome{outcome};
-        }
-        const bool sound = IsLegalValue(RecordField::Rating, summary.Rate) &&
-                           std::abs(summary.RateChange) <= 2 * RatingLimit && summary.reward >= 0 &&
-                           summary.reward <= MaxRating;
-        if (!sound) return false;
-        got(summary);
-        return true;
-      },
+  const auto read = [got](const Answer& answer) {
+    const auto number = [&](std::string_view key) {
+      return IntOf(answer.record, key).value_or(MaxRating + 1);
+    };
+    const std::optional<Outcomes> outcomes = ReadOutcomes(TextOf(answer.record, "outcomes"));
+    const RunSummary summary{.Rate = number(RateKey.name),
+                             .RateChange = number("RateChange"),
+                             .outcomes = outcomes.value_or(Outcomes{}),
+                             .reward = number("reward")};
+    const bool sound = outcomes && IsLegalValue(RecordField::Rating, summary.Rate) &&
+                       std::abs(summary.RateChange) <= 2 * RatingLimit && summary.reward >= 0 &&
+                       summary.reward <= MaxRating;
+    if (sound) got(summary);
+    return sound;
+  };
+  Ask(Authorised({.method = Post, .path = "/v1/rateRuns/end", .body = body}), read,
       std::move(failed));
 }
 
