@@ -13,7 +13,10 @@ void StartProfile(UserData& userData, std::string_view NickName) {
 
 void AdoptAccount(UserData& userData, const ArenaUser& user) {
   if (user.NickName) userData.ArenaNickName = *user.NickName;
-  if (userData.ArenauserName != user.userName) userData.ArenauserName.clear();
+  if (userData.ArenauserName != user.userName) {
+    userData.ArenauserName.clear();
+    userData.ArenaRunID.clear();  // another account's, which this one cannot close
+  }
   userData.ArenaDeck_SAVE();
 }
 

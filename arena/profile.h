@@ -9,7 +9,8 @@ class UserData;
 
 void StartProfile(UserData& userData, std::string_view NickName);
 
-// After a log-in. A rating left by another account no longer counts as anybody's.
+// After a log-in. A rating or an unclosed run left by another account no longer counts as
+// anybody's.
 void AdoptAccount(UserData& userData, const ArenaUser& user);
 
 // Takes the rating of the account's record, or the starting one when it has none.

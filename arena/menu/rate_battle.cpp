@@ -31,14 +31,21 @@ void RateBattle::RateBattleStart() {
 }
 
 // A run left open by a close that could not be sent is closed first, for it would hold the account.
+// It is asked once: the service lets such a run go within the hour anyway.
 void RateBattle::RegistrationRateBattle() {
   if (userData_.ArenaRunID.empty()) return BeginRun();
-  connection_.Wait("前回の対戦結果を送信しています");
-  connection_.client().CloseRateRun(userData_.ArenaRunID, [this](const RunSummary&) {
+  const auto forget = [this] {
     userData_.ArenaRunID.clear();
     userData_.ArenaDeck_SAVE();
-    BeginRun();
-  });
+  };
+  connection_.Wait("前回の対戦結果を送信しています");
+  connection_.client().CloseRateRun(
+      userData_.ArenaRunID,
+      [this, forget](const RunSummary&) {
+        forget();
+        BeginRun();
+      },
+      forget);
 }
 
 void RateBattle::BeginRun() {

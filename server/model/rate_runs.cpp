@@ -136,10 +136,11 @@ std::variant<BattleDeal, RunProblem> BeginBattle(Connection& db, std::string_vie
   std::optional<Run> run = FindRun(db, user_name, id);
   if (!run) return RunProblem::NotFound;
   const int begun = static_cast<int>(run->seeds.size());
-  if (battle < 0 || battle > begun || battle >= ArenaBattleCount) return RunProblem::OutOfTurn;
+  if (battle < 0 || battle >= ArenaBattleCount) return RunProblem::OutOfTurn;
   const ClassMatchUserData& opponent = run->decks[1 + battle];
   if (battle < begun) return BattleDeal{run->seeds[battle], opponent};
   if (!run->open) return RunProblem::Over;
+  if (battle > begun) return RunProblem::OutOfTurn;
 
   const std::uint32_t seed = randombytes_random() >> 1;  // a seed is an int on the way
   run->seeds.push_back(seed);

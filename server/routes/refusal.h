@@ -29,6 +29,7 @@ inline constexpr Refusal BadPassword     {BadRequest,       "パスワードは8
 inline constexpr Refusal BadLink         {BadRequest,       "このリンクは使用済みか、有効期限が切れています。ゲームからもう一度メールを送信してください"};
 inline constexpr Refusal BadNickName     {BadRequest,       "ユーザー名は半角英数、ハイフン、アンダースコアの8文字以内で入力してください"};
 inline constexpr Refusal BadRecord       {BadRequest,       "デッキの内容が正しくありません"};
+inline constexpr Refusal OutOfTurn       {BadRequest,       "対戦の順番が正しくありません"};
 inline constexpr Refusal UnknownMonster  {BadRequest,       "デッキに、ゲームにいないモンスターがいます"};
 inline constexpr Refusal UnknownSkill    {BadRequest,       "デッキのモンスターが、ゲームにないスキルを持っています"};
 inline constexpr Refusal UnknownTactic   {BadRequest,       "デッキに、ゲームにない作戦が設定されています"};
@@ -47,10 +48,10 @@ inline constexpr Refusal NoSuchRun       {NotFound,         "このRATE BATTLE�
 inline constexpr Refusal WrongMethod     {MethodNotAllowed, "この操作には対応していません"};
 inline constexpr Refusal HasNickName     {Conflict,         "ユーザー名は登録済みのため、変更できません"};
 inline constexpr Refusal NoNickName      {Conflict,         "先にユーザー名を登録してください"};
-inline constexpr Refusal RunUnderWay     {Conflict,         "ほかのRATE BATTLEが進行中です。それを終えてから、もう一度お試しください"};
-inline constexpr Refusal OutOfTurn       {Conflict,         "対戦の順番が正しくありません"};
-inline constexpr Refusal RunOver         {Conflict,         "このRATE BATTLEはすでに終了しています"};
+
+inline constexpr Refusal RunOver         {Gone,             "このRATE BATTLEはすでに終了しています"};
 inline constexpr Refusal Oversized       {TooLarge,         "リクエストが大きすぎます"};
+inline constexpr Refusal RunUnderWay     {Locked,           "ほかのRATE BATTLEが進行中です。それを終えてから、もう一度お試しください"};
 inline constexpr Refusal Throttled       {TooManyRequests,  "試行回数が多すぎます。{}ほど待ってからお試しください"};
 inline constexpr Refusal TooManyLogins   {TooManyRequests,  "ログインの失敗が続いたため、{}ほど待ってからお試しください"};
 inline constexpr Refusal TooManyMails    {TooManyRequests,  "メールの送信が続いたため、{}ほど待ってからお試しください"};

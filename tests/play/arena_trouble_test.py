@@ -93,6 +93,7 @@ class TroubleTest(ArenaTest):
         self.service.run("seed", 5)
         player = self.member()
         start_run(player)
+        run = player.get("ArenaRunID")
         fight_next(player)
         counted = player.account.own_record()["Rate"]  # the battle counted as it began
         player.set({"ArenaRateChangeAmount": 25})  # and the game's own sum counts for nothing
@@ -104,8 +105,21 @@ class TroubleTest(ArenaTest):
         self.assertEqual(player.text("RunResult/RateChange"), "レートは次回の接続時に反映されます")
         self.assertEqual((player.get("ArenaRating"), player.get("UserDia") % 150), (1000, 0))
 
-        self.meddler.faults, self.meddler.seen = {}, []
+        # Asked once more: a service that still cannot close it lets it go within the hour anyway.
+        self.meddler.faults = {"/v1/rateRuns/end": (404, json.dumps({"error": "ありません"}))}
         return_to_arena(player)
+        self.assertEqual(self.refusal(player), FAILED + "ありません")
+        self.assertEqual(player.get("ArenaRunID"), "")
+        # Until then it holds the account; as it was, the next run closes it for real.
+        self.assertTrue(self.refusal(player).endswith("ほかのRATE BATTLEが進行中です。それを終えてから、もう一度お試しください"))
+        player.set({"ArenaRunID": run})
+        player.restart()
+        player.enter().tap("Home/Arena")
+        if player.sees("Entrance/LogIn"):  # a game without a save file keeps no log-in either
+            player.tap("Entrance/LogIn")
+            log_in(player, player.account.mail)
+
+        self.meddler.faults, self.meddler.seen = {}, []
         start_run(player)
         self.assertEqual(self.meddler.seen[1:], ["POST /v1/rateRuns/end", "POST /v1/rateRuns"])
         self.assertEqual((player.get("ArenaRating"), player.account.own_record()["Rate"]),

@@ -127,7 +127,7 @@ class RateRuns(ServiceCase):
     def test_battles_come_in_turn_and_count_once(self):
         run = self.begun()
         for number in (1, 4, -1):
-            self.assertRefused(battle(self.player, run, number), 409 if number > 0 else 400)
+            self.assertRefused(battle(self.player, run, number), 400)
         with ThreadPoolExecutor(8) as pool:
             replies = list(pool.map(lambda _: battle(self.player, run, 0).json, range(8)))
         self.assertEqual(len({str(reply) for reply in replies}), 1)
@@ -137,18 +137,18 @@ class RateRuns(ServiceCase):
         run = self.begun()
         battle(self.player, run, 0)
         moved = self.rating()
-        self.assertRefused(begin(self.player), 409)  # two runs at once
+        self.assertRefused(begin(self.player), 423)  # two runs at once
         self.assertEqual(self.rating(), moved)
         summary = end(self.player, run).json
         self.assertEqual((summary["Rate"], summary["outcomes"].count(",")), (moved, 0))
-        self.assertRefused(battle(self.player, run, 1), 409)  # given up
+        self.assertRefused(battle(self.player, run, 1), 410)  # given up
         self.begun()
 
     def test_a_run_that_began_no_battle_gives_way(self):
         first = self.begun()
         second = self.begun()
         self.assertNotEqual(first, second)
-        self.assertRefused(battle(self.player, first, 0), 409)
+        self.assertRefused(battle(self.player, first, 0), 410)
         self.assertEqual(battle(self.player, second, 0).status, 200)
 
     def test_nobody_touches_anothers_run(self):

@@ -80,7 +80,8 @@ class Records(ServiceCase):
         writers = players + [player.through(other) for player in players]
 
         def write(index):
-            """Runs of the same players through both processes, which cross and refuse each other."""
+            """Runs of the same players through both processes, which cross and refuse each other:
+            a run holds its account (423), and one that gave way has ended (410)."""
             writer, statuses = writers[index], set()
             for hp in range(1000, 1004):
                 begun = writer.post(RUNS, {**record(m0_HP=hp), "FloorElement": hp % 5})
@@ -93,7 +94,7 @@ class Records(ServiceCase):
             return statuses
 
         with ThreadPoolExecutor(len(writers)) as pool:
-            self.assertLessEqual(set().union(*pool.map(write, range(len(writers)))), {200, 409})
+            self.assertLessEqual(set().union(*pool.map(write, range(len(writers)))), {200, 410, 423})
         self.assertEqual(self.sql("SELECT COUNT(*) FROM records"), "33")
         for reader in (writers[0], writers[-1]):
             self.assertRankingMatchesTable(reader, range(33))
