@@ -27,8 +27,10 @@ SaveKeeper::SaveKeeper(Storage& storage, Node& layer)
   }
 }
 
+// Every frame that changed the save commits at its end, so a kill undoes at most the frame under
+// way. While writes fail, only the retry and a flush try again.
 void SaveKeeper::EndFrame() {
-  if (store_.flushed()) Commit();
+  if (store_.flushed() || (store_.changed() && !failing_)) Commit();
 }
 
 void SaveKeeper::Commit() {

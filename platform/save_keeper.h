@@ -1,5 +1,5 @@
-// Looks after the store: loads it, commits it when it has been flushed, tries a failed write again,
-// and tells the player when the save is in trouble.
+// Looks after the store: loads it, commits it at the end of every frame that changed it, tries a
+// failed write again, and tells the player when the save is in trouble.
 #pragma once
 
 #include "platform/node.h"

@@ -39,10 +39,13 @@ class Store {
   void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
   void Set(std::string_view key, StoredValue value);
 
-  // Asks for a commit at the end of this frame. Whatever else the frame sets goes with it, so a
-  // purchase and its price are saved together.
+  // Asks for a commit at the end of this frame. A frame that changes a key commits anyway; a flush
+  // also asks again after a failed write. Whatever else the frame sets goes with it, so a purchase
+  // and its price are saved together.
   void Flush() { flushed_ = true; }
   bool flushed() const { return flushed_; }
+  // Whether a key holds a value that storage has not got yet.
+  bool changed() const { return !changes_.empty(); }
 
   // Hands the changed keys to `storage`. If it fails they stay changed, for the next attempt.
   bool Commit(Storage& storage);

@@ -8,19 +8,29 @@ namespace {
 using EngineTest = StageTest;
 using testing::ElementsAre;
 
-TEST_F(EngineTest, CommitsAFlushedFrameWholeAndOnlyWhatChanged) {
+TEST_F(EngineTest, CommitsEachFrameThatChangedWholeAndOnlyWhatChanged) {
   Store& store = engine.store();
   store.SetInt("Dia", 100);
-  Frames(1);
-  store.Flush();
   store.SetString("Goods", "sword");
   Frames(1);
-  store.SetInt("Dia", 100);
+  store.SetInt("Dia", 100);  // the same value again changes nothing
+  Frames(1);
+  store.Flush();  // a flush with nothing changed writes nothing
+  Frames(1);
   store.SetFloat("Goods", 1);
   engine.Suspend();
+  Frames(1);
   EXPECT_THAT(machine.commits, ElementsAre(StoredValues{{"Dia", 100}, {"Goods", "sword"}},
                                            StoredValues{{"Goods", 1.f}}));
   EXPECT_EQ(store.GetInt("Goods", 7), 7);
+}
+
+TEST_F(EngineTest, AKillLosesAtMostTheFrameUnderWay) {
+  Store& store = engine.store();
+  store.SetInt("Potion", 3);
+  Frames(1);
+  store.SetInt("Stamina", 0);  // set, and killed before the frame ends
+  EXPECT_THAT(machine.commits, ElementsAre(StoredValues{{"Potion", 3}}));
 }
 
 TEST_F(EngineTest, AFailedWriteIsToldAndTriedAgain) {
@@ -30,8 +40,10 @@ TEST_F(EngineTest, AFailedWriteIsToldAndTriedAgain) {
   Frames(300);
   EXPECT_TRUE(Find("SaveNotice/Text"));
   machine.disk_full = false;
+  const int tries = machine.tries;
   Frames(150);
   EXPECT_THAT(machine.commits, ElementsAre(StoredValues{{"Dia", 100}}));
+  EXPECT_LE(machine.tries - tries, 2);  // by the retry, not in every frame
   EXPECT_FALSE(Find("SaveNotice/Text"));
 }
 

@@ -19,6 +19,7 @@ struct TestHost : Storage,
 
   Contents Load() override { return saved; }
   bool Commit(const StoredValues& changes) override {
+    ++tries;
     if (disk_full) return false;
     commits.push_back(changes);
     return true;
@@ -54,6 +55,7 @@ struct TestHost : Storage,
 
   Contents saved;
   std::vector<StoredValues> commits;
+  int tries = 0;
   bool disk_full = false, keyboard_open = false;
   std::string music, keyboard_text;
   std::vector<std::string> cues;
