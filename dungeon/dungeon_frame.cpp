@@ -25,7 +25,7 @@ DungeonFrame::DungeonFrame(Node& parent, const Services& services, StatusPanel::
       O_BackGround(parent, ""),
       S_Menu(happo::AddScreen(parent, "Dungeon")),
       TopUI(S_Menu, services),
-      timer_(S_Menu),
+      timer_(S_Menu, services.userData),
       status_(S_Menu, std::move(taps)),
       body_(S_Menu.Stack().Grow()),
       messages_(services),

@@ -54,6 +54,9 @@ InheritanceScreen::InheritanceScreen(DungeonFrame& frame, MonsterMenu& monsters,
 
 void InheritanceScreen::OpneMonsterInheritanceList() {
   MonsterInheritanceFlame.ShowRoster(userData_, MonsterGrid::HPBars::Hidden);
+  for (int slot = 0; slot < userData_.UM_Count; ++slot) {
+    if (userData_.WasKept(slot)) MonsterInheritanceFlame[slot].node().Hide();
+  }
   ShowAllowance();
   frame_.CallScreen(DungeonScreen::Inheritance);
 }
@@ -98,7 +101,7 @@ void InheritanceScreen::IMMonsterSlotSet(int kept_slot) {
 }
 
 void InheritanceScreen::MonsterInheritanceAdd(int kept_slot) {
-  userData_.IM_Count += 1;
+  if (userData_.WasKept(CheckingImNumber) || KeepAllowance(userData_) == 0) return;
   userData_.MonsterInheritance(CheckingImNumber, kept_slot);
   userData_.Flush();
 

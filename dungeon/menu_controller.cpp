@@ -96,7 +96,7 @@ void MenuController::StartMenuController() {
 }
 
 void MenuController::ResumeRun() {
-  if (userData_.IsTimedRun()) frame_.timer().Start(userData_.time);
+  if (userData_.IsTimedRun()) frame_.timer().Start();
   if (userData_.Dungeon_Type == DungeonKind::Survival) {
     BuryTheFallen(userData_);
     userData_.UM_SAVE();
@@ -147,10 +147,7 @@ void MenuController::ResumeTutorial() {
 
 void MenuController::StartBattle() {
   MusterEnemies(userData_, services_.db, services_.random);
-  if (userData_.IsTimedRun()) {
-    userData_.time = frame_.timer().Stop();
-    userData_.TimeSave();
-  }
+  frame_.timer().Stop();
   BeginBattle(userData_, services_.random);
   SwitchBattele();
 }

@@ -5,19 +5,23 @@
 
 namespace happo {
 
+class UserData;
+
 class RunTimer {
  public:
-  explicit RunTimer(Node& column);
+  RunTimer(Node& column, UserData& userData);
 
-  // Shows the clock, and counts on from `seconds`.
-  void Start(float seconds);
-  // Hides it, and returns what it had reached.
-  float Stop();
+  // Shows the clock, and counts the run's time on, saving it as it goes.
+  void Start();
+  // Hides it, and saves the time it has reached.
+  void Stop();
 
  private:
+  void Show();
+
+  UserData& userData_;
   Node& O_Timer;
   Label* T_Timer;
-  float time = 0;
   Routines ticking_;
 };
 

@@ -1,7 +1,10 @@
 #include "savedata/kept_data.h"
 
+#include <algorithm>
+
 #include "savedata/columns.h"
 #include "savedata/monster_keys.h"
+#include "savedata/roster_data.h"
 
 namespace happo {
 namespace {
@@ -36,10 +39,28 @@ void KeptData::SetKeptMonster(int slot, const Monster& monster) {
   PairCells(*this, slot, monster, WriteCell);
 }
 
+bool KeptData::WasKept(int roster_slot) const {
+  return std::ranges::find(IM_RosterSlot, roster_slot) != IM_RosterSlot.end();
+}
+
+void KeptData::NoteKept(int roster_slot) {
+  if (IM_Count >= 0 && IM_Count < MostKeepsPerRun) IM_RosterSlot[IM_Count] = roster_slot;
+  ++IM_Count;
+}
+
+void KeptData::ForgetKept() {
+  IM_Count = 0;
+  IM_RosterSlot.fill(EmptyMarker);
+}
+
 void KeptData::KeptKeys(Keys& keys) {
   using enum MonsterKeys::Spelling;
   keys.Number("IM_Unlock", IM_Unlock, allowed::Below(KeptSlots));
   keys.Number("IM_Count", IM_Count, allowed::Tally);
+  // One key, so that a save from before it reads as a run that has kept nothing.
+  keys.List("IM_RosterSlot_savedata", IM_RosterSlot,
+            {.max = RosterSlots - 1, .fallback = EmptyMarker},
+            Slots<int, MostKeepsPerRun>::Filled(EmptyMarker));
   keys.Number("IM_CanCountUnlock", IM_CanCountUnlock, allowed::UpTo(MaxExtraKeeps));
   for (int slot = 0; slot < KeptSlots; ++slot) {
     Monster monster = Settled(KeptMonster(slot));

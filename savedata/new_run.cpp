@@ -73,7 +73,8 @@ void SetOut(PlayerState& state, DB& db, Footing footing) {
   state.Dungeon_CanMoveFlag = MoveState::Blocked;
   state.Dungeon_MAXStamina = StartingStamina(state.UseOperatorNumber, state.UseItemNumber);
   state.Dungeon_Stamina = state.Dungeon_MAXStamina;
-  state.BattleCount = state.FormulationCount = state.IM_Count = 0;
+  state.BattleCount = state.FormulationCount = 0;
+  state.ForgetKept();
   state.time = 0;
   state.FirstDungeonFlag = RunKind::Dungeon;
 }

@@ -1,5 +1,6 @@
 #include "savedata/user_data.h"
 
+#include "platform/routine.h"
 #include "platform/store.h"
 #include "savedata/keys.h"
 #include "savedata/new_run.h"
@@ -129,6 +130,7 @@ void UserData::MonsterDestroy(int Number) {
 
 void UserData::MonsterInheritance(int Number, int IMNumber) {
   SetKeptMonster(IMNumber, KeptForm(RosterMonster(Number)));
+  NoteKept(Number);
   IM_SAVE();
 }
 
@@ -192,6 +194,12 @@ void UserData::HighScore_LOAD() {
 }
 
 void UserData::Flush() { store_.Flush(); }
+
+void UserData::TickRunClock() {
+  const float before = time;
+  time += FixedStep::Length;
+  if (static_cast<int>(time) != static_cast<int>(before)) TimeSave();
+}
 
 void UserData::Save(Family family) {
   Keys keys = Keys::Saving(store_);

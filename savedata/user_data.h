@@ -30,7 +30,7 @@ class UserData : public PlayerState {
   // A removal closes the gap, and leaves SortieMonster and SortieUAM to the caller.
   bool MonsterAdd(const Monster& monster);  // its stats and HP are computed here
   void MonsterDestroy(int Number);
-  void MonsterInheritance(int Number, int IMNumber);
+  void MonsterInheritance(int Number, int IMNumber);  // and counts it as kept by this run
   bool CrystalAdd(const Crystal& crystal);
   void AlchemryCrystalDestroy(int Number);
   void TutorialDungeonInstant();
@@ -46,6 +46,10 @@ class UserData : public PlayerState {
 
   // Commits everything saved so far, at the end of this frame.
   void Flush();
+
+  // Counts a fixed step on the clock of a timed run, and saves it at every whole second, so that a
+  // kill costs the player at most a second of it.
+  void TickRunClock();
 
   // clang-format off
   void UseContentsSet_SAVE()    { Save(&UserData::ContentsKeys); }

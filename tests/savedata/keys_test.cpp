@@ -70,6 +70,7 @@ Expected Kept() {
              "IM_BONUS_SPD"},
             100);
   keys.Run("IM_DNA_", 0, 16, 55).Run("IM_SKILL_", 0, 4, 281);
+  keys.Set("IM_RosterSlot_savedata", "7,39,999");
   for (int slot = 1; slot < 16; ++slot) keys.Nature("IM_", slot).Five("IM_bonus_", "maxhp", slot);
   return keys;
 }

@@ -158,5 +158,30 @@ TEST_F(RunTest, AKeptMonsterKeepsAFifthOfItsGrowth) {
   }
 }
 
+TEST_F(RunTest, ARunRemembersWhichOfItsMonstersItKept) {
+  Depart(Normal);
+  user->MonsterAdd(Veteran());
+  user->MonsterInheritance(3, 2);
+  user->MonsterInheritance(1, 5);
+  Resume();
+  EXPECT_EQ(user->IM_Count, 2);
+  for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(user->WasKept(slot), slot == 1 || slot == 3);
+  Depart(Normal);
+  EXPECT_EQ(user->IM_Count, 0);
+  EXPECT_FALSE(user->WasKept(1) || user->WasKept(3));
+}
+
+TEST_F(RunTest, ATimedRunsClockIsSavedEverySecond) {
+  Depart(TimeAttack);
+  int saves = 0;
+  for (int step = 0; step < 5 * 50 + 5; ++step) {  // five seconds, give or take a rounding
+    const float saved = store.GetFloat("time");
+    user->TickRunClock();
+    saves += store.GetFloat("time") != saved;
+    EXPECT_LE(user->time - store.GetFloat("time"), 1.0f) << "at step " << step;
+  }
+  EXPECT_EQ(saves, 5);
+}
+
 }  // namespace
 }  // namespace happo
