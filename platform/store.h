@@ -44,7 +44,8 @@ class Store {
   // and its price are saved together.
   void Flush() { flushed_ = true; }
   bool flushed() const { return flushed_; }
-  // Whether a key holds a value that storage has not got yet.
+  // The keys that hold a value that storage has not got yet.
+  const StoredValues& unsaved() const { return changes_; }
   bool changed() const { return !changes_.empty(); }
 
   // Hands the changed keys to `storage`. If it fails they stay changed, for the next attempt.

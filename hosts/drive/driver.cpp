@@ -31,8 +31,12 @@ Driver::Driver(const DriverOptions& options)
       backend_(options.arena_url, options.save),
       monkey_(*this, ~options.game.seed) {
   if (options.journal) {
-    storage_ =
-        std::make_unique<Journal>(std::move(storage_), [this] { return engine().scene_name(); });
+    auto journal = std::make_unique<Journal>(std::move(storage_), [this] {
+      return Json{{"scene", engine().scene_name()},
+                  {"played", static_cast<double>(frames_) / FramesPerSecond}};
+    });
+    journal_ = journal.get();
+    storage_ = std::move(journal);
   }
   Restart();
 }
@@ -110,6 +114,8 @@ void Driver::Frame() {
   constexpr double Seconds = 1.0 / FramesPerSecond;
   clock_.Advance(Seconds);
   engine().Frame(Seconds);
+  ++frames_;
+  if (journal_) journal_->EndFrame(engine().store());
 }
 
 }  // namespace happo

@@ -1,6 +1,7 @@
 // The whole game without a window, on a virtual clock, with a finger and a keyboard to script.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,8 @@
 #include "scenes/game.h"
 
 namespace happo {
+
+class Journal;
 
 // A command that cannot be carried out. Its text is the answer's "error".
 struct CommandError : std::runtime_error {
@@ -72,6 +75,8 @@ class Driver {
   LoggingSystem system_;
   Monkey monkey_;
   std::unique_ptr<Game> game_;
+  Journal* journal_ = nullptr;  // within storage_, if there is one
+  std::int64_t frames_ = 0;     // played, over every restart
 };
 
 }  // namespace happo

@@ -21,7 +21,8 @@ PRICES = {"Unlock_Operator": (5000,), "Unlock_Item": (2000,), "UnlockTactincs": 
           "Unlock_Monster": (200, 500), "IM_Unlock": (5000,), "IM_CanCountUnlock": (20000,),
           "arenaadddeck1": (73000,), "arenaaddicon1": (73000,)}
 
-ONLY_RISES = re.compile("|".join([*PRICES, "UserMission", r"Dungeon\d_\w*HighScore", "UnlockTacticsFlag"]))
+ONLY_RISES = re.compile("|".join([*PRICES, "UserMission", r"Dungeon\d_\w*HighScore", "UnlockTacticsFlag",
+                                  "TutorialStep", "Tutorial_2Step"]))
 BEST_TIME = re.compile(r"\w*TimeHighScore\w*")
 KEPT_MONSTER = re.compile(r"IM_(id|level|skill|bonus)\w*", re.IGNORECASE)
 
@@ -57,6 +58,10 @@ class Save(dict):
         score = (100 * self["Dungeon_Floor"] + 10 * self["BattleCount"] + 20 * self["FormulationCount"]
                  + 20 * sum(self[item] == 1 for item in ARTIFACTS))
         return min(score * {NORMAL: 2, SURVIVAL: 3, EXTRA: 3}.get(self["Dungeon_Type"], 1) // 10, 5000)
+
+    def kept_roster(self):
+        """The roster slot of each monster that the run has kept."""
+        return [int(slot) for slot in (self["IM_RosterSlot_savedata"] or "999,999,999").split(",")]
 
     def arena_results(self):
         return [int(result) for result in (self["ArenaBattleResult_savedata"] or "0").split(",")]
@@ -145,6 +150,12 @@ class Commit:
             self.require(self.rise("IM_Count") > 0, "a kept monster changed unasked")
             self.require(self.new["IM_Count"] <= self.new["IM_CanCountUnlock"] + 1, "too many were kept")
             self.deeds["monster kept"] += 1
+        if self.rise("IM_Count") > 0:
+            kept = self.new.kept_roster()[:self.new["IM_Count"]]
+            self.require(NONE not in kept and len(set(kept)) == len(kept), f"roster slots {kept} were kept")
+        elif "IM_RosterSlot_savedata" in self.changed:  # only a new run forgets them
+            self.require(self.new["IM_Count"] == 0 and set(self.new.kept_roster()) == {NONE},
+                         "the monsters kept changed unasked")
 
     def the_roster_holds_together(self):
         new, count = self.new, self.new["UM_Count"]
@@ -165,6 +176,7 @@ class Commit:
         old, new = self.old, self.new
         self.require(old.is_unsettled() or not new.is_unsettled(), "a paid run came back to life")
         self.require(self.rise("Dungeon_Floor") in (0, 1), "a floor was skipped or lost")
+        self.require(self.rise("time") >= 0, "a timed run's clock went back")
         self.deeds["floor climbed"] += self.rise("Dungeon_Floor")
         self.deeds["battle"] += self.rise("BattleCount")
         moved = self.touches("Dungeon_Position", "Dungeon_Floor")

@@ -8,6 +8,7 @@ from soak.ledger import Commit, Save
 BASE = {"UserDia": 9000, "UserMission_7": 1, "Unlock_Item_5": 1}
 RUN = run(floor=5, here=CHEST) | {f"ChestItem_{offer}": 9 + offer for offer in range(3)}
 PAID_RUN = RUN | {"InheritanceFlag": 1, "UserDia": 100}
+KEEPING = PAID_RUN | {"IM_CanCountUnlock": 1, "IM_Count": 1, "IM_RosterSlot_savedata": "2,999,999"}
 ARENA_RUN = {"FirstDungeonFlag": 100, "ArenaBattleStep": 2, "ArenaBattleResult_savedata": "1,2,0,0,0"}
 
 # Commits in two halves, neither of which may be saved without the other.
@@ -19,6 +20,7 @@ DEALS = [
     (RUN, {"UserDia": 100}, {"InheritanceFlag": 1}),
     (RUN, {"UserItem_9": 1}, {f"Dungeon_RoomStatus_{START}": 1}),
     (ARENA_RUN, {"UserDia": 150}, {"FirstDungeonFlag": 0}),
+    (KEEPING, {"IM_Count": 2, "IM_id_4": 9}, {"IM_RosterSlot_savedata": "2,1,999"}),
 ]
 
 FRAUDS = [
@@ -33,6 +35,11 @@ FRAUDS = [
     (RUN, {"SortieMonster_2": 0}),
     (RUN, {"UserItem_2": 0}),
     (ARENA_RUN, {"ArenaBattleResult_savedata": "1,1,0,0,0"}),
+    (KEEPING, {"IM_Count": 2, "IM_id_4": 9, "IM_RosterSlot_savedata": "2,2,999"}),
+    (KEEPING, {"IM_Count": 2, "IM_id_4": 9}),
+    (KEEPING, {"IM_RosterSlot_savedata": "3,999,999"}),
+    (RUN | {"time": 30.0}, {"time": 29.0}),
+    (BASE | {"TutorialStep": 7}, {"TutorialStep": 5}),
 ]
 
 

@@ -1,4 +1,5 @@
-"""A player who follows the driver's journal, and puts every commit before the ledger."""
+"""A player who follows the driver's journal, and puts every commit before the ledger. A frame that ends with
+changes still unsaved fails at once, since a kill would undo them."""
 
 import signal
 import sqlite3
@@ -63,6 +64,8 @@ class Witness(Player):
                 self.note_commit(entry["commit"], entry["scene"])
             elif entry.get("saved"):
                 self.saved = self.meant
+            elif "unsaved" in entry:
+                raise AssertionError(f"a frame ended with {entry['unsaved']} not committed: a kill would undo them")
             if wanted in entry:
                 return entry
             assert "ok" not in entry, entry
