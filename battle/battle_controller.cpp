@@ -93,7 +93,12 @@ Routine BattleController::BattleStartEffectBar(Banner::Kind banner) {
 Routine BattleController::DungeonStart() {
   co_await BattleStartEffectBar(InBossRoom() ? Banner::Kind::BossEffect
                                              : Banner::Kind::StartEffect);
-  if (userData_.IsTimedRun()) screen_.round_bar().StartTimer();
+  if (userData_.IsTimedRun()) {
+    screen_.round_bar().StartTimer([this] {
+      userData_.TickRunClock();
+      return userData_.time;
+    });
+  }
   if (userData_.Dungeon_Floor >= FirstCrystalFloor) {
     AwakeCrystals(battle_, userData_);
     if (Decides(HpCheck(state_))) co_return;

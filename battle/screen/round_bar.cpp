@@ -42,8 +42,9 @@ void RoundBar::SetTimer(std::optional<float> seconds) {
   T_Timer->SetText(SecondsText(time_));
 }
 
-void RoundBar::StartTimer() {
-  ticking_.EveryFixedStep([this] { T_Timer->SetText(SecondsText(time_ += FixedStep::Length)); });
+void RoundBar::StartTimer(std::function<float()> tick) {
+  ticking_.EveryFixedStep(
+      [this, tick = std::move(tick)] { T_Timer->SetText(SecondsText(time_ = tick())); });
 }
 
 }  // namespace happo

@@ -18,7 +18,8 @@ class RoundBar {
 
   // Shows the run's time standing still, or no clock at all.
   void SetTimer(std::optional<float> seconds);
-  void StartTimer();
+  // Runs the clock: `tick` counts a fixed step on it, and says the time reached.
+  void StartTimer(std::function<float()> tick);
   void StopTimer() { ticking_.StopAll(); }
   float time() const { return time_; }
 

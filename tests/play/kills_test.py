@@ -82,13 +82,16 @@ class KillsTest(PlayTest):
             self.assertIn("2F", player.text("Floor/Number"))
 
     def test_a_timed_runs_clock_loses_at_most_a_second(self):
-        player = self.player(run(TIME_ATTACK) | {"time": 100.0}).enter()
-        for wait in (3.3, 0.7, 1.9):
-            player.wait(wait)
-            shown = float(player.text("Timer/Seconds"))
-            self.killed(player)
-            self.assertGreaterEqual(player.get("time"), shown - 1)
-            self.assertLessEqual(player.get("time"), shown)
+        # On the map, and in a battle that waits for the player's commands.
+        for clock, taps in (("Timer/Seconds", []), ("Battle/Timer", ["Rooms/Here", "Sortie/Start"])):
+            player = self.player(run(TIME_ATTACK, here=BATTLE) | {"time": 100.0}).enter()
+            for wait in (3.3, 0.7, 1.9):
+                player.tap(*taps)
+                player.wait(wait)
+                shown = float(player.text(clock))
+                self.killed(player)
+                self.assertGreaterEqual(player.get("time"), shown - 1)
+                self.assertLessEqual(player.get("time"), shown)
 
     def test_a_finished_lesson_or_talk_is_not_given_again(self):
         player = self.player().enter()
