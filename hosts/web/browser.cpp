@@ -6,6 +6,7 @@
 
 namespace happo {
 
+// A save that is set aside leaves the whole size at 0, so the first commit writes a whole one.
 Storage::Contents BrowserStorage::Load() {
   page::ReadSave();
   const std::string text = page::Receive();
@@ -18,13 +19,29 @@ Storage::Contents BrowserStorage::Load() {
   for (const auto& [key, value] : json.items()) {
     if (auto stored = ToStoredValue(value)) saved_.emplace(key, *std::move(stored));
   }
+  unwritten_ =
+      saved_;  // what the page read may have come partly from changes not yet written whole
+  whole_size_ = text.size();
   return {saved_};
 }
 
-// Changes that fail to be written stay in saved_, harmlessly: the next commit holds them again.
+// Changes that fail to be written stay in unwritten_, harmlessly: the next commit holds them again.
+// The changes are written first, so a whole save that fails, or is cut short, loses nothing.
 bool BrowserStorage::Commit(const StoredValues& changes) {
-  for (const auto& [key, value] : changes) saved_.insert_or_assign(key, value);
-  return page::WriteSave(JsonText(ToJson(saved_)));
+  for (const auto& [key, value] : changes) {
+    saved_.insert_or_assign(key, value);
+    unwritten_.insert_or_assign(key, value);
+  }
+  const std::string text = JsonText(ToJson(unwritten_));
+  if (!page::WriteSave(text, false)) return false;
+  if (text.size() * 4 > whole_size_) {
+    const std::string whole = JsonText(ToJson(saved_));
+    if (page::WriteSave(whole, true)) {
+      unwritten_.clear();
+      whole_size_ = whole.size();
+    }
+  }
+  return true;
 }
 
 // With no address among the settings, the bare path leads to the page's own origin.

@@ -11,7 +11,9 @@
 
 namespace happo {
 
-// The whole save is one text under one key, so a commit is all or nothing.
+// The save is one text under one key, and the changes since it was written are one more, so a
+// commit is all or nothing. A commit writes only the changes, which are small, until they outgrow a
+// quarter of the whole; then the whole is written again.
 class BrowserStorage : public Storage {
  public:
   Contents Load() override;
@@ -19,6 +21,8 @@ class BrowserStorage : public Storage {
 
  private:
   StoredValues saved_;
+  StoredValues unwritten_;  // changed since the whole was written
+  std::size_t whole_size_ = 0;
 };
 
 class BrowserBackend : public Backend {

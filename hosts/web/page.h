@@ -29,10 +29,11 @@ inline std::string Receive() {
   return text;
 }
 
-// Queues the save's text, which is empty if there is none.
+// Queues the save's text, with the changes since it was written whole; empty if there is none.
 void HAPPO_IMPORT(ReadSave)();
 void HAPPO_IMPORT(SetSaveAside)();
-bool HAPPO_IMPORT(WriteSave)(const Text& save);
+// Writes the whole save, or else the changes since it was last written whole.
+bool HAPPO_IMPORT(WriteSave)(const Text& save, bool whole);
 
 // Queues the log-in's text, which is empty if there is none.
 void HAPPO_IMPORT(ReadLogin)();

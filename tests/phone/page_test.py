@@ -1,5 +1,6 @@
 """The page around the game: loading, the screen, the save's keeping, and updates."""
 
+import json
 import shutil
 import unittest
 from urllib.request import Request, urlopen
@@ -7,6 +8,7 @@ from urllib.request import Request, urlopen
 from PIL import Image
 
 from phone.phone_player import DENSITY, HEIGHT, WEB, WIDTH, PhoneTest
+from play.runs import TIME_ATTACK, run
 from server.fixtures import Service, wait_until
 
 TRANSFERRED = """performance.getEntries()
@@ -84,6 +86,16 @@ class PageTest(PhoneTest):
         phone.tap("Agreement/Agree")
         self.assertIn("別のタブ", phone.failure())
         self.assertEqual(phone.store(), {"Dia": 5})
+
+    def test_a_commit_writes_only_what_changed_and_a_reload_reads_it_all(self):
+        phone = self.phone().prepare(run(TIME_ATTACK) | {"time": 100.0}).open(self.service.url).enter()
+        phone.wait(3)  # the clock commits every second
+        whole, changes = (json.loads(phone.tab.evaluate(f"localStorage['{key}']"))
+                          for key in ("happo.save", "happo.save.changes"))
+        self.assertLess(len(changes), len(whole) / 4)
+        self.assertGreater(changes["time"], whole["time"])
+        phone.restart()
+        self.assertGreaterEqual(float(phone.enter().text("Timer/Seconds")), changes["time"])
 
     def test_full_storage_is_reported_and_tried_again(self):
         phone = self.phone()

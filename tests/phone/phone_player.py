@@ -105,7 +105,10 @@ class Phone(Player):
         Path(file).write_bytes(base64.b64decode(self.tab.call("Page.captureScreenshot")["data"]))
 
     def do_store(self, _):
-        return {"keys": json.loads(self.tab.evaluate("localStorage['happo.save']"))}
+        """What local storage holds: the whole save, and over it the changes since it was written whole."""
+        whole, changes = (json.loads(self.tab.evaluate(f"localStorage['{key}'] ?? 'null'")) or {}
+                          for key in ("happo.save", "happo.save.changes"))
+        return {"keys": whole | changes}
 
     def do_get(self, key):
         return {"value": self.store().get(key)}

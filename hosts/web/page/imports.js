@@ -10,7 +10,7 @@ export function importsFor(game, { save, network, sound, keyboard, painting }) {
 
     ReadSave: () => texts.queue(save.read()),
     SetSaveAside: () => save.setAside(),
-    WriteSave: (text) => save.write(texts.at(text)),
+    WriteSave: (text, whole) => save.write(texts.at(text), whole),
 
     ReadLogin: () => texts.queue(save.readLogin()),
     WriteLogin: (text) => save.writeLogin(texts.at(text)),

@@ -1,8 +1,10 @@
 // The save and the log-in, in local storage: it writes a key whole, and at once, even while the
-// page is being closed.
+// page is being closed. The save is two keys: the whole, and the changes since the whole was written,
+// so that a commit need not write what has not changed.
 import { Failure } from "./failure.js";
 
 const SAVE = "happo.save";
+const CHANGES = "happo.save.changes";
 const LOGIN = "happo.login";
 const HANDOVER_MILLISECONDS = 1500; // a reloaded page may hold its lock a moment longer
 const ECHO_MILLISECONDS = 300;
@@ -14,6 +16,10 @@ function attempt(action, fallback) {
   } catch {
     return fallback;
   }
+}
+
+function isObject(value) {
+  return value !== null && typeof value === "object" && !Array.isArray(value);
 }
 
 function takeLock() {
@@ -41,7 +47,8 @@ async function nobodyAnswers() {
 }
 
 export class Save {
-  #known = null; // the text that this tab last read or wrote
+  #known = null; // the whole that this tab last read or wrote
+  #knownChanges = null; // and the changes since
   #unreadable = null; // a text that is still to be set aside
 
   // Refuses a second tab.
@@ -55,9 +62,14 @@ export class Save {
     navigator.storage?.persist?.().catch(() => {});
   }
 
+  // The whole with the changes over it. A whole that cannot be read is given as it is, to be set aside.
   read() {
     this.#known = attempt(() => localStorage.getItem(SAVE), null);
-    return this.#known ?? "";
+    this.#knownChanges = attempt(() => localStorage.getItem(CHANGES), null);
+    const whole = attempt(() => JSON.parse(this.#known), null);
+    const changes = attempt(() => JSON.parse(this.#knownChanges), null);
+    if (!isObject(whole) || !isObject(changes)) return this.#known ?? "";
+    return JSON.stringify(Object.assign(whole, changes));
   }
 
   // Takes effect with the next write, which fails rather than overwrite the only copy.
@@ -65,15 +77,26 @@ export class Save {
     this.#unreadable = this.#known;
   }
 
-  write(text) {
+  // The changes hold all since the whole was written, so a whole written after them may be cut
+  // short anywhere: what is read is the same.
+  write(text, whole) {
     // A tab that was asleep cannot answer a new one, so it gives way here instead.
-    const current = attempt(() => localStorage.getItem(SAVE), null);
-    if (current !== null && current !== this.#known) throw new Failure("elsewhere");
+    const [current, currentChanges] = [SAVE, CHANGES].map((key) => attempt(() => localStorage.getItem(key), null));
+    if ((current !== null && current !== this.#known) || currentChanges !== this.#knownChanges) {
+      throw new Failure("elsewhere");
+    }
     return attempt(() => {
       if (this.#unreadable) localStorage.setItem(`${SAVE}.unreadable-${Date.now()}`, this.#unreadable);
       this.#unreadable = null;
-      localStorage.setItem(SAVE, text);
-      this.#known = text;
+      if (whole) {
+        localStorage.setItem(SAVE, text);
+        this.#known = text;
+        localStorage.removeItem(CHANGES);
+        this.#knownChanges = null;
+      } else {
+        localStorage.setItem(CHANGES, text);
+        this.#knownChanges = text;
+      }
       return true;
     }, false);
   }
