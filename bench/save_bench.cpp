@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "hosts/common/json.h"
 #include "hosts/native/save_file.h"
 #include "platform/random.h"
 #include "platform/strings.h"
@@ -27,8 +28,9 @@ void BareWriteAndSync(benchmark::State& state) {
 }
 BENCHMARK(BareWriteAndSync)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// The keys are scattered, which is the worst case.
-void Commit20KeysOf5000(benchmark::State& state) {
+// The keys are scattered, which is the worst case. A timed run's clock commits one key a second,
+// and most taps commit a few; 20 is more than most.
+void CommitKeysOf5000(benchmark::State& state) {
   const ScratchFolder folder;
   SaveFile save(folder / "save.db");
   Store store(save.Load().values);
@@ -37,11 +39,20 @@ void Commit20KeysOf5000(benchmark::State& state) {
 
   Random random;
   for (int value = 0; auto _ : state) {
-    for (int i = 0; i < 20; ++i) store.SetInt(KeyAt(random.Range(0, Keys)), ++value);
+    for (int i = 0; i < state.range(0); ++i) store.SetInt(KeyAt(random.Range(0, Keys)), ++value);
     if (!store.Commit(save)) state.SkipWithError("the commit failed");
   }
 }
-BENCHMARK(Commit20KeysOf5000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(CommitKeysOf5000)->Arg(1)->Arg(20)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// A phone writes the whole save as one text at every commit: this is the part of it that is the
+// game's own, before local storage takes the text.
+void WholeSaveAsText(benchmark::State& state) {
+  StoredValues values;
+  for (int index = 0; index < state.range(0); ++index) values.emplace(KeyAt(index), index);
+  for (auto _ : state) benchmark::DoNotOptimize(JsonText(ToJson(values)));
+}
+BENCHMARK(WholeSaveAsText)->Arg(2500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace happo
