@@ -6,21 +6,27 @@
 
 namespace happo {
 
-// A save that is set aside leaves the whole size at 0, so the first commit writes a whole one.
+// A save that is set aside, or none, leaves the whole size at 0, so the first commit writes it
+// whole.
 Storage::Contents BrowserStorage::Load() {
   page::ReadSave();
   const std::string text = page::Receive();
-  if (text.empty()) return {};
-  const Json json = ParseJson(text);
+  const Json changes = ParseJson(page::Receive());
+  const Json json = text.empty() ? Json::object() : ParseJson(text);
   if (!json.is_object()) {
     page::SetSaveAside();
     return {.set_aside = true};
   }
-  for (const auto& [key, value] : json.items()) {
-    if (auto stored = ToStoredValue(value)) saved_.emplace(key, *std::move(stored));
+  const auto take = [](const Json& json, StoredValues& values) {
+    for (const auto& [key, value] : json.items()) {
+      if (auto stored = ToStoredValue(value)) values.insert_or_assign(key, *std::move(stored));
+    }
+  };
+  take(json, saved_);
+  if (changes.is_object()) {
+    take(changes, saved_);
+    take(changes, unwritten_);
   }
-  unwritten_ =
-      saved_;  // what the page read may have come partly from changes not yet written whole
   whole_size_ = text.size();
   return {saved_};
 }

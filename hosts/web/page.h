@@ -29,7 +29,8 @@ inline std::string Receive() {
   return text;
 }
 
-// Queues the save's text, with the changes since it was written whole; empty if there is none.
+// Queues the save's text, and then that of the changes since it was written whole; each is empty if
+// there is none.
 void HAPPO_IMPORT(ReadSave)();
 void HAPPO_IMPORT(SetSaveAside)();
 // Writes the whole save, or else the changes since it was last written whole.

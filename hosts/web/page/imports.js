@@ -8,7 +8,7 @@ export function importsFor(game, { save, network, sound, keyboard, painting }) {
     NextTextSize: () => texts.nextSize(),
     TakeText: (destination) => texts.take(destination),
 
-    ReadSave: () => texts.queue(save.read()),
+    ReadSave: () => save.read().forEach((text) => texts.queue(text)),
     SetSaveAside: () => save.setAside(),
     WriteSave: (text, whole) => save.write(texts.at(text), whole),
 

@@ -18,10 +18,6 @@ function attempt(action, fallback) {
   }
 }
 
-function isObject(value) {
-  return value !== null && typeof value === "object" && !Array.isArray(value);
-}
-
 function takeLock() {
   const patience = new AbortController();
   setTimeout(() => patience.abort(), HANDOVER_MILLISECONDS);
@@ -62,14 +58,12 @@ export class Save {
     navigator.storage?.persist?.().catch(() => {});
   }
 
-  // The whole with the changes over it. A whole that cannot be read is given as it is, to be set aside.
+  // The whole and the changes since, as texts, each empty if there is none. The game reads them,
+  // since a number read here would lose whether it was an int or a float.
   read() {
     this.#known = attempt(() => localStorage.getItem(SAVE), null);
     this.#knownChanges = attempt(() => localStorage.getItem(CHANGES), null);
-    const whole = attempt(() => JSON.parse(this.#known), null);
-    const changes = attempt(() => JSON.parse(this.#knownChanges), null);
-    if (!isObject(whole) || !isObject(changes)) return this.#known ?? "";
-    return JSON.stringify(Object.assign(whole, changes));
+    return [this.#known ?? "", this.#knownChanges ?? ""];
   }
 
   // Takes effect with the next write, which fails rather than overwrite the only copy.
