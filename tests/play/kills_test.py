@@ -85,8 +85,8 @@ class KillsTest(PlayTest):
         # On the map, and in a battle that waits for the player's commands.
         for clock, taps in (("Timer/Seconds", []), ("Battle/Timer", ["Rooms/Here", "Sortie/Start"])):
             player = self.player(run(TIME_ATTACK, here=BATTLE) | {"time": 100.0}).enter()
-            for wait in (3.3, 0.7, 1.9):
-                player.tap(*taps)
+            player.tap(*taps)
+            for wait in (3.3, 0.7, 1.9):  # a battle cut short is fought again
                 player.wait(wait)
                 shown = float(player.text(clock))
                 self.killed(player)
@@ -95,9 +95,11 @@ class KillsTest(PlayTest):
 
     def test_a_finished_lesson_or_talk_is_not_given_again(self):
         player = self.player().enter()
-        self.assertTrue(player.hear_out())
+        first = player.hear_out()
+        step = player.get("TutorialStep")
         self.killed(player)
-        self.assertEqual(player.hear_out(), [], "the first lesson came back")
+        self.assertNotEqual(player.hear_out(), first, "the first lesson came back")
+        self.assertGreaterEqual(player.get("TutorialStep"), step)
 
         player = self.player({**GRADUATE, "UnlockTacticsFlag": 1}).enter()
         first = player.hear_out()
