@@ -75,8 +75,9 @@ export class Save {
   // short anywhere: what is read is the same.
   write(text, whole) {
     // A tab that was asleep cannot answer a new one, so it gives way here instead.
-    const [current, currentChanges] = [SAVE, CHANGES].map((key) => attempt(() => localStorage.getItem(key), null));
-    if ((current !== null && current !== this.#known) || currentChanges !== this.#knownChanges) {
+    const current = attempt(() => localStorage.getItem(SAVE), null);
+    const changes = attempt(() => localStorage.getItem(CHANGES), null);
+    if ((current !== null && current !== this.#known) || changes !== this.#knownChanges) {
       throw new Failure("elsewhere");
     }
     return attempt(() => {
