@@ -23,14 +23,15 @@ CataloguePages::CataloguePages(Node& column, const Services& services,
 }
 
 void CataloguePages::AddCell(int place) {
-  auto& frame = grid_.Column(Cat("Monster", place), 2).Pad(10);
+  auto& frame = grid_.Column(Cat("Monster", place), 2).Pad(8);
   auto& picture = frame.Stack().Grow();
   auto& icon = picture.Image("Icon");
   auto& lock = picture.Image("Lock", "Icon/lock").Size(48).Tint(theme::Dim);
+  auto& id = picture.Label("ID", theme::Caption).OneLine().Anchor(Align::End, Align::Start);
   auto& caption = frame.Row("", theme::Tight).Justify(Align::Centre);
   auto& element = caption.Image("").Size(30);
-  O_SortireMonsterIcon[place] = {&frame, &icon, &element, &lock,
-                                 &caption.Label("ID", theme::Small).OneLine()};
+  O_SortireMonsterIcon[place] = {
+      &frame, &icon, &element, &lock, &caption.Label("Name", theme::Small.Centred()), &id};
 }
 
 // The dots are too small to tell apart under a finger, so together they open a list of the pages.
@@ -72,7 +73,11 @@ void CataloguePages::ShowCell(const Cell& cell, int kind) {
   cell.icon->Show(exists).Tint(unlocked ? White : Shadow);
   cell.element->Show(unlocked);
   cell.lock->Show(exists && !unlocked);
-  cell.T_ID->SetText(Cat("ID ", kind)).SetColor(unlocked ? theme::Ink : theme::Dim).Show(exists);
+  // A kind not yet summoned keeps its name to itself.
+  cell.name->SetText(unlocked ? DB::MonsterName[kind] : "？？？")
+      .SetColor(unlocked ? theme::Ink : theme::Dim)
+      .Show(exists);
+  cell.T_ID->SetText(Cat("ID ", kind)).Show(exists);
   if (!exists) return;
   cell.icon->SetSprite(sprites::MonsterSortIcon(kind));
   cell.element->SetSprite(sprites::ElementIcon(DB::MonsterElement[kind]));

@@ -23,7 +23,7 @@ class CataloguePages {
     Node* frame;
     Image *icon, *element;
     Node* lock;
-    Label* T_ID;
+    Label *name, *T_ID;
   };
 
   void AddCell(int place);

@@ -1,5 +1,7 @@
 #include "monsters/monster_short_icon.h"
 
+#include "catalogue/db.h"
+
 namespace happo {
 namespace {
 
@@ -12,7 +14,9 @@ constexpr ButtonStyle Inset{Flat(theme::Surface, theme::Corner - Rim), theme::Ca
 MonsterShortIcon::MonsterShortIcon(Node& parent, std::string name, std::function<void()> on_tap)
     : card_(parent.Column(std::move(name)).Box(theme::Card).Pad(Rim).OnTap(std::move(on_tap))),
       picture_(card_, MonsterPicture::Size::Icon),
-      caption_(card_.Label("Level", theme::Small.Centred()).Pad(0, theme::Tight).Hide()),
+      // The longest names take two lines in a list of four columns.
+      name_(card_.Label("Name", theme::Small.Centred()).Pad(2, 6).Hide()),
+      caption_(card_.Label("Level", theme::Caption.In(theme::Gold).Centred()).Pad(0, 2).Hide()),
       HPSlider(card_.Stack().Pad({0, 12, 10, 12}).Hide().Bar("HP", theme::Health).Height(12)),
       buttons_(card_.Row().Hide()),
       chosen_(picture_.node().Stack("Chosen").Float().Box(theme::Cover).Hide()) {
@@ -29,6 +33,7 @@ Button& MonsterShortIcon::AddButton(std::string name, std::string_view icon,
 
 void MonsterShortIcon::ShowKind(int kind, std::string_view caption) {
   picture_.Show(kind);
+  name_.SetText(kind == EmptyMarker ? "" : DB::MonsterName[kind]).Show(kind != EmptyMarker);
   caption_.SetText(caption).Show(!caption.empty());
   HPSlider.parent()->Hide();
 }

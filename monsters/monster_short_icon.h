@@ -1,4 +1,4 @@
-// A monster in a list: its picture, over its level and an HP bar.
+// A monster in a list: its picture, over its name, its level and an HP bar.
 #pragma once
 
 #include "monsters/monster_picture.h"
@@ -14,7 +14,7 @@ class MonsterShortIcon {
   // A small button under the icon. There is room for two.
   Button& AddButton(std::string name, std::string_view icon, std::function<void()> on_tap);
 
-  // The picture without an HP bar; EmptyMarker is the empty tile.
+  // The picture and name without an HP bar; EmptyMarker is the empty tile.
   void ShowKind(int kind, std::string_view caption = "");
   void IsntatnUserMonsterData(const RosterData& roster, int slot);
   // The level without the HP bar.
@@ -31,6 +31,7 @@ class MonsterShortIcon {
  private:
   Node& card_;
   MonsterPicture picture_;
+  Label& name_;
   Label& caption_;
   Bar& HPSlider;
   Node& buttons_;
