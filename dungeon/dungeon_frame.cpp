@@ -41,8 +41,14 @@ Node& DungeonFrame::AddScreen(DungeonScreen screen, std::string name) {
 
 Node& DungeonFrame::AddScreen(DungeonScreen screen, std::string name, std::string_view title) {
   Node& column = AddScreen(screen, std::move(name));
-  AddHeading(column, title, [this] { BackButton(); });
+  AddHeading(column, title);
+  SetBack(screen, [this] { BackButton(); });
   return column;
+}
+
+void DungeonFrame::SetBack(DungeonScreen screen, std::function<void()> on_back) {
+  backs_[screen] = std::move(on_back);
+  if (screen == current_) TopUI.SetBack(backs_[screen]);
 }
 
 void DungeonFrame::CallScreen(DungeonScreen screen) {
@@ -55,6 +61,8 @@ void DungeonFrame::CallScreen(DungeonScreen screen) {
     }
   }
   TopUI.node().Show(!IsAfterTheRun(current_));
+  const auto back = backs_.find(current_);
+  TopUI.SetBack(back == backs_.end() ? nullptr : back->second);
   status_.node().Show(IsInRoom(current_));
   DungeonUI();
 }

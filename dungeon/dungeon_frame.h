@@ -22,8 +22,10 @@ class DungeonFrame {
 
   // A hidden column under the bars.
   Node& AddScreen(DungeonScreen screen, std::string name);
-  // The same, with a heading whose button goes back.
+  // The same, with a heading, and a way back to the map.
   Node& AddScreen(DungeonScreen screen, std::string name, std::string_view title);
+  // The top bar's back button leads there while `screen` is shown.
+  void SetBack(DungeonScreen screen, std::function<void()> on_back);
 
   void CallScreen(DungeonScreen screen);
   void BackButton() { CallScreen(DungeonScreen::Map); }
@@ -62,6 +64,7 @@ class DungeonFrame {
   MessagePopUp messages_;
   AdPanel ad_;
   std::map<DungeonScreen, Node*> O_Screens;
+  std::map<DungeonScreen, std::function<void()>> backs_;
   DungeonScreen current_ = DungeonScreen::Map;
 };
 

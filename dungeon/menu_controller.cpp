@@ -47,6 +47,8 @@ MonsterMenu::Screens MenuController::MonsterScreens() {
 
 MonsterMenuHooks MenuController::MonsterHooks() {
   return {.CallScreen = [this](DungeonScreen screen) { frame_.CallScreen(screen); },
+          .SetBack = [this](DungeonScreen screen,
+                            std::function<void()> on_back) { frame_.SetBack(screen, on_back); },
           .Checking_Screen = [this] { return frame_.Checking_Screen(); },
           .Checking_EnemyFlag = [this] { return frame_.Checking_EnemyFlag; },
           .MassagePopUp = [this](Message message) { frame_.MassagePopUp(message); },

@@ -22,7 +22,7 @@ PartyScreen::PartyScreen(DungeonFrame& frame, const MonsterGrid::OnIcon& on_info
       userData_(frame.services().userData),
       on_start_(std::move(on_start)),
       screen_(frame.AddScreen(DungeonScreen::Party, "Sortie")),
-      title_(AddHeading(screen_, "", [&frame] { frame.BackButton(); })),
+      title_(AddHeading(screen_, "")),
       party_(screen_.Row("Party", theme::Tight).Box(theme::Pane).Pad(theme::Tight, theme::Gap)),
       hint_(screen_.Label("Hint", theme::Small.Centred())),
       O_SortireMonsterList(
@@ -30,6 +30,7 @@ PartyScreen::PartyScreen(DungeonFrame& frame, const MonsterGrid::OnIcon& on_info
       start_(screen_.Button("Start", "戦闘開始", theme::Primary, [this] { SortireStart(); })),
       tactics_(frame.services()) {
   start_.SetIcon("Icon/swords", 60).Height(theme::MainHeight);
+  frame.SetBack(DungeonScreen::Party, [&frame] { frame.BackButton(); });
   for (int place = 0; place < PartySize; ++place) AddPlace(place);
 }
 

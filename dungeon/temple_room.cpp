@@ -12,10 +12,11 @@ TempleRoom::TempleRoom(DungeonFrame& frame, const MonsterGrid::OnIcon& on_info)
     : frame_(frame),
       userData_(frame.services().userData),
       screen_(frame.AddScreen(DungeonScreen::Temple, "Temple")),
-      T_EXTRAItemText(AddHeading(screen_, "", [this] { Back(); }).SetStyle(theme::Body)),
+      T_EXTRAItemText(AddHeading(screen_, "").SetStyle(theme::Body)),
       O_EXTRAItems(screen_.ScrollList("Offers", theme::Gap)),
       O_RankUpMonsterList(
           screen_, "Monsters", RosterSlots, [this](int slot) { RankUpMonster(slot); }, on_info) {
+  frame.SetBack(DungeonScreen::Temple, [this] { Back(); });
   O_EXTRAItems.Add<RoomEmblem>("", RoomKind::Temple);
   for (int offer = 0; offer < OffersPerRoom; ++offer) {
     O_ChestEXTRAItemPanel.emplace_back(O_EXTRAItems, Cat(offer),

@@ -6,10 +6,8 @@ Node& AddScreen(Node& parent, std::string name) {
   return parent.Column(std::move(name), theme::Gap).SafeArea().Pad(theme::Margin);
 }
 
-Label& AddHeading(Node& column, std::string_view title, std::function<void()> on_back) {
-  auto& row = column.Row("", theme::Margin);
-  row.Button("Back", "", theme::Secondary, std::move(on_back)).SetIcon("Icon/back");
-  return row.Label("Title", theme::Title, title).OneLine().Grow();
+Label& AddHeading(Node& column, std::string_view title) {
+  return column.Label("Title", theme::Title, title).OneLine().Pad(theme::Tight, 0);
 }
 
 Button& AddMainButton(Node& column, std::string name, std::string_view text,

@@ -8,8 +8,9 @@ namespace happo {
 // A whole screen: a column inside the safe area and the margins.
 Node& AddScreen(Node& parent, std::string name);
 
-// A screen's heading, after a button named "Back". Returns the title.
-Label& AddHeading(Node& column, std::string_view title, std::function<void()> on_back);
+// A screen's heading. Its way back is not here but in the top bar (`TopBar::SetBack`), so that
+// it is in one place on every screen.
+Label& AddHeading(Node& column, std::string_view title);
 
 // A screen's main action.
 Button& AddMainButton(Node& column, std::string name, std::string_view text,

@@ -24,7 +24,10 @@ FusionRoom::FusionRoom(Node& fusion_screen, Node& pick_screen, const Services& s
       reveals_(std::move(reveals)),
       screen_(fusion_screen, ScreenButtons(info)),
       picker_(pick_screen, PickerButtons(info)),
-      clearing_(fusion_screen.scheduler()) {}
+      clearing_(fusion_screen.scheduler()) {
+  hooks_.SetBack(DungeonScreen::Fusion, [this] { hooks_.CallScreen(DungeonScreen::Map); });
+  hooks_.SetBack(DungeonScreen::ParentChoice, [this] { Opne(); });
+}
 
 FusionScreen::Buttons FusionRoom::ScreenButtons(RunMonsterInfo& info) {
   // A card can outlast its parent by a moment; it then opens nothing.
@@ -35,8 +38,7 @@ FusionScreen::Buttons FusionRoom::ScreenButtons(RunMonsterInfo& info) {
       }
     };
   };
-  return {.back = [this] { hooks_.CallScreen(DungeonScreen::Map); },
-          .predict = [this] { OpnePredict(); },
+  return {.predict = [this] { OpnePredict(); },
           .start = [this] { FormulationStart(); },
           .choose = [this](int parent) { OpnePickList(parent); },
           .info = on_parent(&RunMonsterInfo::OpneInfo),
@@ -47,8 +49,7 @@ FusionScreen::Buttons FusionRoom::ScreenButtons(RunMonsterInfo& info) {
 }
 
 ParentPicker::Buttons FusionRoom::PickerButtons(RunMonsterInfo& info) {
-  return {.back = [this] { Opne(); },
-          .pick = [this](int slot) { FormulationSet(slot); },
+  return {.pick = [this](int slot) { FormulationSet(slot); },
           .info = [&info](int slot) { info.OpneInfo(slot); },
           .dna = [&info](int slot) { info.OpneDNAShortCut(slot); }};
 }

@@ -35,8 +35,7 @@ FusionScreen::Place::Place(Node& row, int parent, const Buttons& buttons)
       &column.Button("Locked", "ロック中", theme::Selected, buttons.unlock).SetIcon("Icon/lock");
 }
 
-FusionScreen::FusionScreen(Node& screen, const Buttons& buttons)
-    : title_(AddHeading(screen, "", buttons.back)) {
+FusionScreen::FusionScreen(Node& screen, const Buttons& buttons) : title_(AddHeading(screen, "")) {
   auto& body = screen.ScrollList("", theme::Gap);
   body.Image("", "Reveal/seal").Grow().Tint(theme::Gold.Faded(0.45f));
   auto& parents = body.Row("", theme::Gap);

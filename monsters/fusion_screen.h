@@ -12,7 +12,7 @@ namespace happo {
 class FusionScreen {
  public:
   struct Buttons {
-    std::function<void()> back, predict, start;
+    std::function<void()> predict, start;
     std::function<void(int parent)> choose, info, dna, lock;
     std::function<void()> unlock;
     std::function<void(int step)> switch_skill;

@@ -10,14 +10,14 @@ MonsterMenu::MonsterMenu(Screens screens, const Services& services, MonsterMenuH
       setting_(services.setting),
       hooks_(std::move(hooks)),
       info_(services, hooks_, [this] { Discarded(); }),
-      roster_(
-          screens.roster, [this] { hooks_.CallScreen(DungeonScreen::Map); },
-          [this](int slot) { OpneInfo(slot); }),
+      roster_(screens.roster, [this](int slot) { OpneInfo(slot); }),
       crystals_(services, [this](int slot) { crystal_view_.OpneCrystalInfo(slot); }),
       crystal_view_(services, [this] { crystals_.Refresh(); }),
       fusion_(screens.fusion, screens.parent_choice, services, hooks_, info_, crystal_view_,
               {.child = [this] { RevealChild(); }, .crystal = [this] { RevealCrystal(); }}),
-      reveal_(services) {}
+      reveal_(services) {
+  hooks_.SetBack(DungeonScreen::Roster, [this] { hooks_.CallScreen(DungeonScreen::Map); });
+}
 
 void MonsterMenu::OpneForm() {
   hooks_.CallScreen(DungeonScreen::Roster);

@@ -27,6 +27,8 @@ enum class DungeonScreen {
 
 struct MonsterMenuHooks {
   std::function<void(DungeonScreen)> CallScreen;
+  // Where the top bar's back button leads from a screen.
+  std::function<void(DungeonScreen, std::function<void()>)> SetBack;
   std::function<DungeonScreen()> Checking_Screen;
   std::function<bool()> Checking_EnemyFlag;  // a recruit offer is open
   std::function<void(Message)> MassagePopUp;

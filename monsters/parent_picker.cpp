@@ -5,16 +5,15 @@
 namespace happo {
 namespace {
 
-Node& Headed(Node& screen, std::function<void()> on_back) {
-  AddHeading(screen, "モンスターを選ぶ", std::move(on_back));
+Node& Headed(Node& screen) {
+  AddHeading(screen, "モンスターを選ぶ");
   return screen;
 }
 
 }  // namespace
 
 ParentPicker::ParentPicker(Node& screen, const Buttons& buttons)
-    : O_FormulationMonsterFlame(Headed(screen, buttons.back), "List", RosterSlots, buttons.pick,
-                                buttons.info) {
+    : O_FormulationMonsterFlame(Headed(screen), "List", RosterSlots, buttons.pick, buttons.info) {
   for (int slot = 0; slot < RosterSlots; ++slot) {
     O_FormulationMonsterFlame[slot].AddButton("DNA", "Icon/dna",
                                               [dna = buttons.dna, slot] { dna(slot); });

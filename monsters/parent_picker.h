@@ -8,7 +8,6 @@ namespace happo {
 class ParentPicker {
  public:
   struct Buttons {
-    std::function<void()> back;
     MonsterGrid::OnIcon pick, info, dna;  // by roster slot
   };
 

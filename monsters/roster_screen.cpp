@@ -4,9 +4,8 @@
 
 namespace happo {
 
-RosterScreen::RosterScreen(Node& screen, std::function<void()> on_back,
-                           const MonsterGrid::OnIcon& on_monster)
-    : T_MonsterCount(AddHeading(screen, "", std::move(on_back))),
+RosterScreen::RosterScreen(Node& screen, const MonsterGrid::OnIcon& on_monster)
+    : T_MonsterCount(AddHeading(screen, "")),
       O_MonsterFlame(screen, "List", RosterSlots, on_monster) {}
 
 void RosterScreen::Show(const RosterData& roster) {

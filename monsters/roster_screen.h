@@ -7,7 +7,7 @@ namespace happo {
 
 class RosterScreen {
  public:
-  RosterScreen(Node& screen, std::function<void()> on_back, const MonsterGrid::OnIcon& on_monster);
+  RosterScreen(Node& screen, const MonsterGrid::OnIcon& on_monster);
 
   void Show(const RosterData& roster);
 

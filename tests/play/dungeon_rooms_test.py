@@ -20,7 +20,7 @@ class DungeonRoomsTest(PlayTest):
         player.tap("Party/0/Monster", "Sortie/Start")
         self.assert_message(player, "3体セットされていません")
         self.assertFalse(player.sees("Tactic"))
-        player.tap("Sortie/Back")
+        player.tap("TopBar/Back")
         self.assertTrue(player.can_tap("Menu/GiveUp"))
         self.assertEqual(player.get("Dungeon_Position"), START)
 
@@ -84,7 +84,7 @@ class DungeonRoomsTest(PlayTest):
         player.tap("Stamina/Meat", "UseItem/No", "Menu/Items", "List/0/Action", "UseItem/Yes")
         self.assert_message(player, "STAMINAが最大値まで回復しました")
         self.assertEqual(player.text("List/0/Count"), "所持 : 0")
-        player.tap("ItemList/Back", "Stamina/Meat")
+        player.tap("TopBar/Back", "Stamina/Meat")
         self.assert_message(player, "コンガリニクが足りません")
 
         player.tap("Menu/Monsters", "List/Slot1", "Heal", "UseItem/Yes", "Message", "Heal")
@@ -109,7 +109,7 @@ class DungeonRoomsTest(PlayTest):
         save = run(here=BOSS) | roster(15) | recruits(40, 227, 131) | {"Dungeon_CanMoveFlag": 99}
         player = self.player(save).enter()
         self.assertFalse(player.sees("Recruit"))
-        player.tap("Recruits/Monsters", "List/Slot0", "Discard", "DiscardCheck/Yes", "Message", "Roster/Back")
+        player.tap("Recruits/Monsters", "List/Slot0", "Discard", "DiscardCheck/Yes", "Message", "TopBar/Back")
         player.tap("0/Recruit", "RecruitCheck/No", "1/Recruit", "RecruitCheck/Yes")
         self.assertEqual(player.text("FloorInfo/Floor"), "2F")
         self.assertEqual([player.get(key) for key in ("UM_id_14", "UM_level_14", "Dungeon_ResultFlag")],
@@ -119,7 +119,7 @@ class DungeonRoomsTest(PlayTest):
         player = self.player(run(here=BATTLE) | {"UnlockTacticsFlag": 3, "UnlockTactincs_7": 1}).enter()
         player.tap("Rooms/Here", "Party/2/Tactic", "Tactic7/Set")
         self.assertNotEqual(player.text("Party/2/Tactic"), player.text("Party/1/Tactic"))
-        player.tap("Sortie/Back")
+        player.tap("TopBar/Back")
         self.assertTrue(player.sees("Map"))
         player.restart()
         self.assertEqual([player.get(f"AutoBattleSetting_{place}") for place in range(3)], [0, 0, 7])

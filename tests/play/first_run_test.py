@@ -171,7 +171,7 @@ class FirstRunTest(PlayTest):
                     pupil.win_and_recruit()
                     go(player, "E")
                     pupil.listen()
-                    player.tap("Chest/Back")
+                    player.tap("TopBar/Back")
                     give_up(player)
                 if ending == "given up and resumed":
                     player.restart()
