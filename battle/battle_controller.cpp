@@ -91,8 +91,10 @@ Routine BattleController::BattleStartEffectBar(Banner::Kind banner) {
 }
 
 Routine BattleController::DungeonStart() {
+  tutorial_.StepAside(true);
   co_await BattleStartEffectBar(InBossRoom() ? Banner::Kind::BossEffect
                                              : Banner::Kind::StartEffect);
+  tutorial_.StepAside(false);
   if (userData_.IsTimedRun()) {
     screen_.round_bar().StartTimer([this] {
       userData_.TickRunClock();

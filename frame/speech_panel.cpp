@@ -3,12 +3,14 @@
 #include "frame/novel.h"
 #include "frame/panel.h"
 #include "frame/sound.h"
+#include "platform/stage.h"
 
 namespace happo {
 namespace {
 
 constexpr float FigureSize = 224;
 constexpr float BubbleHeight = 184;  // three lines, so that it keeps its size
+constexpr float Overhang = 48;       // of the figure and the name plate over the bubble's top
 constexpr BoxStyle Bubble =
     theme::Card.Filled(theme::Raised, theme::Surface).Rimmed(theme::Gold, 3);
 constexpr BoxStyle NamePlate = theme::Primary.box.Rounded(26);
@@ -44,10 +46,20 @@ void SpeechPanel::Open(const Speaker& speaker, Align place) {
   figure_->SetSprite(speaker.sprite);
   name_->SetText(speaker.name);
   usual_place_ = place;
-  if (root_.shown()) return;
+  if (std::exchange(open_, true)) return;
   PointAt(nullptr);
-  root_.Show();
+  root_.Show(!aside_);
   EaseIn(speech_.Hide());
+}
+
+void SpeechPanel::Close() {
+  open_ = false;
+  root_.Hide();
+}
+
+void SpeechPanel::StepAside(bool aside) {
+  aside_ = aside;
+  root_.Show(open_ && !aside_);
 }
 
 void SpeechPanel::Type(std::string_view line) {
@@ -62,10 +74,17 @@ void SpeechPanel::Say(std::string_view line) {
 
 void SpeechPanel::PointAt(const Rings* rings) {
   spotlight_.Spare(rings);
-  Align place = usual_place_;
   const std::optional<Rect> lit = rings ? rings->Span() : std::nullopt;
-  if (lit && place != Align::Centre) place = lit->centre().y < 0 ? Align::Start : Align::End;
-  speech_.Anchor(Align::Fill, place).Pad(Clearance(place));
+  if (!lit || usual_place_ == Align::Centre) return Place(usual_place_, Clearance(usual_place_));
+  if (lit->centre().y < 0) return Place(Align::Start, Clearance(Align::Start));
+  if (usual_place_ == Align::End) return Place(Align::End, Clearance(Align::End));
+  // A speech kept from the foot, where a list's last offer is, stands just under what it points at.
+  const float top = stage_.frame().top() - theme::Margin - stage_.stage().canvas().unsafe.top;
+  Place(Align::Start, {.top = std::max(top - lit->y + Overhang, Clearance(Align::Start).top)});
+}
+
+void SpeechPanel::Place(Align place, Insets clearance) {
+  speech_.Anchor(Align::Fill, place).Pad(clearance);
 }
 
 }  // namespace happo

@@ -16,9 +16,12 @@ class SpeechPanel {
   SpeechPanel(const Services& services, std::string name, std::function<void()> on_tap);
 
   // `place` is where the speech stands from top to bottom while it points at nothing.
-  // In the centre it stays put.
+  // In the centre it stays put; at the top it keeps from the foot even when it points high.
   void Open(const Speaker& speaker, Align place = Align::End);
-  void Close() { root_.Hide(); }
+  void Close();
+  // While the screen shows something that must be seen whole, the speech waits out of sight and
+  // lets taps through.
+  void StepAside(bool aside);
 
   // Both play the message sound.
   void Type(std::string_view line);
@@ -33,6 +36,8 @@ class SpeechPanel {
   Node& stage() const { return stage_; }
 
  private:
+  void Place(Align place, Insets clearance);
+
   SE& se_;
   Node& root_;
   Spotlight& spotlight_;
@@ -43,6 +48,7 @@ class SpeechPanel {
   Label* name_;
   Label* line_;
   Align usual_place_ = Align::End;
+  bool open_ = false, aside_ = false;
   Routines typing_;
 };
 

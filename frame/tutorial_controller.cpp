@@ -94,11 +94,13 @@ TutorialController::TutorialController(const Services& services, TutorialHooks h
       O_Tutorial_Panel(services, "Tutorial", [this] { NextTutorial(); }),
       O_Tutorial2Panel(services, "Guide", [this] { Tutorial2(); }),
       prologue_(O_Tutorial_Panel.scenery().Stack("Prologue").Box(theme::Sky).Hide()),
-      O_SkipButton(O_Tutorial_Panel.stage().Button("Skip", "チュートリアルを\nスキップ",
-                                                   theme::Secondary, [this] { Tutorial_SKIP(); })) {
+      O_SkipButton(O_Tutorial_Panel.stage().Button("Skip", "", theme::Secondary,
+                                                   [this] { Tutorial_SKIP(); })) {
   prologue_.Image("", "Backdrop/title").Cover();
   vision_ = &prologue_.Stack().Pad({.bottom = 280}).Image("Vision");
-  O_SkipButton.Width(248).caption().SetStyle(theme::Small.Centred());
+  // Over the options of the top bar and of a battle's round bar, which the speech holds closed: so
+  // it covers no counter, and it is where the base has its own skip.
+  O_SkipButton.SetIcon("Icon/fast", 56).Size(112, theme::TapSize).Anchor(Align::End, Align::Start);
 }
 
 void TutorialController::NextTutorial() {
@@ -122,8 +124,6 @@ void TutorialController::MoveOnFrom(Lesson lesson) {
 void TutorialController::NextLessonLine() {
   const TextTable& lines = DB::Tutorial_Line[Code(TutorialStep)];
   if (TutorialFlag >= lines.size()) return EndLesson();
-  // In a battle the right corner shows the order of action.
-  O_SkipButton.Anchor(IsInBattle(TutorialStep) ? Align::Start : Align::End, Align::Start);
   O_Tutorial_Panel.Open(Goddess, PlaceOf(TutorialStep));
   O_Tutorial_Panel.Type(lines[TutorialFlag]);
   ActOnLine(TutorialFlag++);

@@ -72,6 +72,8 @@ class TutorialController : public TutorialProgress {
   void TacticsTutorial02() { OpenTalk(DB::AutoSetting_Tutorial_02); }
 
   void Tutorial_SKIP();
+  // Keeps the speech out of sight while the screen shows what must be seen whole, a banner.
+  void StepAside(bool aside) { O_Tutorial_Panel.StepAside(aside); }
   // However the tutorial ends, this is its end: its mission waits to pay its reward, once.
   void Graduate();
 

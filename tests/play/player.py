@@ -22,6 +22,11 @@ from pathlib import Path
 BUILD = Path(os.environ.get("HAPPO_BUILD", Path(__file__).resolve().parents[2] / "build"))
 SIZES = ("900x1400", "900x1600", "900x2000", "1536x2048")
 NAMELESS = re.compile(r"/_(#\d+)?$")
+# What a speech may never lie over: a counter, a banner, and an offer to choose from, unless a
+# highlight leaves the offers in the dark while it points elsewhere.
+COUNTERS = re.compile(r"(^|/)(Dia/Amount|Round|Timer|Banner/Title)$")
+OFFERS = re.compile(r"/Offers/\d+$")
+SPEECHES = ("Tutorial", "Guide")
 SMALLEST_TEXT = 26
 SMALLEST_TARGET = 96
 SETTLE_SECONDS = 0.5  # enough for a pop-up to open and a text to be typed out
@@ -93,6 +98,12 @@ class Screen:
                       if overlap(ring["rect"], speech["rect"])]
         flaws += [f"{w['path']}: float noise in {w['text']!r}" for w in self.widgets
                   if FLOAT_NOISE.search(w.get("text") or "")]
+        lit = bool(self.all("Highlight"))
+        shown = [w for w in self.widgets
+                 if COUNTERS.search(w["path"]) or not lit and OFFERS.search(w["path"])]
+        for part in self.speech_parts():
+            flaws += [f"{w['path']}: under {part['path']}" for w in shown
+                      if overlap(w["rect"], part["rect"])]
         return flaws + self.battle_flaws()
 
     def log_rows(self):
@@ -115,6 +126,13 @@ class Screen:
         if len(rows) >= LEAST_LOG_ROWS and self.log_rows() < LEAST_LOG_ROWS:
             flaws.append(f"Battle/Log: {self.log_rows()} rows to be read")
         return flaws
+
+    def speech_parts(self):
+        """What a speech lays over the screen: its figure, its words, its buttons. The prologue's
+        backdrop hides the whole screen on purpose."""
+        return [w for w in self.widgets if w["path"].split("/")[0] in SPEECHES
+                and (w.get("tappable") or w.get("text") or w.get("sprite"))
+                and w["path"] not in SPEECHES and "/Prologue" not in w["path"]]
 
     def __str__(self):
         lines = [f"scene {self.scene} (* can be tapped)"]
