@@ -31,6 +31,8 @@ PartyScreen::PartyScreen(DungeonFrame& frame, const MonsterGrid::OnIcon& on_info
       tactics_(frame.services()) {
   start_.SetIcon("Icon/swords", 60).Height(theme::MainHeight);
   frame.SetBack(DungeonScreen::Party, [&frame] { frame.BackButton(); });
+  // The roster fills what the party leaves, in a tray, so that a short roster leaves no bare half.
+  O_SortireMonsterList.list().Grow().Box(theme::Well).Pad(theme::Tight);
   for (int place = 0; place < PartySize; ++place) AddPlace(place);
 }
 
