@@ -16,6 +16,8 @@ BattleResult::BattleResult(DungeonFrame& frame, TutorialController& tutorial, Mo
       O_SolicitationCheck(frame.services(), "RecruitCheck", "仲間にする") {
   Node& screen = frame.AddScreen(DungeonScreen::BattleResult, "Recruits");
   auto& offer = screen.Column("", theme::Margin).Grow().Justify(Align::Centre);
+  // Takes what a tall screen leaves over the cards, and nothing on a short one.
+  offer.Image("", "Icon/sparkles").Tint(theme::Gold).Grow().Pad(theme::Margin);
   offer.Label("Title", theme::Title.In(theme::Gold).Centred(), "仲間になりたがっている！");
   offer.Label("Hint", theme::Body.Centred(), "迎えられるのは1体だけです");
 
