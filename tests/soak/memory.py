@@ -12,7 +12,7 @@ BYTES_A_ROUND, BYTES_OF_NOISE = 200, 30_000
 
 # What gets a party through whatever a room has put before it, most pressing first.
 WAYS_ON = ("Message", "ClearPanel/Close", "FloorInfo/Close", "Event/No", "Event/Close", "Detail/Close",
-           "Note/Close", "Notes/0", "Recruits/Skip", "Offers/0/Action", "Fusion/Back", "Sortie/Start")
+           "Note/Close", "Notes/0", "Recruits/Skip", "Offers/0/Action", "Sortie/Start", "TopBar/Back")
 
 
 def assert_flat(readings, what, tally):
