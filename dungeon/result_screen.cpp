@@ -31,8 +31,9 @@ ResultScreen::ResultScreen(DungeonFrame& frame, const Taps& taps)
       run_(frame.services().userData),
       telling_(frame.services().pop_ups.scheduler()) {
   Node& screen = frame.AddScreen(DungeonScreen::RunResult, "Result");
+  // The emblem takes what the counts leave: large on a tall screen, smaller on a short one.
   auto& banner = screen.Column("", theme::Gap).Grow().Justify(Align::Centre);
-  emblem_ = &banner.Image("Emblem").Size(150);
+  emblem_ = &banner.Image("Emblem").Grow().Pad(theme::Margin);
   T_ResultTitle_Text = &banner.Label("Title", theme::Title);
 
   Node& counts = AddPane(screen);
