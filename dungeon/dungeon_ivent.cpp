@@ -37,7 +37,19 @@ void DungeonIvent::CallIvent() {
     tutorial_.TacticsTutorial01();
     return;
   }
-  encounter_ = &DrawEncounter(frame_.services().random);
+  // Saved as it is drawn, so that a kill before the answer asks the same again.
+  userData.IventNumber = DrawEncounter(frame_.services().random);
+  userData.Dungeon_SAVE();
+  Ask(userData.IventNumber);
+}
+
+void DungeonIvent::ResumeIvent() {
+  const UserData& userData = frame_.services().userData;
+  if (userData.IventNumber != EmptyMarker) Ask(userData.IventNumber);
+}
+
+void DungeonIvent::Ask(int number) {
+  encounter_ = &EncounterOf(number);
   picture_->SetSprite(encounter_->picture);
   Tell(encounter_->narration, true);
   typing_.Start(Novel(std::string(encounter_->words), *T_Info2));
@@ -46,11 +58,18 @@ void DungeonIvent::CallIvent() {
 
 void DungeonIvent::YESIvent() {
   const Services& services = frame_.services();
+  Answered();
   Tell(encounter_->accept(services.userData, services.db, services.random), false);
   frame_.SaveRun();
 }
 
-void DungeonIvent::NOIvent() { Tell(encounter_->declined, false); }
+void DungeonIvent::NOIvent() {
+  Answered();
+  frame_.services().userData.Dungeon_SAVE();
+  Tell(encounter_->declined, false);
+}
+
+void DungeonIvent::Answered() { frame_.services().userData.IventNumber = EmptyMarker; }
 
 void DungeonIvent::Tell(std::string_view text, bool asks) {
   T_Info2->Show(asks && !encounter_->words.empty());

@@ -11,10 +11,14 @@ class DungeonIvent {
   DungeonIvent(DungeonFrame& frame, TutorialController& tutorial);
 
   void CallIvent();
+  // Asks again the encounter that a closed game left unanswered, if any.
+  void ResumeIvent();
 
  private:
   void YESIvent();
   void NOIvent();
+  void Ask(int number);
+  void Answered();
   void Tell(std::string_view text, bool asks);
 
   DungeonFrame& frame_;

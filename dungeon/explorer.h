@@ -18,6 +18,8 @@ class Explorer {
 
   // `step` is that of the room button: 0 for the party's own. Returns whether the party moved.
   bool RoomButton(int step);
+  // Asks again what the party's room asked when the game was closed.
+  void ResumeRoom() { dungeonIvent.ResumeIvent(); }
 
  private:
   void OpneOwnRoom();

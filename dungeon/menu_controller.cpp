@@ -109,6 +109,7 @@ void MenuController::ResumeRun() {
     recruits_.OpneBattleResult();
   } else if (userData_.Dungeon_CanMoveFlag != MoveState::BossBeaten) {
     frame_.CallScreen(DungeonScreen::Map);
+    explorer_.ResumeRoom();
   } else if (!IsGoalFloor(userData_)) {
     FloorUp();
   } else {

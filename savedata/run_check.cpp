@@ -66,6 +66,7 @@ void MendRun(PlayerState& state) {
   if (!state.CanBeInBattle() || std::ranges::count(state.SortieMonster, EmptyMarker) > 0) {
     state.Dungeon_BattleFlag = false;
   }
+  if (state.CurrentRoom() != RoomKind::Event) state.IventNumber = EmptyMarker;
 }
 
 }  // namespace happo

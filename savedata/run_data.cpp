@@ -23,6 +23,7 @@ constexpr Allowed AnyStarter{
 constexpr Allowed AnyRoom{.max = Code(RoomKind::Alchemy), .fallback = Code(RoomKind::Empty)};
 constexpr Allowed AnyFloor = allowed::UpTo(9999);           // enemy levels still fit an int here
 constexpr Allowed AnySeed{.min = INT_MIN, .max = INT_MAX};  // an unsigned seed's bits
+constexpr Allowed AnyEncounter{.max = EncounterCount - 1, .fallback = EmptyMarker};
 constexpr Allowed AnyStamina = allowed::Around(allowed::Tally.max);  // events lower it without end
 
 }  // namespace
@@ -56,6 +57,7 @@ void RunData::SetFloor(const FloorPlan& plan) {
   FloorElement = plan.element;
   Dungeon_Map = plan.rooms;
   Dungeon_RoomStatus.fill(RoomStatus::Open);
+  IventNumber = EmptyMarker;
 }
 
 void RunData::ContentsKeys(Keys& keys) {
@@ -75,6 +77,7 @@ void RunData::FloorKeys(Keys& keys) {
   keys.Number("Dungeon_ResultFlag", Dungeon_ResultFlag, allowed::Flag);
   keys.Number("Dungeon_BattleFlag", Dungeon_BattleFlag, allowed::Flag);
   keys.Number("Dungeon_BattleSeed", Dungeon_BattleSeed, AnySeed);
+  keys.Number("IventNumber", IventNumber, AnyEncounter);
   keys.Number("FloorElement", FloorElement, allowed::Below(ElementCount));
   keys.Numbers("Dungeon_Map", Dungeon_Map, AnyRoom);
   keys.Numbers("Dungeon_RoomStatus", Dungeon_RoomStatus, allowed::UpTo(RoomStatus::Done));

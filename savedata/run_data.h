@@ -19,6 +19,9 @@ enum class RoomStatus { Open, Done };
 // A starter of this number plus a kept slot stands for that slot's monster.
 inline constexpr int KeptStarter = 1000;
 
+// The encounters that an event room may hold.
+inline constexpr int EncounterCount = 8;
+
 struct RunData {
   DungeonKind Dungeon_Type = DungeonKind::None;
   TimeAttackMode Dungeon_Mode{};
@@ -36,6 +39,9 @@ struct RunData {
   // same dice, until it is.
   bool Dungeon_BattleFlag = false;
   std::uint32_t Dungeon_BattleSeed = 0;
+  // The encounter of the event room that the party stands in, asked and not yet answered; it is
+  // asked again after a kill, so that what was drawn is neither lost nor drawn anew.
+  int IventNumber = EmptyMarker;
   Element FloorElement{};
   FloorMap Dungeon_Map = FloorMap::Filled(RoomKind::Wall);
   Slots<RoomStatus, MapCells> Dungeon_RoomStatus{};

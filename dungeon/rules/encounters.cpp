@@ -153,9 +153,11 @@ constexpr std::array<Encounter, 8> Encounters{{
 
 }  // namespace
 
-const Encounter& DrawEncounter(Random& random) {
-  return Encounters[random.Range(0, static_cast<int>(Encounters.size()))];
-}
+static_assert(Encounters.size() == EncounterCount);
+
+const Encounter& EncounterOf(int number) { return Encounters[number]; }
+
+int DrawEncounter(Random& random) { return random.Range(0, EncounterCount); }
 
 bool MeetsTactician(const PlayerState& state) {
   return state.UnlockTacticsFlag == TacticsStage::Locked && state.UserDia >= TacticianDia &&

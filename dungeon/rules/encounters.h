@@ -20,7 +20,9 @@ struct Encounter {
   bool is_monster() const { return picture.starts_with("MonsterImage/"); }
 };
 
-const Encounter& DrawEncounter(Random& random);
+// An encounter by its number, 0 to EncounterCount - 1, and a fair draw of one.
+const Encounter& EncounterOf(int number);
+int DrawEncounter(Random& random);
 
 // Whether the soldier waits in this event room instead, to introduce the tactics.
 bool MeetsTactician(const PlayerState& state);

@@ -19,7 +19,7 @@ class Encounters : public RunTest {
   std::string Accept(int encounter, std::initializer_list<Draw> draws) {
     dice.Then(encounter, 8);
     for (Draw draw : draws) dice.Then(draw.index, draw.count);
-    return DrawEncounter(dice).accept(state, db, dice);
+    return EncounterOf(DrawEncounter(dice)).accept(state, db, dice);
   }
 };
 

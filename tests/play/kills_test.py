@@ -69,6 +69,19 @@ class KillsTest(PlayTest):
         self.assertEqual(player.text("Allowance"), "継承可能モンスター : 0 体")
         self.assertEqual([player.get("IM_id_4"), player.get("IM_id_3")], [player.get("UM_id_1"), kind])
 
+    def test_an_event_left_unanswered_asks_the_same_again_and_gives_once(self):
+        player = self.player(run(E=EVENT)).enter()
+        player.tap("Rooms/E")
+        asked = player.sprite("Event/Picture"), player.text("Event/Narration")
+        self.killed(player)
+        self.assertTrue(player.can_tap("Event/Yes"), "the question was lost")
+        self.assertEqual((player.sprite("Event/Picture"), player.text("Event/Narration")), asked)
+        player.tap("Event/Yes", wait=0.1)
+        answered = player.store()
+        self.killed(player)
+        self.assertFalse(player.sees("Event/Yes"), "an answered event asks again")
+        self.assertEqual(player.store(), answered)
+
     def test_the_next_floor_is_drawn_once(self):
         # Straight after the boss, or after the recruits that it left on offer.
         for save, taps in ((run(here=BOSS) | {"Dungeon_CanMoveFlag": 99}, []),
