@@ -21,7 +21,7 @@ Game::Game(const Host& host, GameOptions options)
   AddScene<AwakeScene>("Awake");
   AddScene<StartScene>("Start");
   AddScene<DungeonScene>("Dungeon");
-  engine_.LoadScene("Load");
+  engine_.LoadScene("Awake");  // the title is the first scene, so that it shows at once
 }
 
 }  // namespace happo

@@ -1,4 +1,5 @@
-// The first scene, which leads to the title.
+// A scene that fills a bar and leads to the title. The game boots into the title itself, so that
+// it shows at once, and nothing leads here.
 #pragma once
 
 #include "frame/load_controller.h"

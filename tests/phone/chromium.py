@@ -27,6 +27,7 @@ class Chromium:
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
         self.serials = itertools.count(1)
         self.unread = b""
+        self.events = []  # that arrived while an answer was awaited
 
     def __enter__(self):
         return self
@@ -40,7 +41,7 @@ class Chromium:
         message = {"id": serial, "method": method, "params": params, **({"sessionId": tab} if tab else {})}
         self.process.stdin.write(json.dumps(message).encode() + b"\0")
         while (answer := self.receive()).get("id") != serial:
-            pass  # an event
+            self.events.append(answer)
         assert "error" not in answer, f"{method}: {answer['error']}"
         return answer["result"]
 
@@ -59,7 +60,8 @@ class Tab:
         self.browser = browser
         self.target = browser.call("Target.createTarget", url="about:blank")["targetId"]
         self.id = browser.call("Target.attachToTarget", targetId=self.target, flatten=True)["sessionId"]
-        self.call("Page.enable")
+        for domain in "Page", "Log", "Runtime":
+            self.call(f"{domain}.enable")
 
     def call(self, method, **params):
         return self.browser.call(method, self.id, **params)
@@ -68,6 +70,21 @@ class Tab:
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
         assert "exceptionDetails" not in result, result["exceptionDetails"]
         return result["result"].get("value")
+
+    def complaints(self):
+        """The warnings and errors that the page's console has shown since the tab was opened."""
+        said = []
+        for event in self.browser.events:
+            if event.get("sessionId") != self.id:
+                continue
+            params = event.get("params", {})
+            if event["method"] == "Log.entryAdded" and params["entry"]["level"] in ("warning", "error"):
+                said.append(params["entry"]["text"])
+            elif event["method"] == "Runtime.consoleAPICalled" and params["type"] in ("warning", "error", "assert"):
+                said.append(" ".join(str(arg.get("value", arg.get("description"))) for arg in params["args"]))
+            elif event["method"] == "Runtime.exceptionThrown":
+                said.append(params["exceptionDetails"]["text"])
+        return said
 
     def before_each_page(self, source):
         self.call("Page.addScriptToEvaluateOnNewDocument", source=source)

@@ -50,8 +50,16 @@ class PageTest(PhoneTest):
         self.assertAlmostEqual(before - gear_height(), 47 * 900 / WIDTH, delta=1)
         phone.audit("Notched")
 
+        # Sideways, the game waits under a notice to turn the phone, and a touch does not reach it.
         phone.hold(HEIGHT, WIDTH)
-        phone.wait_until(lambda: phone.tab.evaluate(canvas) == [HEIGHT * DENSITY, WIDTH * DENSITY])
+        notice = "document.querySelector('#upright:not([hidden])')?.innerText"
+        phone.wait_until(lambda: phone.tab.evaluate(notice))
+        self.assertIn("縦向き", phone.tab.evaluate(notice))
+        on_top = f"document.elementFromPoint({HEIGHT / 2}, {WIDTH / 2}).closest('#upright') !== null"
+        self.assertTrue(phone.tab.evaluate(on_top))
+
+        phone.hold(WIDTH, HEIGHT)
+        phone.wait_until(lambda: not phone.tab.evaluate(notice))
         phone.tap("Agreement/Agree")
         self.assertEqual(phone.get("Agreement"), 1)
 
@@ -126,6 +134,15 @@ class PageTest(PhoneTest):
         phone = self.phone()
         phone.tab.before_each_page("delete window.WebAssembly")
         self.assertIn("このブラウザでは遊べません", phone.visit(self.service.url))
+
+    def test_an_offline_start_and_the_first_touches_log_nothing(self):
+        phone = self.title()
+        phone.wait_until_kept_for_offline()
+        self.service.stop()
+        phone.tab.call("Network.clearBrowserCache")
+        phone.restart()
+        phone.enter().wait_for_scene("Start")
+        self.assertEqual(phone.tab.complaints(), [])
 
     def test_a_new_build_replaces_the_old_one_offline_too(self):
         web = shutil.copytree(WEB, self.folder() / "web", ignore=shutil.ignore_patterns("*.br", "*.gz"))

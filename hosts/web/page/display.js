@@ -1,10 +1,15 @@
 // Keeps the canvas at the device's own pixels, and runs a frame for each of the screen's.
-// A hidden page gets no frames.
+// A hidden page gets no frames, and nor does a phone held sideways: the game is laid out for one
+// held upright, and is covered with a notice to turn it until it is.
+// A phone on its side, rather than a wide window: a finger, and too little height for the game's text.
+export const SIDEWAYS = "(orientation: landscape) and (max-height: 600px) and (pointer: coarse)";
+
 export class Display {
   #canvas;
   #game;
   #painting;
   #resized = true;
+  #awaited;
 
   constructor(canvas, game, painting) {
     this.#canvas = canvas;
@@ -16,13 +21,24 @@ export class Display {
   }
 
   // While `keyboard` is open the layout stays put, although the keyboard may shrink the page.
-  run(keyboard) {
+  // `isAwaited` is asked of each frame with all its pictures until it says yes, and `onShown` called
+  // once that frame is on the screen.
+  run(keyboard, { isAwaited, onShown }) {
+    this.#awaited = { isAwaited, onShown };
     let last = null;
     document.addEventListener("visibilitychange", () => {
       last = null;
       this.#painting.isStale = true;
     });
+    const sideways = matchMedia(SIDEWAYS);
+    const upright = document.getElementById("upright");
     const onFrame = (now) => {
+      upright.hidden = !sideways.matches;
+      if (sideways.matches) {
+        last = null;
+        requestAnimationFrame(onFrame);
+        return;
+      }
       if (this.#resized && !keyboard.isOpen) this.#resize();
       this.#game.call("Frame", (now - (last ?? now)) / 1000);
       last = now;
@@ -35,7 +51,9 @@ export class Display {
   #paint() {
     this.#game.call("Paint", this.#painting.isStale);
     this.#painting.isStale = false;
-    this.#painting.send();
+    const awaited = this.#painting.isWhole && this.#awaited?.isAwaited() && this.#awaited;
+    if (awaited) this.#awaited = null;
+    this.#painting.send(awaited?.onShown);
   }
 
   #resize() {

@@ -1,6 +1,6 @@
 // Loads the game and binds it to the browser.
 import build from "./build.js";
-import { Display } from "./display.js";
+import { Display, SIDEWAYS } from "./display.js";
 import { download } from "./download.js";
 import { Failure } from "./failure.js";
 import { Game } from "./game.js";
@@ -11,8 +11,6 @@ import { Painting } from "./painting.js";
 import { Save } from "./save.js";
 import { Sound } from "./sound.js";
 import { connectTouch } from "./touch.js";
-
-const GLANCE_MILLISECONDS = 500;
 
 const canvas = document.querySelector("canvas");
 const game = new Game(fail);
@@ -39,25 +37,32 @@ function followVisibility() {
     sound.pause();
   };
   document.addEventListener("visibilitychange", () => (document.hidden ? sleep() : sound.resume()));
+  const sideways = matchMedia(SIDEWAYS);
+  sideways.addEventListener("change", () => (sideways.matches ? sleep() : sound.resume()));
   addEventListener("pagehide", sleep);
 }
 
+// A browser lets sound start only in what it counts as a gesture, which a finger's first touch is not.
 function wakeOnTouch() {
-  for (const type of ["pointerdown", "pointerup", "touchend"]) canvas.addEventListener(type, () => sound.wake());
+  for (const type of ["pointerup", "touchend", "click"]) canvas.addEventListener(type, () => sound.wake());
   canvas.addEventListener("pointerup", Save.askToKeep, { once: true });
 }
 
-async function titleIsUp() {
-  const takesTaps = () => game.isRunning && game.dump().widgets.some((widget) => widget.tappable);
-  do await new Promise((resolve) => setTimeout(resolve, GLANCE_MILLISECONDS));
-  while (!takesTaps());
-  await pages.settled();
+// The first frame that shows the title whole, and takes taps, is the moment that the game is playable.
+let titleIsUp;
+const playable = new Promise((resolve) => (titleIsUp = resolve));
+const showsTheTitle = () => {
+  const { scene, widgets } = game.dump();
+  return scene === "Awake" && widgets.some((widget) => widget.tappable);
+};
+const markPlayable = () => {
   performance.mark("playable");
-}
+  titleIsUp();
+};
 
 // The rest waits for the title. The service worker then finds it all in the browser's cache.
 async function keepForOffline() {
-  await titleIsUp();
+  await playable;
   await pages.prefetch();
   await sound.prefetch();
   // At a new address, a new build's worker is installed now rather than when the browser sees fit.
@@ -67,6 +72,7 @@ async function keepForOffline() {
 
 async function start() {
   if (!window.WebAssembly) throw new Failure("browser");
+  pages.ask(build.pictures.title);
   const [files, save] = await Promise.all([download(build.essentials), Save.claim()]);
   await painting.open(canvas, files["font.woff2"]);
   await game.start(files, { save, network: new Network(), sound, keyboard, painting }, chooseSeed());
@@ -74,7 +80,7 @@ async function start() {
   connectTouch(canvas, game);
   keyboard.connect(game);
   followVisibility();
-  new Display(canvas, game, painting).run(keyboard);
+  new Display(canvas, game, painting).run(keyboard, { isAwaited: showsTheTitle, onShown: markPlayable });
 
   document.getElementById("notice").hidden = true;
   window.happo = game; // for scripts that play

@@ -6,7 +6,7 @@ const RETRY_MILLISECONDS = 5000;
 export class Pages {
   arrivals = []; // [file, blob] of each page that the studio has yet to be given
   #folder;
-  #files;
+  #files; // every page, and of them `title`, what the title shows
   #onArrival;
   #pages = new Map();
 
@@ -23,9 +23,9 @@ export class Pages {
     return page.arrived;
   }
 
-  // Waits for the pages that have been asked for, whether they come or not.
-  settled() {
-    return Promise.all([...this.#pages.values()].map((page) => page.settled));
+  // Asks for pages before they are wanted, such as what the title shows while the code comes in.
+  ask(files) {
+    files.forEach((file) => this.#request(file));
   }
 
   async prefetch() {

@@ -17,11 +17,13 @@ function startWorker(canvas, font) {
 
 export class Painting {
   isStale = true; // the next frame must paint everything, changed or not
+  isWhole = true; // every picture of this frame's strokes has arrived
   #pages;
   #onFailure;
   #post;
   #unfinished = 0;
   #strokes = [];
+  #whenDone = []; // for each order under way, what to call when it is done, or null
 
   constructor(pages, onFailure) {
     this.#pages = pages;
@@ -53,20 +55,27 @@ export class Painting {
 
   addSprite(file, ...values) {
     if (this.#pages.has(file)) this.add("sprite", file, ...values);
+    else this.isWhole = false;
   }
 
-  send() {
+  // `onPainted` is called once the strokes are on the screen.
+  send(onPainted) {
+    this.isWhole = true;
     if (!this.#strokes.length) return;
-    this.#order(["paint", this.#strokes.splice(0), this.#pages.arrivals.splice(0)]);
+    this.#order(["paint", this.#strokes.splice(0), this.#pages.arrivals.splice(0)], [], onPainted);
   }
 
-  #order(order, transfer = []) {
+  #order(order, transfer = [], onDone = null) {
     ++this.#unfinished;
+    this.#whenDone.push(onDone);
     this.#post(order, transfer);
   }
 
   #hear(report) {
-    if (report === "done") --this.#unfinished;
+    if (report === "done") {
+      --this.#unfinished;
+      this.#whenDone.shift()?.();
+    }
     if (report === "wiped") this.isStale = true;
     if (report === "failed") this.#onFailure(new Error("painting failed"));
   }

@@ -2,7 +2,7 @@
 // build fetches only the bundles that changed, and takes over only once it has them all.
 
 const BUNDLES = JSON.parse(`@BUNDLES@`); // the files of each folder
-const PAGE = "@GAME@/index.html";
+const GAME = "@GAME@"; // which keeps a copy of the page and of its manifest
 const PATIENCE_MILLISECONDS = 3000;
 const SCOPE = registration.scope;
 
@@ -24,12 +24,12 @@ async function dropOlderBuilds() {
 
 const kept = (request) => caches.match(request, { ignoreVary: true });
 
-// The newest page if the network answers promptly, and otherwise the one that is kept.
-async function openPage(request) {
+// The newest page (or manifest) if the network answers promptly, and otherwise the one that is kept.
+async function openNewest(request, file) {
   const newest = fetch(request.url, { cache: "no-cache", redirect: "manual" });
   const tooSlow = new Promise((resolve) => setTimeout(resolve, PATIENCE_MILLISECONDS));
   const response = await Promise.race([newest.catch(() => null), tooSlow]);
-  return response?.ok ? response : (await kept(PAGE)) ?? newest;
+  return response?.ok ? response : (await kept(`${GAME}/${file}`)) ?? newest;
 }
 
 addEventListener("install", (event) => event.waitUntil(store()));
@@ -38,8 +38,8 @@ addEventListener("fetch", (event) => {
   const { request } = event;
   if (!request.url.startsWith(SCOPE)) return;
   const path = request.url.slice(SCOPE.length).split(/[?#]/)[0];
-  if (path === "" || path === "index.html") {
-    event.respondWith(openPage(request));
+  if (path === "" || path === "index.html" || path === "manifest.webmanifest") {
+    event.respondWith(openNewest(request, path || "index.html"));
   } else if (path.split("/")[0] in BUNDLES) {
     event.respondWith(kept(request).then((response) => response ?? fetch(request)));
   }
