@@ -1,7 +1,7 @@
 #include "arena/band_gauge.h"
 
 #include "arena/band_look.h"
-#include "platform/numbers.h"
+#include "platform/rules/numbers.h"
 
 namespace happo {
 

@@ -1,7 +1,7 @@
 // How each rating band is shown.
 #pragma once
 
-#include "arena/rating.h"
+#include "arena/rules/rating.h"
 #include "platform/color.h"
 
 namespace happo {

@@ -1,12 +1,12 @@
 #include "arena/client.h"
 
-#include "arena/nickname.h"
-#include "arena/record_keys.h"
-#include "arena/record_rules.h"
-#include "arena/records.h"
+#include "arena/rules/nickname.h"
+#include "arena/rules/record_keys.h"
+#include "arena/rules/record_rules.h"
+#include "arena/rules/records.h"
 #include "platform/engine.h"
+#include "platform/rules/strings.h"
 #include "platform/settings.h"
-#include "platform/strings.h"
 
 namespace happo {
 namespace {

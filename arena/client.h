@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "arena/run_answers.h"
+#include "arena/rules/run_answers.h"
 #include "catalogue/codes.h"
 #include "platform/backend.h"
 

@@ -1,6 +1,6 @@
 #include "arena/profile.h"
 
-#include "arena/rating.h"
+#include "arena/rules/rating.h"
 #include "savedata/user_data.h"
 
 namespace happo {

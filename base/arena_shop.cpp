@@ -1,7 +1,7 @@
 #include "base/arena_shop.h"
 
 #include "catalogue/sprites.h"
-#include "platform/numbers.h"
+#include "platform/rules/numbers.h"
 #include "savedata/arena_data.h"
 
 namespace happo {

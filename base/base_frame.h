@@ -2,7 +2,7 @@
 // and the message pop-up. It shows one screen at a time.
 #pragma once
 
-#include "base/purchases.h"
+#include "base/rules/purchases.h"
 #include "frame/back_ground.h"
 #include "frame/message_pop_up.h"
 #include "frame/top_bar.h"

@@ -1,7 +1,7 @@
 #include "base/catalogue_pages.h"
 
 #include "catalogue/sprites.h"
-#include "platform/numbers.h"
+#include "platform/rules/numbers.h"
 #include "savedata/user_data.h"
 
 namespace happo {

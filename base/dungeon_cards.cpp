@@ -3,10 +3,10 @@
 #include "base/dungeon_looks.h"
 #include "base/dungeon_texts.h"
 #include "base/fittings.h"
-#include "base/run_choice.h"
+#include "base/rules/run_choice.h"
 #include "frame/furniture.h"
 #include "frame/panel.h"
-#include "platform/numbers.h"
+#include "platform/rules/numbers.h"
 #include "savedata/user_data.h"
 
 namespace happo {

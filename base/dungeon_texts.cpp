@@ -1,6 +1,6 @@
 #include "base/dungeon_texts.h"
 
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 #include "savedata/progress_data.h"
 
 namespace happo {

@@ -1,7 +1,7 @@
 // The goddess and her speech bubble. She answers a tap with a line.
 #pragma once
 
-#include "base/goddess_talk.h"
+#include "base/rules/goddess_talk.h"
 #include "frame/services.h"
 #include "platform/widgets.h"
 

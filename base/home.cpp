@@ -1,7 +1,7 @@
 #include "base/home.h"
 
 #include "base/fittings.h"
-#include "base/missions.h"
+#include "base/rules/missions.h"
 #include "frame/furniture.h"
 #include "frame/tutorial_controller.h"
 #include "savedata/user_data.h"

@@ -2,7 +2,7 @@
 
 #include "catalogue/sprites.h"
 #include "frame/furniture.h"
-#include "platform/numbers.h"
+#include "platform/rules/numbers.h"
 #include "savedata/new_run.h"
 #include "savedata/user_data.h"
 

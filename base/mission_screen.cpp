@@ -1,6 +1,6 @@
 #include "base/mission_screen.h"
 
-#include "base/missions.h"
+#include "base/rules/missions.h"
 #include "frame/furniture.h"
 #include "savedata/user_data.h"
 

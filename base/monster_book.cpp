@@ -1,6 +1,6 @@
 #include "base/monster_book.h"
 
-#include "base/summons.h"
+#include "base/rules/summons.h"
 #include "monsters/book_monster_info.h"
 #include "savedata/user_data.h"
 

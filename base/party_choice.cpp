@@ -1,7 +1,7 @@
 #include "base/party_choice.h"
 
 #include "base/fittings.h"
-#include "base/run_choice.h"
+#include "base/rules/run_choice.h"
 #include "catalogue/sprites.h"
 #include "frame/furniture.h"
 #include "frame/sound.h"

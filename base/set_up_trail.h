@@ -1,7 +1,7 @@
 // The line above the steps of a departure: what is chosen so far, what to choose now, a way home.
 #pragma once
 
-#include "base/run_choice.h"
+#include "base/rules/run_choice.h"
 #include "platform/widgets.h"
 
 namespace happo {

@@ -1,6 +1,6 @@
 #include "base/start_controller.h"
 
-#include "base/missions.h"
+#include "base/rules/missions.h"
 #include "savedata/user_data.h"
 
 namespace happo {

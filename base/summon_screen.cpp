@@ -2,7 +2,7 @@
 
 #include "catalogue/sprites.h"
 #include "monsters/book_monster_info.h"
-#include "platform/numbers.h"
+#include "platform/rules/numbers.h"
 #include "platform/tween.h"
 #include "savedata/user_data.h"
 

@@ -3,7 +3,7 @@
 
 #include "base/base_frame.h"
 #include "base/fittings.h"
-#include "base/summons.h"
+#include "base/rules/summons.h"
 #include "frame/pager.h"
 #include "frame/question.h"
 #include "monsters/summon_reveal.h"

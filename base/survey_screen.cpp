@@ -1,6 +1,6 @@
 #include "base/survey_screen.h"
 
-#include "base/missions.h"
+#include "base/rules/missions.h"
 #include "catalogue/sprites.h"
 #include "savedata/user_data.h"
 

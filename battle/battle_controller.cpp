@@ -1,7 +1,7 @@
 #include "battle/battle_controller.h"
 
-#include "battle/dungeon_battle.h"
-#include "battle/rounds.h"
+#include "battle/rules/dungeon_battle.h"
+#include "battle/rules/rounds.h"
 #include "frame/setting.h"
 #include "frame/sound.h"
 #include "frame/tutorial_controller.h"

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "battle/command_input.h"
-#include "battle/crystals.h"
-#include "battle/screen/battle_screen.h"
-#include "battle/setup.h"
+#include "battle/battle_screen.h"
+#include "battle/rules/command_input.h"
+#include "battle/rules/crystals.h"
+#include "battle/rules/setup.h"
 
 namespace happo {
 

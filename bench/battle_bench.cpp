@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "battle/rounds.h"
+#include "battle/rules/rounds.h"
 #include "platform/inspector.h"
 #include "tests/skills/battle_scene.h"
 

@@ -1,10 +1,10 @@
 // What the arena service spends on fighting a rate run's five battles, which it does for every run.
 #include <benchmark/benchmark.h>
 
-#include "arena/arena_battle.h"
-#include "arena/deck_rules.h"
+#include "arena/rules/arena_battle.h"
+#include "arena/rules/deck_rules.h"
 #include "catalogue/db.h"
-#include "platform/random.h"
+#include "platform/rules/random.h"
 #include "savedata/stat_formulas.h"
 
 namespace happo {

@@ -5,8 +5,8 @@
 
 #include "hosts/common/json.h"
 #include "hosts/native/save_file.h"
-#include "platform/random.h"
-#include "platform/strings.h"
+#include "platform/rules/random.h"
+#include "platform/rules/strings.h"
 #include "tests/hosts/scratch_folder.h"
 
 namespace happo {

@@ -1,6 +1,6 @@
 #include "catalogue/sprites.h"
 
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 
 namespace happo::sprites {
 namespace {

@@ -1,6 +1,6 @@
 #include "catalogue/weight_table.h"
 
-#include "platform/random.h"
+#include "platform/rules/random.h"
 
 namespace happo {
 

@@ -1,6 +1,6 @@
 #include "dungeon/floor_info_panel.h"
 
-#include "battle/crystals.h"
+#include "battle/rules/crystals.h"
 #include "catalogue/sprites.h"
 #include "frame/novel.h"
 #include "frame/sound.h"

@@ -1,6 +1,6 @@
 #include "dungeon/item_screen.h"
 
-#include "platform/numbers.h"
+#include "platform/rules/numbers.h"
 #include "savedata/user_data.h"
 
 namespace happo {

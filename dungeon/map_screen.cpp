@@ -1,10 +1,10 @@
 #include "dungeon/map_screen.h"
 
-#include "battle/crystals.h"
+#include "battle/rules/crystals.h"
 #include "frame/furniture.h"
 #include "frame/tutorial_controller.h"
 #include "platform/layout.h"
-#include "platform/numbers.h"
+#include "platform/rules/numbers.h"
 #include "savedata/user_data.h"
 
 namespace happo {

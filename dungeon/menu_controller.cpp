@@ -1,6 +1,6 @@
 #include "dungeon/menu_controller.h"
 
-#include "battle/dungeon_battle.h"
+#include "battle/rules/dungeon_battle.h"
 #include "dungeon/rules/enemies.h"
 #include "dungeon/rules/party.h"
 #include "dungeon/rules/travel.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/sound.h"
-#include "platform/store.h"
+#include "platform/rules/store.h"
 
 namespace happo {
 namespace {

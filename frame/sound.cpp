@@ -1,6 +1,6 @@
 #include "frame/sound.h"
 
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 

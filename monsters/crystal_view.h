@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/pop_up.h"
-#include "monsters/alchemy.h"
+#include "monsters/rules/alchemy.h"
 
 namespace happo {
 

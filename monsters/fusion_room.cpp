@@ -2,7 +2,7 @@
 
 #include "frame/setting.h"
 #include "frame/sound.h"
-#include "platform/numbers.h"
+#include "platform/rules/numbers.h"
 
 namespace happo {
 namespace {

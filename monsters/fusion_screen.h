@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "monsters/monster_flame.h"
-#include "monsters/roster_changes.h"
+#include "monsters/rules/roster_changes.h"
 
 namespace happo {
 

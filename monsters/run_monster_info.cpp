@@ -1,7 +1,7 @@
 #include "monsters/run_monster_info.h"
 
-#include "monsters/roster_changes.h"
-#include "platform/numbers.h"
+#include "monsters/rules/roster_changes.h"
+#include "platform/rules/numbers.h"
 
 namespace happo {
 namespace {

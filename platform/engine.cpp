@@ -1,6 +1,6 @@
 #include "platform/engine.h"
 
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 #include "platform/theme.h"
 
 namespace happo {

@@ -10,7 +10,7 @@
 
 #include "platform/gestures.h"
 #include "platform/host.h"
-#include "platform/random.h"
+#include "platform/rules/random.h"
 #include "platform/save_keeper.h"
 #include "platform/stage.h"
 

@@ -7,9 +7,9 @@
 
 #include "platform/advertising.h"
 #include "platform/backend.h"
-#include "platform/clock.h"
 #include "platform/geometry.h"
-#include "platform/store.h"
+#include "platform/rules/clock.h"
+#include "platform/rules/store.h"
 
 namespace happo {
 

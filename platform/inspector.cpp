@@ -3,9 +3,9 @@
 #include <unordered_map>
 
 #include "platform/button.h"
+#include "platform/rules/strings.h"
 #include "platform/scroll_list.h"
 #include "platform/stage.h"
-#include "platform/strings.h"
 
 namespace happo {
 namespace {

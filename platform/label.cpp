@@ -2,8 +2,8 @@
 
 #include "platform/host.h"
 #include "platform/inspector.h"
+#include "platform/rules/strings.h"
 #include "platform/stage.h"
-#include "platform/strings.h"
 #include "platform/theme.h"
 
 namespace happo {

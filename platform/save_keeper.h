@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/node.h"
-#include "platform/store.h"
+#include "platform/rules/store.h"
 
 namespace happo {
 

@@ -1,8 +1,8 @@
 #include "platform/text_field.h"
 
 #include "platform/inspector.h"
+#include "platform/rules/strings.h"
 #include "platform/stage.h"
-#include "platform/strings.h"
 #include "platform/text_layout.h"
 #include "platform/theme.h"
 

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "platform/host.h"
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 namespace {

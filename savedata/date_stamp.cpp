@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/numbers.h"
+#include "platform/rules/numbers.h"
 #include "savedata/keys.h"
 
 namespace happo {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/clock.h"
+#include "platform/rules/clock.h"
 
 namespace happo {
 

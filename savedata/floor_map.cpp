@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/random.h"
+#include "platform/rules/random.h"
 
 namespace happo {
 namespace {

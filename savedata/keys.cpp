@@ -1,6 +1,6 @@
 #include "savedata/keys.h"
 
-#include "platform/store.h"
+#include "platform/rules/store.h"
 
 namespace happo {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 #include "savedata/slots.h"
 
 namespace happo {

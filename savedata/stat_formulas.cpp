@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "catalogue/ids.h"
-#include "platform/numbers.h"
+#include "platform/rules/numbers.h"
 
 namespace happo {
 namespace {

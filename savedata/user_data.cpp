@@ -1,7 +1,7 @@
 #include "savedata/user_data.h"
 
 #include "platform/routine.h"
-#include "platform/store.h"
+#include "platform/rules/store.h"
 #include "savedata/keys.h"
 #include "savedata/new_run.h"
 #include "savedata/run_check.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <span>
 
-#include "arena/record_rules.h"
+#include "arena/rules/record_rules.h"
 #include "server/commands/gate.h"
 #include "server/commands/rate.h"
 #include "server/commands/seed.h"

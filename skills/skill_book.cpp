@@ -1,6 +1,6 @@
 #include "skills/skill_book.h"
 
-#include "battle/rounds.h"
+#include "battle/rules/rounds.h"
 #include "skills/skill_routines.h"
 #include "skills/tactics.h"
 

@@ -1,7 +1,7 @@
 // All skills and tactics, in the form in which the battle's rules take them.
 #pragma once
 
-#include "battle/battle.h"
+#include "battle/rules/battle.h"
 
 namespace happo {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "catalogue/db.h"
-#include "platform/random.h"
+#include "platform/rules/random.h"
 #include "skills/tactics.h"
 
 namespace happo {

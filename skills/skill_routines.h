@@ -2,7 +2,7 @@
 // description says.
 #pragma once
 
-#include "battle/cast.h"
+#include "battle/rules/cast.h"
 
 // clang-format off
 #define HAPPO_EACH_SKILL(X) \

@@ -2,7 +2,7 @@
 // skill and a target.
 #pragma once
 
-#include "battle/battle_state.h"
+#include "battle/rules/battle_state.h"
 
 namespace happo {
 

@@ -1,7 +1,7 @@
 // The second half of a tactic: at whom.
 
 #include "catalogue/db.h"
-#include "platform/random.h"
+#include "platform/rules/random.h"
 #include "skills/tactics.h"
 
 namespace happo {

@@ -1,7 +1,7 @@
 #include "arena/account/nickname_form.h"
 
 #include "arena/account/form.h"
-#include "arena/nickname.h"
+#include "arena/rules/nickname.h"
 
 namespace happo {
 

@@ -1,6 +1,6 @@
 #include "arena/deck/deck_info.h"
 
-#include "arena/nickname.h"
+#include "arena/rules/nickname.h"
 #include "catalogue/db.h"
 #include "catalogue/sprites.h"
 #include "frame/furniture.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "arena/connection.h"
-#include "arena/records.h"
+#include "arena/rules/records.h"
 
 namespace happo {
 

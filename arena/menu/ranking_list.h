@@ -1,7 +1,7 @@
 // One place of the ranking: a step of the podium for the best three, a row for the others.
 #pragma once
 
-#include "arena/records.h"
+#include "arena/rules/records.h"
 
 namespace happo {
 

@@ -1,7 +1,7 @@
 #include "arena/menu/rate_battle.h"
 
 #include "arena/profile.h"
-#include "arena/rate_run.h"
+#include "arena/rules/rate_run.h"
 #include "savedata/user_data.h"
 
 namespace happo {

@@ -1,7 +1,7 @@
 #include "arena/run/arena_run.h"
 
-#include "arena/arena_battle.h"
-#include "arena/rate_run.h"
+#include "arena/rules/arena_battle.h"
+#include "arena/rules/rate_run.h"
 #include "dungeon/dungeon_frame.h"
 #include "frame/sound.h"
 #include "savedata/user_data.h"

@@ -5,7 +5,7 @@
 #include "arena/run/battle_opening.h"
 #include "arena/run/run_menu.h"
 #include "arena/run/run_result.h"
-#include "battle/setup.h"
+#include "battle/rules/setup.h"
 
 namespace happo {
 

@@ -1,7 +1,7 @@
 #include "arena/run/battle_opening.h"
 
-#include "arena/rate_run.h"
-#include "arena/rating.h"
+#include "arena/rules/rate_run.h"
+#include "arena/rules/rating.h"
 #include "frame/furniture.h"
 #include "frame/sound.h"
 #include "savedata/user_data.h"

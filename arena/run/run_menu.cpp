@@ -1,7 +1,7 @@
 #include "arena/run/run_menu.h"
 
 #include "arena/band_look.h"
-#include "arena/rate_run.h"
+#include "arena/rules/rate_run.h"
 #include "arena/run/outcome_look.h"
 #include "catalogue/sprites.h"
 #include "savedata/user_data.h"

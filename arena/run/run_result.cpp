@@ -1,11 +1,11 @@
 #include "arena/run/run_result.h"
 
 #include "arena/band_look.h"
-#include "arena/rate_run.h"
+#include "arena/rules/rate_run.h"
 #include "arena/run/outcome_look.h"
 #include "frame/furniture.h"
 #include "platform/engine.h"
-#include "platform/numbers.h"
+#include "platform/rules/numbers.h"
 #include "savedata/user_data.h"
 
 namespace happo {

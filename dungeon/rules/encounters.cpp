@@ -2,8 +2,8 @@
 
 #include "dungeon/rules/rooms.h"
 #include "dungeon/rules/vitals.h"
-#include "platform/random.h"
-#include "platform/strings.h"
+#include "platform/rules/random.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 namespace {

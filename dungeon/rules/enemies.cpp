@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "dungeon/rules/rush_table.h"
-#include "platform/numbers.h"
-#include "platform/random.h"
+#include "platform/rules/numbers.h"
+#include "platform/rules/random.h"
 
 namespace happo {
 namespace {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "dungeon/rules/vitals.h"
-#include "platform/random.h"
+#include "platform/rules/random.h"
 
 namespace happo {
 namespace {

@@ -1,6 +1,6 @@
 #include "dungeon/rules/vitals.h"
 
-#include "platform/numbers.h"
+#include "platform/rules/numbers.h"
 
 namespace happo {
 

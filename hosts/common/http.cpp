@@ -1,8 +1,8 @@
 #include "hosts/common/http.h"
 
 #include "hosts/common/json.h"
+#include "platform/rules/strings.h"
 #include "platform/settings.h"
-#include "platform/strings.h"
 
 namespace happo {
 namespace {

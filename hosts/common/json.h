@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
-#include "platform/store.h"
+#include "platform/rules/store.h"
 
 namespace happo {
 

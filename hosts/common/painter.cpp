@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/numbers.h"
-#include "platform/strings.h"
+#include "platform/rules/numbers.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 namespace {

@@ -1,6 +1,6 @@
 #include "hosts/common/pixel_rect.h"
 
-#include "platform/numbers.h"
+#include "platform/rules/numbers.h"
 
 namespace happo {
 

@@ -1,6 +1,6 @@
 #include "hosts/common/sprite_index.h"
 
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 

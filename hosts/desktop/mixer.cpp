@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "platform/numbers.h"
-#include "platform/strings.h"
+#include "platform/rules/numbers.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 namespace {

@@ -1,6 +1,6 @@
 #include "hosts/desktop/text_entry.h"
 
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 

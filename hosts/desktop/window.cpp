@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "hosts/native/files.h"
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 namespace {

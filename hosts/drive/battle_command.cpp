@@ -1,12 +1,12 @@
 // The `battle` command: one automatic dungeon battle by the game's own rules, without a screen.
 #include <climits>
 
-#include "battle/rounds.h"
-#include "battle/setup.h"
+#include "battle/rules/rounds.h"
+#include "battle/rules/setup.h"
 #include "catalogue/db.h"
 #include "hosts/drive/commands.h"
-#include "platform/random.h"
-#include "platform/strings.h"
+#include "platform/rules/random.h"
+#include "platform/rules/strings.h"
 #include "skills/skill_book.h"
 
 namespace happo::commands {

@@ -1,7 +1,7 @@
 // The `catalogue` command: every table under its name, the weight tables as they are built in.
 #include "catalogue/db.h"
 #include "hosts/drive/commands.h"
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 
 namespace happo::commands {
 namespace {

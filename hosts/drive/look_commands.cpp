@@ -8,7 +8,7 @@
 #include "hosts/common/screen_dump.h"
 #include "hosts/drive/commands.h"
 #include "hosts/paint/surface.h"
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 
 namespace happo::commands {
 

@@ -3,7 +3,7 @@
 
 #include "hosts/drive/commands.h"
 #include "platform/inspector.h"
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 
 namespace happo::commands {
 

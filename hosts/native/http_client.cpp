@@ -1,6 +1,6 @@
 #include "hosts/native/http_client.h"
 
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "hosts/native/files.h"
 #include "hosts/native/owned.h"
-#include "platform/store.h"
+#include "platform/rules/store.h"
 
 namespace happo {
 

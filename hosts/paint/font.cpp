@@ -6,7 +6,7 @@
 
 #include "hosts/paint/resample.h"
 #include "hosts/paint/surface.h"
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 namespace {

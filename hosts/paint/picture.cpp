@@ -2,8 +2,8 @@
 
 #include "hosts/paint/raster.h"
 #include "hosts/paint/resample.h"
-#include "platform/numbers.h"
-#include "platform/strings.h"
+#include "platform/rules/numbers.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 

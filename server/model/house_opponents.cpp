@@ -4,9 +4,9 @@
 #include <iterator>
 #include <vector>
 
-#include "arena/nickname.h"
+#include "arena/rules/nickname.h"
 #include "catalogue/sprites.h"
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 #include "savedata/stat_formulas.h"
 #include "server/model/accounts.h"
 

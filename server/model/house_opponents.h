@@ -6,7 +6,7 @@
 #include <string>
 
 #include "catalogue/db.h"
-#include "platform/random.h"
+#include "platform/rules/random.h"
 #include "savedata/monster.h"
 #include "server/model/records.h"
 

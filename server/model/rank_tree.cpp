@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "arena/record_rules.h"
+#include "arena/rules/record_rules.h"
 #include "server/db/bulk_insert.h"
 
 namespace happo {

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "arena/arena_battle.h"
-#include "arena/matching.h"
-#include "arena/rate_run.h"
-#include "arena/rating.h"
-#include "arena/record_rules.h"
-#include "platform/random.h"
-#include "platform/strings.h"
+#include "arena/rules/arena_battle.h"
+#include "arena/rules/matching.h"
+#include "arena/rules/rate_run.h"
+#include "arena/rules/rating.h"
+#include "arena/rules/record_rules.h"
+#include "platform/rules/random.h"
+#include "platform/rules/strings.h"
 #include "server/model/rank_tree.h"
 #include "server/model/records.h"
 #include "server/support/secrets.h"

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "arena/run_answers.h"
+#include "arena/rules/run_answers.h"
 #include "catalogue/codes.h"
 #include "server/db/connection.h"
 

@@ -1,6 +1,6 @@
 #include "server/model/records.h"
 
-#include "arena/rating.h"
+#include "arena/rules/rating.h"
 #include "server/db/bulk_insert.h"
 #include "server/model/rank_tree.h"
 

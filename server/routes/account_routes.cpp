@@ -1,7 +1,7 @@
 #include "server/routes/account_routes.h"
 
-#include "arena/nickname.h"
-#include "arena/record_keys.h"
+#include "arena/rules/nickname.h"
+#include "arena/rules/record_keys.h"
 #include "server/mail/mail_address.h"
 #include "server/model/accounts.h"
 #include "server/model/throttle.h"

@@ -1,6 +1,6 @@
 #include "server/routes/confirm_pages.h"
 
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "arena/deck_rules.h"
-#include "arena/record_rules.h"
-#include "platform/strings.h"
+#include "arena/rules/deck_rules.h"
+#include "arena/rules/record_rules.h"
+#include "platform/rules/strings.h"
 #include "server/model/records.h"
 #include "server/support/log.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "arena/record_keys.h"
+#include "arena/rules/record_keys.h"
 #include "server/model/accounts.h"
 #include "server/model/rank_tree.h"
 #include "server/model/records.h"

@@ -1,6 +1,6 @@
 #include "server/routes/run_routes.h"
 
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 #include "server/model/accounts.h"
 #include "server/model/rate_runs.h"
 #include "server/routes/deck_check.h"

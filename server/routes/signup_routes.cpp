@@ -1,6 +1,6 @@
 #include "server/routes/signup_routes.h"
 
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 #include "server/http/form.h"
 #include "server/mail/mail_address.h"
 #include "server/model/accounts.h"

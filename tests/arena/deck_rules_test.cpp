@@ -1,13 +1,13 @@
-#include "arena/deck_rules.h"
+#include "arena/rules/deck_rules.h"
 
 #include <gmock/gmock.h>
 
 #include <set>
 
-#include "arena/arena_battle.h"
+#include "arena/rules/arena_battle.h"
 #include "catalogue/db.h"
-#include "monsters/fusion.h"
-#include "platform/random.h"
+#include "monsters/rules/fusion.h"
+#include "platform/rules/random.h"
 #include "savedata/stat_formulas.h"
 
 namespace happo {

@@ -1,7 +1,7 @@
 // Arena players for tests.
 #pragma once
 
-#include "arena/records.h"
+#include "arena/rules/records.h"
 
 namespace happo {
 

@@ -1,4 +1,4 @@
-#include "arena/rate_run.h"
+#include "arena/rules/rate_run.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "arena/rating.h"
+#include "arena/rules/rating.h"
 
 #include <gtest/gtest.h>
 

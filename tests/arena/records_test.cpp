@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "arena/matching.h"
-#include "platform/random.h"
+#include "arena/rules/matching.h"
+#include "platform/rules/random.h"
 #include "tests/arena/players.h"
 
 namespace happo {

@@ -1,4 +1,4 @@
-#include "base/goddess_talk.h"
+#include "base/rules/goddess_talk.h"
 
 #include "tests/base/saved_game.h"
 

@@ -1,4 +1,4 @@
-#include "base/missions.h"
+#include "base/rules/missions.h"
 
 #include <gmock/gmock.h>
 

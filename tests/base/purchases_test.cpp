@@ -1,4 +1,4 @@
-#include "base/purchases.h"
+#include "base/rules/purchases.h"
 
 #include "tests/base/saved_game.h"
 

@@ -1,4 +1,4 @@
-#include "base/run_choice.h"
+#include "base/rules/run_choice.h"
 
 #include "tests/base/saved_game.h"
 

@@ -1,4 +1,4 @@
-#include "base/summons.h"
+#include "base/rules/summons.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "battle/command_input.h"
+#include "battle/rules/command_input.h"
 
 #include <gtest/gtest.h>
 

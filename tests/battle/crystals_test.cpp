@@ -1,4 +1,4 @@
-#include "battle/crystals.h"
+#include "battle/rules/crystals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "battle/damage.h"
+#include "battle/rules/damage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "battle/dungeon_battle.h"
+#include "battle/rules/dungeon_battle.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 #include "savedata/player_state.h"
 #include "tests/battle/fight.h"
 

@@ -1,10 +1,10 @@
-#include "battle/effects.h"
+#include "battle/rules/effects.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "battle/damage.h"
+#include "battle/rules/damage.h"
 #include "tests/battle/fight.h"
 
 namespace happo {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/cast.h"
-#include "battle/setup.h"
+#include "battle/rules/cast.h"
+#include "battle/rules/setup.h"
 #include "catalogue/db.h"
 #include "tests/platform/scripted_dice.h"
 

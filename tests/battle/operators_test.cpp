@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/effects.h"
-#include "battle/rounds.h"
+#include "battle/rules/effects.h"
+#include "battle/rules/rounds.h"
 #include "tests/battle/fight.h"
 
 namespace happo {

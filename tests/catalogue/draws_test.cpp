@@ -4,7 +4,7 @@
 #include <map>
 
 #include "catalogue/db.h"
-#include "platform/random.h"
+#include "platform/rules/random.h"
 
 namespace happo {
 namespace {

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "catalogue/db.h"
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/db.h"
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 namespace {

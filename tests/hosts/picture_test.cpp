@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/random.h"
+#include "platform/rules/random.h"
 
 namespace happo {
 namespace {

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "platform/strings.h"
+#include "platform/rules/strings.h"
 #include "tests/hosts/scratch_folder.h"
 
 namespace happo {

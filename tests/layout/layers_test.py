@@ -5,9 +5,9 @@ import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-LAYERS = re.search(r"happo_layers\((.*?)\)", (ROOT / "CMakeLists.txt").read_text())[1].split()
-RULES = ("catalogue", "savedata", "skills", "dungeon/rules", "battle/setup.cpp", "monsters/fusion.cpp",
-         "monsters/alchemy.cpp", "arena/rating.cpp")
+LAYERS = re.search(r"happo_layers\((.*?)( RULES .*)?\)", (ROOT / "CMakeLists.txt").read_text(), re.DOTALL)[1].split()
+RULES = ("catalogue", "savedata", "skills", "platform/rules", "battle/rules", "monsters/rules", "dungeon/rules",
+         "base/rules", "arena/rules")
 
 
 def sources(place):

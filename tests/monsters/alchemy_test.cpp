@@ -1,4 +1,4 @@
-#include "monsters/alchemy.h"
+#include "monsters/rules/alchemy.h"
 
 #include <gmock/gmock.h>
 

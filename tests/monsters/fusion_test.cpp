@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "monsters/fusion_pairs.h"
+#include "monsters/rules/fusion_pairs.h"
 #include "tests/monsters/parents.h"
 
 namespace happo {

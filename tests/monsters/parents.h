@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "monsters/fusion.h"
-#include "platform/random.h"
+#include "monsters/rules/fusion.h"
+#include "platform/rules/random.h"
 
 namespace happo {
 

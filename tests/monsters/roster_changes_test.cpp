@@ -1,8 +1,8 @@
-#include "monsters/roster_changes.h"
+#include "monsters/rules/roster_changes.h"
 
 #include <gmock/gmock.h>
 
-#include "platform/store.h"
+#include "platform/rules/store.h"
 #include "tests/monsters/parents.h"
 
 namespace happo {

@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "platform/random.h"
+#include "platform/rules/random.h"
 
 namespace happo {
 

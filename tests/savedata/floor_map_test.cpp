@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "platform/random.h"
+#include "platform/rules/random.h"
 
 namespace happo {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "platform/random.h"
-#include "platform/store.h"
-#include "platform/strings.h"
+#include "platform/rules/random.h"
+#include "platform/rules/store.h"
+#include "platform/rules/strings.h"
 #include "savedata/user_data.h"
 
 namespace happo {

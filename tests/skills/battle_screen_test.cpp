@@ -1,8 +1,8 @@
 // Battles fought by tapping, on the real screen with the real skills.
 #include <gmock/gmock.h>
 
-#include "battle/dungeon_battle.h"
-#include "battle/rounds.h"
+#include "battle/rules/dungeon_battle.h"
+#include "battle/rules/rounds.h"
 #include "tests/platform/stage_fixture.h"
 #include "tests/skills/battle_scene.h"
 

@@ -1,10 +1,10 @@
 // The course of a round, with the real skills and passives in it.
-#include "battle/rounds.h"
+#include "battle/rules/rounds.h"
 
 #include <gmock/gmock.h>
 
-#include "battle/damage.h"
-#include "battle/setup.h"
+#include "battle/rules/damage.h"
+#include "battle/rules/setup.h"
 #include "skills/skill_book.h"
 #include "tests/battle/fight.h"
 

@@ -1,7 +1,7 @@
 // The patterns that skills are built from, and the skills that break them.
 #include <gmock/gmock.h>
 
-#include "battle/rounds.h"
+#include "battle/rules/rounds.h"
 #include "skills/skill_book.h"
 #include "tests/battle/fight.h"
 

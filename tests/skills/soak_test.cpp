@@ -4,10 +4,10 @@
 
 #include <climits>
 
-#include "battle/crystals.h"
-#include "battle/rounds.h"
-#include "battle/setup.h"
-#include "platform/random.h"
+#include "battle/rules/crystals.h"
+#include "battle/rules/rounds.h"
+#include "battle/rules/setup.h"
+#include "platform/rules/random.h"
 #include "skills/skill_book.h"
 
 namespace happo {

@@ -1,0 +1,63 @@
+#include "battle/stat_panel.h"
+
+#include "battle/log_texts.h"
+
+namespace happo {
+namespace {
+
+constexpr float LineHeight = 32;
+
+// For ATK and POW, and then for DEF and SPD.
+constexpr Insets PairPadding[2] = {{.right = 2, .left = 6}, {.right = 8, .left = 10}};
+constexpr Insets LinePadding{.right = 16, .left = 16};
+
+Color Trend(int value, int at_start) {
+  if (value == at_start) return theme::Ink;
+  return SmallTextColorOf(value > at_start ? DmageType::Raised : DmageType::Lowered);
+}
+
+}  // namespace
+
+std::string StatusText(int value) {
+  return value > 1'000'000 ? Cat(value / 1000, " K") : Cat(value);
+}
+
+StatPanel::StatPanel(Node& parent)
+    : root_(parent.Column("Status")),
+      T_HP(root_.Label("HP", theme::Body.Centred()).OneLine().Height(38)),
+      figures_(root_.Stack()) {
+  Build(form_);
+}
+
+void StatPanel::Begin(const BattleState& state, BMNumber battler) {
+  for (std::size_t i = 0; i < CombatStats.size(); ++i)
+    at_start_[i] = state.stat(battler, CombatStats[i]);
+}
+
+void StatPanel::Update(const BattleState& state, BMNumber battler) {
+  int largest = 0;
+  for (Stat stat : CombatStats) largest = std::max(largest, state.stat(battler, stat));
+  const Form form = largest < 1000 ? Form::Pairs : Form::OnePerLine;
+  if (form != form_) Build(form);
+
+  T_HP.SetText(Cat("HP ", StatusText(state.BM_HP[battler])));
+  for (std::size_t i = 0; i < CombatStats.size(); ++i) {
+    const int value = state.stat(battler, CombatStats[i]);
+    values_[i]->SetText(StatusText(value)).SetColor(Trend(value, at_start_[i]));
+  }
+}
+
+void StatPanel::Build(Form form) {
+  form_ = form;
+  figures_.Clear();
+  auto& grid = figures_.Grid("", form == Form::Pairs ? 2 : 1);
+  for (std::size_t i = 0; i < CombatStats.size(); ++i) {
+    const std::string_view name = StatKeyword(CombatStats[i]);
+    auto& cell =
+        grid.Row().Height(LineHeight).Pad(form == Form::Pairs ? PairPadding[i % 2] : LinePadding);
+    cell.Label("", theme::Caption, name).OneLine();
+    values_[i] = &cell.Label(Cat(name), theme::Small.Right()).OneLine().Grow();
+  }
+}
+
+}  // namespace happo
