@@ -2,16 +2,13 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
-namespace happo {
+#include "platform/rules/record.h"
 
-using Field = std::variant<int, std::string>;
-using Record = std::map<std::string, Field, std::less<>>;
+namespace happo {
 
 struct Request {
   enum class Method { Get, Post, Put };

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/rules/clock.h"
+
 namespace happo {
 
 class Routines;
@@ -80,7 +82,7 @@ class NextFrame : public std::suspend_always {
 
 // Resumes at the next fixed step.
 struct FixedStep : std::suspend_always {
-  static constexpr float Length = 0.02f;
+  static constexpr float Length = FixedStepSeconds;
   void await_suspend(Routine::Handle routine) const;
 };
 

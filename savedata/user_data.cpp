@@ -1,6 +1,6 @@
 #include "savedata/user_data.h"
 
-#include "platform/routine.h"
+#include "platform/rules/clock.h"
 #include "platform/rules/store.h"
 #include "savedata/keys.h"
 #include "savedata/new_run.h"
@@ -197,7 +197,7 @@ void UserData::Flush() { store_.Flush(); }
 
 void UserData::TickRunClock() {
   const float before = time;
-  time += FixedStep::Length;
+  time += FixedStepSeconds;
   if (static_cast<int>(time) != static_cast<int>(before)) TimeSave();
 }
 

@@ -3,8 +3,9 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
-#include "platform/backend.h"
+#include "platform/rules/record.h"
 #include "savedata/arena_texts.h"
 
 namespace happo {

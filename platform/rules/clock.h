@@ -1,9 +1,12 @@
-// The local wall clock.
+// The local wall clock, and the game's fixed step.
 #pragma once
 
 #include <cstdint>
 
 namespace happo {
+
+// The frame runs its fixed steps at this length, in seconds, and timers count them.
+inline constexpr float FixedStepSeconds = 0.02f;
 
 struct DateTime {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

@@ -5,9 +5,11 @@ import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-LAYERS = re.search(r"happo_layers\((.*?)( RULES .*)?\)", (ROOT / "CMakeLists.txt").read_text(), re.DOTALL)[1].split()
-RULES = ("catalogue", "savedata", "skills", "platform/rules", "battle/rules", "monsters/rules", "dungeon/rules",
-         "base/rules", "arena/rules")
+CALL = re.search(r"happo_layers\(([^)]*?)\s+RULES\s+([^)]*)\)", (ROOT / "CMakeLists.txt").read_text())
+LAYERS, RULES_ONLY = CALL[1].split(), CALL[2].split()
+# The rules of each layer that has any, bottom up: the whole folder, or its rules/.
+RULES = [layer if layer in RULES_ONLY else f"{layer}/rules" for layer in LAYERS
+         if layer in RULES_ONLY or (ROOT / layer / "rules").is_dir()]
 
 
 def sources(place):
@@ -18,6 +20,11 @@ def sources(place):
 
 def includes(file):
     return re.findall(r'^#include "(.*)"', file.read_text(), re.MULTILINE)
+
+
+def rules_of(name):
+    """The place in RULES that holds a file, if any."""
+    return next((place for place in RULES if name.startswith(place + "/")), None)
 
 
 def reach(files):
@@ -41,10 +48,25 @@ class LayersTest(unittest.TestCase):
                 wrong += [f"{file.relative_to(ROOT)}: {name}" for name in names]
         self.assertEqual(wrong, [])
 
+    def test_rules_include_only_the_rules_before_them(self):
+        wrong = []
+        for depth, place in enumerate(RULES, 1):
+            for file in sources(place):
+                wrong += [f"{file.relative_to(ROOT)}: {name}" for name in includes(file)
+                          if rules_of(name) not in RULES[:depth]]
+        self.assertEqual(wrong, [])
+
     def test_rules_know_nothing_of_widgets(self):
+        self.assertIn("battle/rules", RULES)
         for place in RULES:
             with self.subTest(place):
                 self.assertNotIn("platform/node.h", reach(sources(place)))
+
+    def test_the_arena_service_includes_only_rules(self):
+        # Its settings are generated for the build and hold no code.
+        names = {name for file in sources("server") for name in includes(file)
+                 if name.split("/")[0] in LAYERS and name != "platform/settings.h"}
+        self.assertEqual(sorted(name for name in names if not rules_of(name)), [])
 
 
 if __name__ == "__main__":
