@@ -11,7 +11,7 @@ from pathlib import Path
 
 from .errors import BakeError
 from .glyphs import Glyphs
-from .manifest import Atlas, Sprite, read_palettes, read_sprites
+from .manifest import Atlas, Sprite, read_palettes, read_sprites, read_tones
 from .pages import Page, pack, render
 from .painter import Painter
 from .sheet import contact_sheet
@@ -23,10 +23,11 @@ class Baker:
     def __init__(self, sources: Path):
         self._pictures = sources / "pictures"
         self._palettes = read_palettes(sources / "palettes.txt")
+        self._tones = read_tones(sources / "tones.txt")
         self._glyphs = Glyphs(sources / "package.json")
 
     def bake(self, folder: Path) -> None:
-        baked = self._render(read_sprites(self._pictures, self._palettes))
+        baked = self._render(read_sprites(self._pictures, self._palettes, self._tones))
         folder.mkdir(parents=True, exist_ok=True)
         for stale in set(folder.glob("*.png")) - {folder / page.file for page, _ in baked}:
             stale.unlink()
@@ -37,7 +38,7 @@ class Baker:
         (folder / "index.txt").write_text("".join(page.index() for page, _ in baked))
 
     def sheet(self, patterns: list[str], file: Path, side: int) -> None:
-        sprites = read_sprites(self._pictures, self._palettes)
+        sprites = read_sprites(self._pictures, self._palettes, self._tones)
         wanted = [s for s in sprites if any(fnmatchcase(s.path, pattern) for pattern in patterns)]
         self._save_sheet(wanted, file, side)
 

@@ -8,9 +8,12 @@ from typing import Iterator, NamedTuple
 from .errors import BakeError
 from .halos import HALOS
 
-HEADING = re.compile(r"\[(\w+) +(glyph|tile|creature|scene|portrait) +(\d+)(?:x(\d+))?( +padded)?\]")
+HEADING = re.compile(r"\[(\w+) +(glyph|tile|creature|monster|scene|portrait) +(\d+)(?:x(\d+))?( +padded)?\]")
 SWITCHES = {"flip", "grand"}
 SETTINGS = {"badge", "behind", "face", "halo"}
+# A monster's body is the second word of its line; these choose the rest of it.
+TONED = ("skin", "coat", "cloth", "metal", "eye")  # each names a tone of tones.txt
+PARTS = ("head", "top", "horns", "wings", "tail", "hand", "back", "front")  # files of scenes/monsters/
 
 
 class Palette(NamedTuple):
@@ -40,6 +43,8 @@ class Sprite:
     behind: str = ""
     face: str = ""  # "x,y" within the glyph
     halo: str = ""  # a shape of halos.py
+    tones: tuple[tuple[str, str], ...] = ()  # a monster's own colours: (skin, "#c98f4e") …
+    parts: tuple[tuple[str, str], ...] = ()  # a monster's parts: (head, "wolf") …
 
     @property
     def path(self) -> str:
@@ -56,10 +61,20 @@ def read_palettes(file: Path) -> dict[str, Palette]:
     return palettes
 
 
-def read_sprites(folder: Path, palettes: dict[str, Palette]) -> list[Sprite]:
+def read_tones(file: Path) -> dict[str, str]:
+    tones = {}
+    for origin, line in _lines(file):
+        words = line.split()
+        if len(words) != 2 or not re.fullmatch(r"#[0-9a-f]{6}", words[1]):
+            raise BakeError(f"{origin}: expected 'name #rrggbb'")
+        tones[words[0]] = words[1]
+    return tones
+
+
+def read_sprites(folder: Path, palettes: dict[str, Palette], tones: dict[str, str]) -> list[Sprite]:
     sprites: dict[str, Sprite] = {}
     for file in sorted(folder.glob("*.txt")):
-        for sprite in _read_manifest(file, palettes):
+        for sprite in _read_manifest(file, palettes, tones):
             first = sprites.setdefault(sprite.path, sprite)
             if first is not sprite:
                 raise BakeError(f"{sprite.origin}: {sprite.path} is already at {first.origin}")
@@ -72,7 +87,7 @@ def _lines(file: Path) -> Iterator[tuple[str, str]]:
             yield f"{file}:{number}", line
 
 
-def _read_manifest(file: Path, palettes: dict[str, Palette]) -> Iterator[Sprite]:
+def _read_manifest(file: Path, palettes: dict[str, Palette], tones: dict[str, str]) -> Iterator[Sprite]:
     atlases: list[Atlas] = []
     after_heading = False
     for origin, line in _lines(file):
@@ -82,19 +97,19 @@ def _read_manifest(file: Path, palettes: dict[str, Palette]) -> Iterator[Sprite]
         elif not atlases:
             raise BakeError(f"{origin}: a picture needs an [Atlas style size] heading above it")
         else:
-            yield from (_sprite(origin, line, atlas, palettes) for atlas in atlases)
+            yield from (_sprite(origin, line, atlas, palettes, tones) for atlas in atlases)
         after_heading = is_heading
 
 
 def _atlas(origin: str, line: str) -> Atlas:
     match = HEADING.fullmatch(line)
     if not match:
-        raise BakeError(f"{origin}: expected '[Atlas glyph|tile|creature|scene|portrait size [padded]]'")
+        raise BakeError(f"{origin}: expected '[Atlas glyph|tile|creature|monster|scene|portrait size [padded]]'")
     name, style, width, height, padded = match.groups()
     return Atlas(name, style, int(width), int(height or width), bool(padded))
 
 
-def _sprite(origin: str, line: str, atlas: Atlas, palettes: dict[str, Palette]) -> Sprite:
+def _sprite(origin: str, line: str, atlas: Atlas, palettes: dict[str, Palette], tones: dict[str, str]) -> Sprite:
     words = line.split()
     if len(words) < 3:
         raise BakeError(f"{origin}: expected 'name glyph palette [options]'")
@@ -103,14 +118,26 @@ def _sprite(origin: str, line: str, atlas: Atlas, palettes: dict[str, Palette]) 
         raise BakeError(f"{origin}: there is no palette '{palette}'")
 
     options = {}
+    own_tones, parts = [], []
     for word in words[3:]:
         key, _, value = word.partition("=")
+        if atlas.style == "monster" and key in TONED and value:
+            if value not in tones:
+                raise BakeError(f"{origin}: there is no tone '{value}'")
+            own_tones.append((key, tones[value]))
+            continue
+        if atlas.style == "monster" and key in PARTS and value:
+            parts.append((key, value))
+            continue
         if key not in (SETTINGS if value else SWITCHES):
             raise BakeError(f"{origin}: there is no option '{word}'")
         if key == "halo" and value not in HALOS:
             raise BakeError(f"{origin}: there is no halo '{value}' (there are {', '.join(HALOS)})")
-        if key == "halo" and atlas.style != "creature":
+        if key == "halo" and atlas.style not in ("creature", "monster"):
             raise BakeError(f"{origin}: only a creature stands before a halo")
         options[key] = value or True
     name = name.zfill(3) if atlas.padded else name
-    return Sprite(atlas, name, glyph, palettes[palette], origin, **options)
+    if atlas.style == "monster" and "head" not in dict(parts):
+        raise BakeError(f"{origin}: a monster needs a head=")
+    return Sprite(atlas, name, glyph, palettes[palette], origin, tones=tuple(own_tones),
+                  parts=tuple(parts), **options)

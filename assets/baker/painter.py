@@ -8,6 +8,7 @@ from .errors import BakeError
 from .glyphs import SIZE, Glyphs
 from .halos import HALOS
 from .manifest import Palette, Sprite
+from .monster import figure
 
 CENTRE = SIZE // 2
 GOLD = "#ffc857"
@@ -22,7 +23,8 @@ class Painter:
     def paint(self, sprite: Sprite) -> str:
         """An <svg> element that fills the viewport it is put in."""
         styles = {"glyph": self._glyph, "tile": self._tile, "scene": self._scene,
-                  "portrait": self._portrait, "creature": self._creature}
+                  "portrait": self._portrait, "creature": self._creature,
+                  "monster": self._monster}
         try:
             svg = styles[sprite.atlas.style](sprite)
         except BakeError as error:
@@ -58,6 +60,19 @@ class Painter:
                          sprite.flip)
         layers += _gilt_rim() if sprite.grand else _plate(_stroke(palette.main, 8))
         return _square(palette, layers + self._badge(sprite, 396, 0.34))
+
+    def _monster(self, sprite: Sprite) -> str:
+        """A monster put together from its parts, before its halo in the element's tones."""
+        palette = sprite.palette
+        # The ground is night, so that the element shows in the halo, the rim and the accents alone.
+        night = ('<radialGradient id="night" r=".62"><stop stop-color="#34303f"/>'
+                 '<stop offset="1" stop-color="#15131b"/></radialGradient>')
+        layers = _creature_defs(palette) + night + _plate('fill="url(#night)"')
+        if sprite.grand:
+            layers += _rays(palette)
+        layers += _halo(sprite) + f'<g clip-path="url(#inside)">{figure(sprite, self._drawing)}</g>'
+        layers += _gilt_rim() if sprite.grand else _plate(_stroke(palette.main, 8))
+        return _square(palette, layers)
 
     def _portrait(self, sprite: Sprite) -> str:
         ground = _plate('fill="url(#ground)"') + _rays(sprite.palette)

@@ -6,6 +6,7 @@ import shutil
 import sys
 import tempfile
 import unittest
+from dataclasses import replace
 from pathlib import Path
 
 from PIL import Image, ImageChops, ImageStat
@@ -16,10 +17,13 @@ sys.path.insert(0, str(ASSETS))
 
 from baker.__main__ import Baker
 from baker.errors import BakeError
-from baker.manifest import read_palettes, read_sprites
+from baker.manifest import read_palettes, read_sprites, read_tones
 
 GLANCE = 24  # pixels a side
-LEAST_DIFFERENCE = 15  # in mean brightness, of 255; the flat glyphs of old came as near as 10
+# In mean difference of colour, of 255. Drawn kinds share a ground, a halo's tones and a way of standing,
+# so they come nearer than the flat glyphs of old (which were told apart by brightness at 15); two
+# kinds drawn alike in one palette come under 5.
+LEAST_DIFFERENCE = 6
 
 
 class BakerTest(unittest.TestCase):
@@ -27,7 +31,7 @@ class BakerTest(unittest.TestCase):
         self.sources = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.baked = self.sources / "baked"
         (self.sources / "pictures").mkdir()
-        for name in ("package.json", "palettes.txt"):
+        for name in ("package.json", "palettes.txt", "tones.txt"):
             shutil.copy(ASSETS / name, self.sources)
 
     def bake(self, manifest):
@@ -93,11 +97,23 @@ class BakerTest(unittest.TestCase):
                 self.bake(f"[Icon glyph 64]\na cog white\n{line}")
 
 
+def look(monster):
+    """What sets a kind apart at a glance: its body and its head."""
+    return monster.glyph, dict(monster.parts)["head"]
+
+
+def shared_looks(monsters):
+    kinds = {}
+    for monster in monsters:
+        kinds.setdefault(look(monster), []).append(monster.name)
+    return {shared: names for shared, names in kinds.items() if len(names) > 1}
+
+
 class MonsterPicturesTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.palettes = read_palettes(ASSETS / "palettes.txt")
-        sprites = read_sprites(ASSETS / "pictures", cls.palettes)
+        sprites = read_sprites(ASSETS / "pictures", cls.palettes, read_tones(ASSETS / "tones.txt"))
         cls.monsters = [sprite for sprite in sprites if sprite.atlas.name == "MonsterImage"]
         rows = (ROOT / "catalogue/monster_rows.cpp").read_text(encoding="utf-8")
         cls.kinds = {
@@ -110,11 +126,16 @@ class MonsterPicturesTest(unittest.TestCase):
             {monster.name: monster.palette for monster in self.monsters},
             {kind: self.palettes[element.lower()] for kind, (element, _) in self.kinds.items()},
         )
-        looks = {(monster.glyph, monster.behind, monster.grand) for monster in self.monsters}
-        self.assertEqual(len(looks), len(self.monsters))
         # Kinds made only by fusion, and only they, are grand.
         self.assertEqual({m.name for m in self.monsters if m.grand},
                          {kind for kind in self.kinds if int(kind) > 1000})
+
+    def test_no_two_kinds_share_a_body_and_head(self):
+        self.assertEqual(shared_looks(self.monsters), {})
+        # The check itself: a kind given another's body and head is caught.
+        copy = replace(self.monsters[1], glyph=self.monsters[0].glyph, parts=self.monsters[0].parts)
+        self.assertEqual(shared_looks([self.monsters[0], copy]),
+                         {look(self.monsters[0]): [self.monsters[0].name, copy.name]})
 
     def test_no_two_kinds_of_one_element_and_family_look_alike_on_a_list_card(self):
         baked = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -127,7 +148,7 @@ class MonsterPicturesTest(unittest.TestCase):
             if atlas == "MonsterSortIcon" and kind in self.kinds:
                 x, y, width, height = map(int, numbers)
                 with Image.open(baked / file) as page:
-                    card = page.convert("L").crop((x, y, x + width, y + height))
+                    card = page.convert("RGB").crop((x, y, x + width, y + height))
                 # What the eye takes in at a glance: light and dark over a coarse grid.
                 cards[kind] = card.resize((GLANCE, GLANCE), Image.BOX)
 
@@ -138,7 +159,7 @@ class MonsterPicturesTest(unittest.TestCase):
             for first, second in itertools.combinations(kinds, 2):
                 difference = ImageStat.Stat(ImageChops.difference(cards[first], cards[second]))
                 with self.subTest(group=group, kinds=(first, second)):
-                    self.assertGreater(difference.mean[0], LEAST_DIFFERENCE)
+                    self.assertGreater(sum(difference.mean) / 3, LEAST_DIFFERENCE)
 
 
 if __name__ == "__main__":
