@@ -17,7 +17,7 @@ BattleController::BattleController(Node& S_Battle, const Services& services,
       tutorial_(tutorial),
       hooks_(std::move(hooks)),
       screen_(S_Battle, state_, services.se, services.setting, Taps()),
-      battle_{state_, services.random, skills, screen_},
+      battle_{state_, random_, skills, screen_},
       routines_(S_Battle.scheduler()) {
   screen_.OfferHighlights(tutorial);
 }
@@ -178,8 +178,7 @@ void BattleController::CallIventEffect(Outcome outcome) {
   if (state_.arena) {
     hooks_.ArenaClearSetting(outcome);
   } else if (outcome == Outcome::Win) {
-    SaveWin(userData_, state_, services_.random, screen_.round_bar().time(),
-            tutorial_.InTutorial());
+    SaveWin(userData_, state_, random_, screen_.round_bar().time(), tutorial_.InTutorial());
   } else {
     SaveLoss(userData_);
   }

@@ -8,6 +8,7 @@
 #include "battle/rules/command_input.h"
 #include "battle/rules/crystals.h"
 #include "battle/rules/setup.h"
+#include "platform/rules/random.h"
 
 namespace happo {
 
@@ -67,6 +68,9 @@ class BattleController {
   BattleState state_;
   CommandInput input_{state_};
   BattleScreen screen_;
+  // The battle's own dice, which its set-up seeds: the game's go on as if no battle had been
+  // fought.
+  Random random_;
   Battle battle_;
   Routines routines_;
 

@@ -97,7 +97,7 @@ void RecordBattle(UserData& userData, ArenaOutcome Result) {
   const int step = userData.ArenaBattleStep++;
   const int change = RateMath(userData.ArenaRating, GetMachList(userData, step).Rate, Result);
   userData.ArenaBattleResult[step] = Result;
-  userData.ArenaRateChangeAmount = AddRating(userData.ArenaRateChangeAmount, change);
+  userData.ArenaRateChangeAmount = AddRunChange(userData.ArenaRateChangeAmount, change);
   userData.Dungeon_BattleFlag = false;
   userData.Dungeon_SAVE();
   userData.ArenaDeck_SAVE();
@@ -107,7 +107,11 @@ int CountResults(const ArenaData& arena, ArenaOutcome outcome) {
   return static_cast<int>(std::ranges::count(arena.ArenaBattleResult, outcome));
 }
 
-int DiaEarned(const ArenaData& arena) { return DiaPerWin * CountResults(arena, ArenaOutcome::Win); }
+int RunReward(std::span<const ArenaOutcome> outcomes) {
+  return DiaPerWin * static_cast<int>(std::ranges::count(outcomes, ArenaOutcome::Win));
+}
+
+int DiaEarned(const ArenaData& arena) { return RunReward(arena.ArenaBattleResult); }
 
 std::optional<int> CloseRateRun(UserData& userData, const std::optional<RunSummary>& counted) {
   if (userData.Dungeon_Type != DungeonKind::Arena) return std::nullopt;

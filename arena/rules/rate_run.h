@@ -1,6 +1,8 @@
 // A rate run in the save, from its fee to its reward. Each step is saved whole or not at all.
 #pragma once
 
+#include <span>
+
 #include "arena/rules/matching.h"
 #include "arena/rules/run_answers.h"
 #include "battle/rules/setup.h"
@@ -41,6 +43,8 @@ ArenaLineup NextLineup(PlayerState& state);
 void RecordBattle(UserData& userData, ArenaOutcome Result);
 
 int CountResults(const ArenaData& arena, ArenaOutcome outcome);
+// What the wins of a run pay, as the service counts them and as the screen saw them.
+int RunReward(std::span<const ArenaOutcome> outcomes);
 int DiaEarned(const ArenaData& arena);
 
 // Closes the run with the service's count of it: its reward, its outcomes and the rating. Without

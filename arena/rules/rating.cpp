@@ -39,6 +39,11 @@ int RateMath(int ArenaRating, int EnemyRate, ArenaOutcome Result) {
   return 0;
 }
 
+int AddRunChange(int sum, int change) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{sum} + change, -RunChangeLimit, RunChangeLimit));
+}
+
 std::string SignedText(int change) { return Cat(change < 0 ? "" : "+", change); }
 
 }  // namespace happo

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "arena/rules/record_rules.h"
 #include "savedata/arena_data.h"
 
 namespace happo {
@@ -26,6 +27,13 @@ float HeldInBand(float rating, int band);
 
 // Worth 10 between equals; more for an upset, and never less than 1. A draw is worth nothing.
 int RateMath(int ArenaRating, int EnemyRate, ArenaOutcome Result);
+
+// What a run's battles may add up to, either way: no rating that a record may hold can move further
+// than from one end of its range to the other.
+inline constexpr int RunChangeLimit = 2 * RatingLimit;
+
+// A run's sum of changes, with one battle's more.
+int AddRunChange(int sum, int change);
 
 // "+12", "+0", "-3".
 std::string SignedText(int change);

@@ -75,7 +75,7 @@ int Change(const Run& run, int battle) {
 int Sum(const Run& run) {
   int change = 0;
   for (int battle = 0; battle < std::ssize(run.outcomes); ++battle) {
-    change = std::clamp(change + Change(run, battle), -2 * RatingLimit, 2 * RatingLimit);
+    change = AddRunChange(change, Change(run, battle));
   }
   return change;
 }
@@ -173,8 +173,7 @@ std::variant<RunSummary, RunProblem> CloseRun(Connection& db, std::string_view u
   transaction.Commit();
   RunSummary summary{.Rate = record ? record->rating : run->rating, .RateChange = Sum(*run)};
   std::ranges::copy(run->outcomes, summary.outcomes.begin());
-  summary.reward =
-      DiaPerWin * static_cast<int>(std::ranges::count(run->outcomes, ArenaOutcome::Win));
+  summary.reward = RunReward(run->outcomes);
   return summary;
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "arena/profile.h"
+#include "arena/rules/record_rules.h"
 #include "catalogue/db.h"
 #include "savedata/stat_formulas.h"
 #include "savedata/user_data.h"
@@ -123,6 +124,22 @@ TEST_F(FoughtRun, ShowsEachBattleAsItGoesAndEndsAsTheServiceCountedIt) {
   EXPECT_EQ(store.GetString("ArenaRunID"), "");
   EXPECT_EQ(store.GetInt("ArenaBattleStep"), 0);
   EXPECT_EQ(store.GetInt("FirstDungeonFlag"), 0);
+}
+
+// No rating that a record may hold can move further than from one end of the range to the other,
+// so the game's sum stops where the service's does.
+TEST_F(FoughtRun, SumsItsChangesWithinTheServicesBounds) {
+  const std::pair<int, int> cases[] = {{2 * RatingLimit - 5, 2 * RatingLimit},
+                                       {-2 * RatingLimit, -2 * RatingLimit + 10},
+                                       {MaxRating, 2 * RatingLimit},
+                                       {-MaxRating, -2 * RatingLimit}};
+  for (auto [sum, after] : cases) {
+    userData.ArenaRateChangeAmount = sum;
+    userData.ArenaBattleStep = 3;
+    DealBattle(userData, {1, opponents[0]});
+    RecordBattle(userData, Win);  // against an equal, worth 10
+    EXPECT_EQ(store.GetInt("ArenaRateChangeAmount"), after) << sum;
+  }
 }
 
 TEST_F(FoughtRun, EndsWithoutTheServiceAndKeepsTheRatingForItsCount) {

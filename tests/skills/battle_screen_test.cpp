@@ -117,11 +117,14 @@ TEST_F(BattleScreenTest, RunsTheSameBattleAsTheRulesAlone) {
   ASSERT_EQ(PlayOut(battle), Outcome::Win);
   ASSERT_GT(state.BattleRound, 2);
 
-  engine.random().Seed(99);  // the battle seeds it again
+  // The battle seeds dice of its own, and leaves the game's to the game.
+  engine.random().Seed(99);
   scene.setting.NormalBattleAutoFlag = 1;
   Start();
   WaitFor("ClearPanel");
   Wait(1);
+  Random untouched(99);
+  EXPECT_EQ(engine.random().NewSeed(), untouched.NewSeed());
   for (BMNumber monster : PlayerSide) {
     EXPECT_EQ(Text(Cat("ClearPanel/Monster", monster, "/Dealt/Value")),
               Cat(state.AmountOfDamegeDealt[monster]));
