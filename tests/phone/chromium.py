@@ -5,6 +5,7 @@ import json
 import os
 import select
 import shutil
+import signal
 import subprocess
 import tempfile
 
@@ -17,14 +18,16 @@ FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--n
 
 
 class Chromium:
-    def __init__(self):
+    """With `profile`, a folder that outlives it, as a browser that is killed and started again."""
+
+    def __init__(self, profile=None):
         self.profile = tempfile.TemporaryDirectory(prefix="happo-chromium-", ignore_cleanup_errors=True)
-        command = [shutil.which("chromium"), *FLAGS, f"--user-data-dir={self.profile.name}"]
+        command = [shutil.which("chromium"), *FLAGS, f"--user-data-dir={profile or self.profile.name}"]
         if os.geteuid() == 0:  # its sandbox refuses root
             command.append("--no-sandbox")
         self.process = subprocess.Popen(
             ["sh", "-c", 'exec "$@" 3<&0 4>&1 </dev/null >/dev/null 2>&1', "sh", *command],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0, start_new_session=True)
         self.serials = itertools.count(1)
         self.unread = b""
         self.events = []  # that arrived while an answer was awaited
@@ -33,8 +36,14 @@ class Chromium:
         return self
 
     def __exit__(self, *_):
-        self.process.communicate(timeout=PATIENCE)  # it ends when its pipe closes
+        if self.process.poll() is None:
+            self.process.communicate(timeout=PATIENCE)  # it ends when its pipe closes
         self.profile.cleanup()
+
+    def kill(self):
+        """As a phone does to a browser that it needs the room of: at once, whatever it is doing."""
+        os.killpg(self.process.pid, signal.SIGKILL)
+        self.process.wait()
 
     def call(self, method, tab=None, **params):
         serial = next(self.serials)

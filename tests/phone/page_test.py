@@ -7,7 +7,8 @@ from urllib.request import Request, urlopen
 
 from PIL import Image
 
-from phone.phone_player import DENSITY, HEIGHT, WEB, WIDTH, PhoneTest
+from phone.chromium import Chromium
+from phone.phone_player import DENSITY, HEIGHT, WEB, WIDTH, Phone, PhoneTest
 from play.runs import TIME_ATTACK, run
 from server.fixtures import Service, wait_until
 
@@ -90,35 +91,56 @@ class PageTest(PhoneTest):
 
     def test_a_tab_never_overwrites_what_another_has_saved(self):
         phone = self.title()
-        phone.tab.evaluate("localStorage['happo.save'] = '{\"Dia\":5}'")
+        phone.tab.evaluate("localStorage['happo.save'] = '{\"Dia\":5}'; localStorage['happo.save.serial']++")
         phone.tap("Agreement/Agree")
         self.assertIn("別のタブ", phone.failure())
         self.assertEqual(phone.store(), {"Dia": 5})
 
-    def test_a_commit_writes_only_what_changed_and_a_reload_reads_it_all(self):
-        phone = self.phone().prepare(run(TIME_ATTACK) | {"time": 100.0}).open(self.service.url).enter()
-        phone.wait(3)  # the clock commits every second
-        whole, changes = (json.loads(phone.tab.evaluate(f"localStorage['{key}']"))
-                          for key in ("happo.save", "happo.save.changes"))
-        self.assertLess(len(changes), len(whole) / 4)
-        self.assertGreater(changes["time"], whole["time"])
-        phone.restart()
-        self.assertGreaterEqual(float(phone.enter().text("Timer/Seconds")), changes["time"])
+    def test_a_commit_outlives_a_killed_browser_and_a_save_in_local_storage_moves_over(self):
+        profile = self.folder()
+        with Chromium(profile) as browser:
+            phone = Phone(browser).prepare({"UserDia": 70, "Agreement": 1}).open(self.service.url)
+            phone.wait_for_scene("Awake")
+            phone.tap("Agreement/Decline")
+            phone.wait(0.5)  # a commit's transaction has ended
+            browser.kill()
+        with Chromium(profile) as browser:
+            phone = Phone(browser).open(self.service.url)
+            phone.wait_for_scene("Awake")
+            self.assertEqual((phone.get("UserDia"), phone.get("Agreement")), (70, 0))
+            phone.quit()
 
     def test_full_storage_is_reported_and_tried_again(self):
-        phone = self.phone()
-        phone.tab.before_each_page("""for (let text = "", size = 1 << 22; size; size >>= 1)
-          try { text = localStorage.ballast = text + "x".repeat(size); } catch {}""")
-        self.title(phone).tap("Agreement/Agree")
-        self.assertTrue(phone.reads("セーブできませんでした"))
-        phone.tab.evaluate("delete localStorage.ballast")
-        phone.wait_until(lambda: not phone.reads("セーブできませんでした"))
-        self.assertEqual(phone.get("Agreement"), 1)
+        fill_local_storage = """for (let text = "", size = 1 << 22; size; size >>= 1)
+          try { text = localStorage.ballast = text + "x".repeat(size); } catch {}"""
+        fill_indexeddb = """const put = IDBObjectStore.prototype.put;
+          IDBObjectStore.prototype.put = function (...values) {
+            if (localStorage.ballast) throw new DOMException("full", "QuotaExceededError");
+            return put.apply(this, values);
+          };"""
+        for without_indexeddb in True, False:
+            phone = self.phone()
+            phone.tab.before_each_page(("delete window.indexedDB;" if without_indexeddb else fill_indexeddb)
+                                       + fill_local_storage)
+            # IndexedDB's failure is known only once its transaction ends, so the next commit tells of it.
+            self.title(phone).tap("Agreement/Agree")
+            phone.wait(0.5)
+            if not without_indexeddb:
+                phone.tap("Agreement/Decline", "Agreement/Agree")
+            self.assertTrue(phone.reads("セーブできませんでした"), without_indexeddb)
+            phone.tab.evaluate("delete localStorage.ballast")
+            phone.wait_until(lambda: not phone.reads("セーブできませんでした"))
+            self.assertEqual(phone.get("Agreement"), 1)
+            phone.quit()
 
     def test_refused_storage_is_reported_and_the_game_goes_on(self):
-        phone = self.phone()
-        phone.tab.before_each_page("Object.defineProperty(window, 'localStorage', { get() { throw Error(); } })")
-        self.assertTrue(self.title(phone).reads("セーブできませんでした"))
+        refuse = "Object.defineProperty(window, '%s', { get() { throw Error(); } });"
+        for refused, told in ("localStorage", False), ("localStorage indexedDB", True):
+            phone = self.phone()
+            phone.tab.before_each_page("".join(refuse % name for name in refused.split()))
+            self.title(phone).tap("Agreement/Agree")
+            self.assertEqual(phone.reads("セーブできませんでした"), told, refused)
+            phone.quit()
 
     def test_an_unreadable_save_is_set_aside(self):
         phone = self.title(self.phone().prepare("scribbles"))

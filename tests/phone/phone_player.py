@@ -23,6 +23,16 @@ WAIT = """new Promise((done) => {
 })"""
 
 
+# What a start would read: the newer of the save in IndexedDB and the one in local storage.
+STORED = """(async () => {
+  const { Disk } = await import(new URL("disk.js", document.querySelector("[type=module]").src));
+  const onDisk = await Disk.open().then((disk) => disk.read()).catch(() => ({ serial: -1 }));
+  const inLocal = Number(localStorage["happo.save.serial"] ?? 0) > onDisk.serial;
+  const texts = inLocal ? [localStorage["happo.save"], localStorage["happo.save.changes"]] : [onDisk.whole, onDisk.changes];
+  return texts.map((text) => text ?? "null");
+})()"""
+
+
 class Phone(Player):
     def __init__(self, browser):
         self.size = SIZE
@@ -105,9 +115,8 @@ class Phone(Player):
         Path(file).write_bytes(base64.b64decode(self.tab.call("Page.captureScreenshot")["data"]))
 
     def do_store(self, _):
-        """What local storage holds: the whole save, and over it the changes since it was written whole."""
-        whole, changes = (json.loads(self.tab.evaluate(f"localStorage['{key}'] ?? 'null'")) or {}
-                          for key in ("happo.save", "happo.save.changes"))
+        """What the save holds: the whole, and over it the changes since it was written whole."""
+        whole, changes = (json.loads(text) or {} for text in self.tab.evaluate(STORED))
         return {"keys": whole | changes}
 
     def do_get(self, key):
