@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Measures the arena service with wrk on loopback, and prints the figures as Markdown.
 
-Build `happo-arena` first. Exits with 1 when a figure misses its target.
+Build `happo-arena` first. Installs PostgreSQL's server, nginx and wrk where they are missing.
+Exits with 1 when a figure misses its target.
 """
 
 import argparse
@@ -17,7 +18,8 @@ from dataclasses import dataclass
 from pathlib import Path
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests"))
+ROOT = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(ROOT / "tests"))
 
 from server.fixtures import Postgres, Service, wait_until
 
@@ -134,6 +136,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--rounds", type=int, default=3, help="of each timing; the best counts")
     rounds = parser.parse_args().rounds
+    subprocess.run([ROOT / "tools/install", "check", "bench"], check=True)
 
     print("| What | Measured | Target | Load average |\n|---|---|---|---|")
     with tempfile.TemporaryDirectory() as folder, Postgres() as postgres:
