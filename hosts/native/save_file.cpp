@@ -7,6 +7,9 @@
 namespace happo {
 namespace {
 
+constexpr int SmallPage = 1024;
+const std::string PageSizePragma = Cat("PRAGMA page_size = ", SmallPage);
+
 // A full disk or a failing one says nothing against the file, so those are not among these.
 bool MeansUnreadable(int result) {
   return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR ||
@@ -65,6 +68,9 @@ int SaveFile::Open() {
   const int result = sqlite3_open(absolute(file_).c_str(), &db);
   db_.reset(db);
   if (result != SQLITE_OK) return result;
+  // Small pages keep down what a commit of scattered keys has to write. A new file takes them
+  // only if asked before anything is written to it; an old one gets them in PrepareToWrite.
+  Execute(PageSizePragma.c_str());
   // In this mode the lock is never given back, which is what refuses a second copy of the game.
   const int locked = Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; ROLLBACK");
   // Locking a new file also starts to write it, which a full disk may put off until a commit.
@@ -115,11 +121,25 @@ void SaveFile::SetAside() {
   rename(file_, aside);
 }
 
+int SaveFile::PageSize() {
+  Statement query;
+  if (Prepare("PRAGMA page_size", query) != SQLITE_OK || sqlite3_step(query.get()) != SQLITE_ROW) {
+    return 0;
+  }
+  return sqlite3_column_int(query.get(), 0);
+}
+
+void SaveFile::ShrinkPages() {
+  if (PageSize() == SmallPage) return;
+  // A copy of the whole file, which a log of small pages cannot take, so the log is left for it.
+  // Where the disk has no room for the copy, the save keeps its pages.
+  Execute(Cat("PRAGMA journal_mode = DELETE; ", PageSizePragma, "; VACUUM").c_str());
+}
+
 bool SaveFile::PrepareToWrite() {
   if (write_) return true;
-  // Small pages keep down what a commit of scattered keys has to write.
+  ShrinkPages();
   return Execute(R"(
-           PRAGMA page_size = 1024;
            PRAGMA journal_mode = WAL;
            PRAGMA synchronous = FULL;
            CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID)") ==

@@ -32,6 +32,9 @@ class SaveFile : public Storage {
   int Read(StoredValues& values);
   int Execute(const char* sql);
   int Prepare(const char* sql, Statement& statement);
+  int PageSize();
+
+  void ShrinkPages();
 
   void SetAside();
   bool PrepareToWrite();

@@ -36,6 +36,27 @@ StoredValues ManyKeys(int value) {
   return values;
 }
 
+// A file that SQLite is asked about with no save in the way, as an older game would have left it.
+class RawFile {
+ public:
+  explicit RawFile(const Path& file) { sqlite3_open(file.c_str(), &db_); }
+  ~RawFile() { sqlite3_close(db_); }
+  void Execute(const char* sql) {
+    ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  int PageSize() {
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db_, "PRAGMA page_size", -1, &query, nullptr);
+    sqlite3_step(query);
+    const int size = sqlite3_column_int(query, 0);
+    sqlite3_finalize(query);
+    return size;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
 struct SaveFileTest : testing::Test {
   void Save(const StoredValues& values) {
     SaveFile save(file);
@@ -122,6 +143,24 @@ TEST_F(SaveFileTest, SetsEachUnreadableSaveAsideUntouched) {
   }
   for (const auto& [damaged, aside] : damages) EXPECT_TRUE(ReadFile(folder / aside) == damaged);
   EXPECT_EQ(Saved(), (StoredValues{{"Dia", 5}}));
+}
+
+// A commit of scattered keys writes a whole page for each, so the pages are small.
+TEST_F(SaveFileTest, KeepsNewSavesAndOldOnesInSmallPages) {
+  for (const bool old : {false, true}) {
+    remove(file);
+    if (old) {
+      RawFile(file).Execute(R"(
+        PRAGMA page_size = 4096; PRAGMA journal_mode = WAL;
+        CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID;
+        INSERT INTO store VALUES ('Dia', 5))");
+    }
+    Save(ManyKeys(1));
+    EXPECT_EQ(RawFile(file).PageSize(), 1024) << (old ? "an old save" : "a new save");
+  }
+  StoredValues kept = ManyKeys(1);
+  kept["Dia"] = 5;
+  EXPECT_EQ(Saved(), kept);
 }
 
 TEST_F(SaveFileTest, RefusesASecondCopyUntilTheFirstEnds) {
