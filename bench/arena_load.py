@@ -2,7 +2,8 @@
 """Measures the arena service with wrk on loopback, and prints the figures as Markdown.
 
 Build `happo-arena` first. Installs PostgreSQL's server, nginx and wrk where they are missing.
-Exits with 1 when a figure misses its target.
+Exits with 1 when a figure misses its target. `--only scale` measures only the rate runs of many
+players on one PostgreSQL, and `--only reads` only the rest.
 """
 
 import argparse
@@ -13,7 +14,8 @@ import subprocess
 import sys
 import tempfile
 import time
-from contextlib import contextmanager
+from concurrent.futures import ThreadPoolExecutor
+from contextlib import ExitStack, contextmanager
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -22,9 +24,12 @@ ROOT = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "tests"))
 
 from server.fixtures import Postgres, Service, wait_until
+from rate_load import play
 
 FEW, MANY = 1_000, 1_000_000
 CONNECTIONS = 1_000
+PLAYERS, PROCESSES, PLAY_SECONDS = 256, 4, 10
+RATING_LIMIT = 1_000_000  # as in arena/record_rules.h
 COUNT = "/v1/arenaData/count?above=%d"
 WINDOW = "/v1/arenaData?skip=%d&limit=40"
 
@@ -102,7 +107,7 @@ class Bench:
                         f"{few.median_microseconds:.0f} → {many.median_microseconds:.0f} µs, {ratio:.2f}×",
                         "at most 3×", ratio <= 3 and not errors)
 
-    def crowd(self, name, service, has_target):
+    def crowd(self, name, service):
         token = service.new_player().token
         with self.nginx() as url:
             fixed = self.wrk(url, token, COUNT, (800, 2000), CONNECTIONS, seconds=5)
@@ -114,9 +119,49 @@ class Bench:
         what = f"{name}: {CONNECTIONS:,} connections"
         self.report(f"{what}, rank counts a second",
                     f"{ours.per_second:,.0f}, {share:.0%} of nginx's {fixed.per_second:,.0f}",
-                    *(("half or more", share >= 0.5) if has_target else ()))
+                    "half or more", share >= 0.5)
         self.report(f"{what}, errors", f"{ours.errors:.0f}", "none", not ours.errors)
         self.report(f"{what}, peak resident", f"{megabytes:.0f} MB", "under 200 MB", megabytes < 200)
+
+    def scale(self, postgres):
+        """Rate runs a second on one database, through one process and through several."""
+        db = postgres.new_database()
+        with ExitStack() as stack:
+            services = [stack.enter_context(Service(db)) for _ in range(PROCESSES)]
+            services[0].run("seed", 1000)
+            house = services[0].new_player("House")
+            decks = [{key: value for key, value in record.items() if key not in ("Rate", "NickName", "userName")}
+                     for record in house.get("/v1/arenaData", skip=0, limit=100).json["results"]]
+            with ThreadPoolExecutor(4 * PROCESSES) as pool:
+                players = list(pool.map(lambda n: services[n % PROCESSES].new_player(), range(PLAYERS)))
+            # In turns, so that other work on the machine weighs on both alike.
+            rounds = [{count: play([service.address for service in services[:count]],
+                                   [player.headers for player in players], decks, PLAY_SECONDS)
+                       for count in (1, PROCESSES)} for _ in range(max(2, self.rounds - 1))]
+            one, many = (max(runs[count] for runs in rounds) for count in (1, PROCESSES))
+            measured = lambda count: ", ".join(f"{runs[count]:.0f}" for runs in rounds)
+            what = f"PostgreSQL: {PLAYERS} players' rate runs a second"
+            self.report(f"{what}, 1 process", measured(1))
+            self.report(f"{what}, {PROCESSES} processes", measured(PROCESSES),
+                        "at least 240, and twice one process's", many >= 240 and many >= 2 * one)
+            wrong = self.wrong_ranks(postgres, db, house)
+            self.report("PostgreSQL: ranks that differ from a count of the records afterwards", f"{wrong}",
+                        "none", not wrong)
+
+    def wrong_ranks(self, postgres, db, player):
+        """The prefixes whose counts and the ratings whose rank counts are not the records' own."""
+        sql = lambda statement: postgres.sql(db, statement).split()
+        wrong = 0
+        for shift in sql("SELECT DISTINCT shift FROM rank_counts"):
+            counted = sql(f"SELECT prefix, SUM(records) FROM rank_counts WHERE shift = {shift}"
+                          " GROUP BY 1 HAVING SUM(records) <> 0 ORDER BY 1")
+            recounted = sql(f"SELECT position >> {shift}, COUNT(*) FROM records GROUP BY 1 ORDER BY 1")
+            wrong += len(set(counted) ^ set(recounted))
+        ratings = sorted({int(r) for r in sql(f"SELECT {RATING_LIMIT} - (position >> 32) FROM records")})
+        for rating in [ratings[0] - 1, *ratings[::max(1, len(ratings) // 200)], ratings[-1]]:
+            above = sql(f"SELECT COUNT(*) FROM records WHERE position < {RATING_LIMIT - rating} :: BIGINT << 32")
+            wrong += player.get("/v1/arenaData/count", above=rating).json["count"] != int(above[0])
+        return wrong
 
     @contextmanager
     def nginx(self):
@@ -135,16 +180,20 @@ class Bench:
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--rounds", type=int, default=3, help="of each timing; the best counts")
-    rounds = parser.parse_args().rounds
+    parser.add_argument("--only", choices=("reads", "scale"))
+    options = parser.parse_args()
     subprocess.run([ROOT / "tools/install", "check", "bench"], check=True)
 
     print("| What | Measured | Target | Load average |\n|---|---|---|---|")
     with tempfile.TemporaryDirectory() as folder, Postgres() as postgres:
-        bench = Bench(Path(folder), rounds)
-        for name, new_database in (("SQLite", lambda: None), ("PostgreSQL", postgres.new_database)):
-            with Service(new_database()) as small, Service(new_database()) as large:
-                bench.scaling(name, small, large)
-                bench.crowd(name, large, has_target=name == "SQLite")
+        bench = Bench(Path(folder), options.rounds)
+        if options.only != "scale":
+            for name, new_database in (("SQLite", lambda: None), ("PostgreSQL", postgres.new_database)):
+                with Service(new_database()) as small, Service(new_database()) as large:
+                    bench.scaling(name, small, large)
+                    bench.crowd(name, large)
+        if options.only != "reads":
+            bench.scale(postgres)
     return int(bench.missed)
 
 

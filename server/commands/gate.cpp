@@ -14,6 +14,7 @@ void ChangeGate(Database& database, const GateOptions& options) {
   }
   const Database::Lease db = database.Borrow();
   Transaction transaction(*db, Access::Write);
+  db->Lock("gate");
   Gate gate = FindGate(*db, settings::OperationId).value();
   if (options.version) gate.version = *options.version;
   if (options.maintenance || options.open) {

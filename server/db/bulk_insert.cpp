@@ -7,6 +7,8 @@ namespace happo {
 namespace {
 
 constexpr std::size_t MostRows = 256;
+// Up to this many go in one statement each, as a writer's few rows do.
+constexpr std::size_t FewRows = 16;
 
 std::string Placeholders(std::size_t rows, std::size_t columns) {
   std::string sql;
@@ -20,14 +22,16 @@ std::string Placeholders(std::size_t rows, std::size_t columns) {
 }  // namespace
 
 void BulkInsert(Connection& db, std::string_view table, std::size_t columns,
-                std::span<const SqlValue> values, std::string_view on_conflict) {
+                std::span<const SqlValue> values, std::string_view ending,
+                const RowVisitor& visit) {
   while (!values.empty()) {
     // Powers of two keep the number of prepared statements small.
-    const std::size_t rows = std::bit_floor(std::min(values.size() / columns, MostRows));
+    const std::size_t left = values.size() / columns;
+    const std::size_t rows = left <= FewRows ? left : std::bit_floor(std::min(left, MostRows));
     const auto batch = values.first(rows * columns);
-    db.Execute("INSERT INTO " + std::string(table) + " VALUES " + Placeholders(rows, columns) +
-                   std::string(on_conflict),
-               {batch.begin(), batch.end()});
+    db.Query("INSERT INTO " + std::string(table) + " VALUES " + Placeholders(rows, columns) +
+                 std::string(ending),
+             {batch.begin(), batch.end()}, visit);
     values = values.subspan(batch.size());
   }
 }

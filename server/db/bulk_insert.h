@@ -9,9 +9,10 @@
 
 namespace happo {
 
-// `values` holds the rows one after another, each `columns` wide. `on_conflict` ends every
-// statement.
-void BulkInsert(Connection& db, std::string_view table, std::size_t columns,
-                std::span<const SqlValue> values, std::string_view on_conflict = {});
+// `values` holds the rows one after another, each `columns` wide. `ending` ends every statement,
+// and `visit` sees what any `RETURNING` in it returns.
+void BulkInsert(
+    Connection& db, std::string_view table, std::size_t columns, std::span<const SqlValue> values,
+    std::string_view ending = {}, const RowVisitor& visit = [](const SqlRow&) {});
 
 }  // namespace happo

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,7 +35,9 @@ using RowVisitor = std::function<void(const SqlRow&)>;
 
 enum class Access {
   Read,   // Sees one moment of the database throughout.
-  Write,  // Runs alone: writers take turns, across all processes.
+  Write,  // Each statement sees what was committed before it; what it writes is locked until the
+          // end. Writers that touch the same rows or take the same key wait for each other, across
+          // all processes; the rest run side by side and share their syncs to disk.
 };
 
 class Connection {
@@ -48,6 +51,18 @@ class Connection {
   virtual void Begin(Access access) = 0;
   // False once it is cut off or stuck in a transaction.
   virtual bool Reusable() = 0;
+  // Within a writing transaction, waits until no other holds any of these keys, then holds them
+  // until the end. Any number of them, taken in one order everywhere, so that two writers never
+  // wait for each other at once.
+  virtual void Lock(std::span<const std::string_view> keys) = 0;
+  // Tells apart the connections that may be writing at once, across processes, as far as it can.
+  // Writers use it to spread a counter that they all change over several rows.
+  virtual std::uint32_t Spread() const = 0;
+
+  void Lock(std::string_view key) { Lock({&key, 1}); }
+  // Numbers for new records, each higher than any issued before it; a number that a transaction
+  // took and then rolled back may never be seen. Writers never wait for each other here.
+  virtual std::vector<std::int64_t> NewSerials(std::int64_t count) = 0;
 
   void Execute(std::string_view sql, const SqlValues& values = {}) {
     Query(sql, values, [](const SqlRow&) {});

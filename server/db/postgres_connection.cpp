@@ -3,7 +3,11 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
+#include <random>
+#include <utility>
 
 #include "server/support/text.h"
 
@@ -14,8 +18,8 @@ constexpr Oid BigintType = 20;
 constexpr Oid TextType = 25;
 constexpr int AnswerWaitMilliseconds = 6000;
 
-// Every query here follows a key, so one plan serves all values. The idle limit frees the writers'
-// lock from a process that froze while holding it.
+// Every query here follows a key, so one plan serves all values. The idle limit frees the locks of
+// a process that froze while holding them.
 constexpr const char* ConnectionSettings =
     "SET client_min_messages = error; SET synchronous_commit = on; SET statement_timeout = '5s';"
     "SET idle_in_transaction_session_timeout = '10s'; SET plan_cache_mode = force_generic_plan;"
@@ -51,6 +55,7 @@ class PostgresConnection final : public Connection {
   }
 
   void Query(std::string_view sql, const SqlValues& values, const RowVisitor& visit) override {
+    if (!begin_.empty()) Script("");
     const std::string& name = Prepared(sql, values);
     std::vector<std::string> texts;
     for (const SqlValue& value : values) {
@@ -67,17 +72,44 @@ class PostgresConnection final : public Connection {
     for (int row = 0; row < PQntuples(result.get()); ++row) visit(PostgresRow(result.get(), row));
   }
 
-  void Script(const std::string& sql) override { Await(PQsendQuery(Handle(), sql.c_str())); }
+  void Script(const std::string& sql) override {
+    Await(PQsendQuery(Handle(), (std::exchange(begin_, {}) + sql).c_str()));
+  }
 
+  // Sent with what follows, when that is a script, to save a round trip.
   void Begin(Access access) override {
-    Script(access == Access::Write
-               ? "BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(8)"
-               : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    if (!begin_.empty()) Script("");
+    begin_ = access == Access::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED;"
+                                     : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY;";
+  }
+
+  // The numbers are the script's own, never a caller's text.
+  void Lock(std::span<const std::string_view> keys) override {
+    std::vector<std::int64_t> numbers;
+    for (const std::string_view key : keys) numbers.push_back(LockNumber(key));
+    std::ranges::sort(numbers);
+    const auto repeated = std::ranges::unique(numbers);
+    numbers.erase(repeated.begin(), repeated.end());
+    std::string sql;
+    for (const std::int64_t number : numbers)
+      sql += "SELECT pg_advisory_xact_lock(" + std::to_string(number) + ");";
+    if (!sql.empty()) Script(sql);
+  }
+
+  std::uint32_t Spread() const override { return spread_; }
+
+  // A sequence, which no transaction holds until its end as it would hold a row.
+  std::vector<std::int64_t> NewSerials(std::int64_t count) override {
+    std::vector<std::int64_t> serials;
+    Query("SELECT nextval('record_serials') FROM generate_series(1, $1)", {count},
+          [&](const SqlRow& row) { serials.push_back(row.Int(0)); });
+    return serials;
   }
 
   // A server only speaks to an idle connection to say that it is closing it.
   bool Reusable() override {
-    return handle_ && PQtransactionStatus(handle_.get()) == PQTRANS_IDLE && !Readable(0);
+    return handle_ && begin_.empty() && PQtransactionStatus(handle_.get()) == PQTRANS_IDLE &&
+           !Readable(0);
   }
 
  private:
@@ -133,8 +165,23 @@ class PostgresConnection final : public Connection {
     throw DatabaseError(first_line);
   }
 
+  // Every process, of any build, must give a key the same number: FNV-1a.
+  static std::int64_t LockNumber(std::string_view key) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+    return static_cast<std::int64_t>(hash);
+  }
+
+  // Consecutive within a process, from a different start in each.
+  static std::uint32_t NextSpread() {
+    static std::atomic<std::uint32_t> next{std::random_device()()};
+    return next++;
+  }
+
   std::unique_ptr<PGconn, decltype(&PQfinish)> handle_{nullptr, PQfinish};
   std::map<std::string, std::string, std::less<>> names_;
+  const std::uint32_t spread_ = NextSpread();
+  std::string begin_;  // A transaction begun but not yet sent.
 };
 
 }  // namespace

@@ -5,10 +5,15 @@
 namespace happo {
 namespace {
 
+struct Migration {
+  std::string_view both;
+  std::string_view postgres_only = {};
+};
+
 // Add to the end; never edit one that has been released. CLUSTERED marks a table stored in the
 // order of its key.
-constexpr std::string_view Migrations[] = {
-    R"(
+constexpr Migration Migrations[] = {
+    {R"(
       CREATE TABLE accounts (
         user_name     TEXT PRIMARY KEY,
         mail          TEXT NOT NULL UNIQUE,
@@ -62,10 +67,10 @@ constexpr std::string_view Migrations[] = {
         records BIGINT NOT NULL,
         PRIMARY KEY (shift, prefix)
       ) CLUSTERED;
-    )",
+    )"},
     // Throttles back off instead of counting within a window. What they held is only a few
     // minutes' caution, so it is let go.
-    R"(
+    {R"(
       DROP TABLE attempts;
       CREATE TABLE attempts (
         subject_digest TEXT PRIMARY KEY,
@@ -73,8 +78,8 @@ constexpr std::string_view Migrations[] = {
         clear_at       BIGINT NOT NULL
       ) CLUSTERED;
       CREATE INDEX attempts_by_clearing ON attempts (clear_at);
-    )",
-    R"(
+    )"},
+    {R"(
       CREATE TABLE rate_runs (
         id            TEXT PRIMARY KEY,
         user_name     TEXT NOT NULL,
@@ -87,7 +92,26 @@ constexpr std::string_view Migrations[] = {
         outcomes      TEXT NOT NULL
       ) CLUSTERED;
       CREATE INDEX rate_runs_by_user ON rate_runs (user_name, open);
+    )"},
+    // Writers no longer take turns, so each count of ranks is spread over shards that they can
+    // change side by side; what there was becomes the first shard. And PostgreSQL issues the
+    // records' serials from a sequence, which holds no writer up, from where `record_serial` was.
+    {R"(
+      CREATE TABLE rank_shards (
+        shift   BIGINT NOT NULL,
+        prefix  BIGINT NOT NULL,
+        shard   BIGINT NOT NULL,
+        records BIGINT NOT NULL,
+        PRIMARY KEY (shift, prefix, shard)
+      ) CLUSTERED;
+      INSERT INTO rank_shards SELECT shift, prefix, 0, records FROM rank_counts;
+      DROP TABLE rank_counts;
+      ALTER TABLE rank_shards RENAME TO rank_counts;
     )",
+     R"(
+      CREATE SEQUENCE record_serials;
+      SELECT setval('record_serials', issued + 1, false) FROM record_serial;
+    )"},
 };
 
 std::string InDialect(std::string_view migration, Dialect dialect) {
@@ -103,12 +127,16 @@ std::string InDialect(std::string_view migration, Dialect dialect) {
 
 void Migrate(Connection& db, Dialect dialect) {
   Transaction transaction(db, Access::Write);
+  db.Lock("migrations");
   db.Script("CREATE TABLE IF NOT EXISTS migrations (version BIGINT PRIMARY KEY)");
   std::int64_t version = db.QueryInt("SELECT MAX(version) FROM migrations").value();
   if (version > std::ssize(Migrations))
     throw std::runtime_error("the database belongs to a newer happo-arena");
   for (; version < std::ssize(Migrations); ++version) {
-    db.Script(InDialect(Migrations[version], dialect));
+    const Migration& migration = Migrations[version];
+    db.Script(InDialect(migration.both, dialect));
+    if (dialect == Dialect::Postgres && !migration.postgres_only.empty())
+      db.Script(std::string(migration.postgres_only));
     db.Execute("INSERT INTO migrations VALUES ($1)", {version + 1});
   }
   transaction.Commit();

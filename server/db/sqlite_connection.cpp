@@ -71,6 +71,19 @@ class SqliteConnection final : public Connection {
 
   bool Reusable() override { return sqlite3_get_autocommit(handle_.get()) != 0; }
 
+  // A writer already runs alone, from `BEGIN IMMEDIATE` on.
+  void Lock(std::span<const std::string_view>) override {}
+  std::uint32_t Spread() const override { return 0; }
+
+  std::vector<std::int64_t> NewSerials(std::int64_t count) override {
+    const std::int64_t last =
+        QueryInt("UPDATE record_serial SET issued = issued + $1 RETURNING issued", {count}).value();
+    std::vector<std::int64_t> serials;
+    for (std::int64_t serial = last - count + 1; serial <= last; ++serial)
+      serials.push_back(serial);
+    return serials;
+  }
+
  private:
   int Exec(const char* sql) { return sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr); }
 

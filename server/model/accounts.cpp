@@ -18,6 +18,8 @@ std::optional<std::string> MailOfLink(Connection& db, std::string_view token) {
 
 std::string NewUserName() { return RandomHex(UserNameBytes); }
 
+std::string AccountKey(std::string_view user_name) { return "account " + std::string(user_name); }
+
 std::string IssueLink(Connection& db, std::string_view mail) {
   std::string token = NewToken();
   Transaction transaction(db, Access::Write);
@@ -34,7 +36,10 @@ bool LinkIsValid(Connection& db, std::string_view token) {
 
 bool SetPassword(Connection& db, std::string_view link_token, std::string_view password_hash) {
   Transaction transaction(db, Access::Write);
-  const std::optional<std::string> mail = MailOfLink(db, link_token);
+  // Used up in the statement that finds it, so that of two uses at once only one finds it.
+  const std::optional<std::string> mail =
+      db.QueryText("DELETE FROM links WHERE token_digest = $1 AND expires_at > $2 RETURNING mail",
+                   {Digest(link_token), UnixTime()});
   if (!mail) return false;
   db.Execute("DELETE FROM links WHERE mail = $1", {*mail});
   const std::optional<std::string> user_name = db.QueryText(
@@ -42,6 +47,7 @@ bool SetPassword(Connection& db, std::string_view link_token, std::string_view p
       " ON CONFLICT (mail) DO UPDATE SET password_hash = excluded.password_hash"
       " RETURNING user_name",
       {NewUserName(), *mail, password_hash});
+  db.Lock(AccountKey(user_name.value()));
   db.Execute("DELETE FROM logins WHERE user_name = $1", {user_name.value()});
   transaction.Commit();
   return true;
@@ -63,6 +69,8 @@ std::string UserNameOf(Connection& db, std::string_view mail) {
 
 std::optional<std::string> BeginLogin(Connection& db, const Account& account) {
   Transaction transaction(db, Access::Write);
+  // Else a new password could be set between the reading of the old one and this log-in.
+  db.Lock(AccountKey(account.user_name));
   if (db.QueryText("SELECT password_hash FROM accounts WHERE user_name = $1",
                    {account.user_name}) != account.password_hash) {
     return std::nullopt;

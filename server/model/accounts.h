@@ -21,6 +21,9 @@ struct Account {
 // Random, so it tells nothing of the player.
 std::string NewUserName();
 
+// What a writer locks while it reads something of the account that it then changes.
+std::string AccountKey(std::string_view user_name);
+
 // Returns the link's token.
 std::string IssueLink(Connection& db, std::string_view mail);
 bool LinkIsValid(Connection& db, std::string_view token);

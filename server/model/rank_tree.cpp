@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "arena/rules/record_rules.h"
 #include "server/db/bulk_insert.h"
@@ -13,6 +14,10 @@ namespace {
 constexpr int BandShift = 37;    // 32 ratings together.
 constexpr int RatingShift = 32;  // One rating.
 constexpr int Shifts[] = {BandShift, RatingShift, 14, 8};
+
+// Enough that the writers of a few processes seldom meet on one; each costs readers a row where
+// it is used.
+constexpr std::uint32_t Shards = 16;
 
 }  // namespace
 
@@ -28,18 +33,25 @@ void RankChanges::Change(Position position, int by) {
   for (const int shift : Shifts) by_shift_and_prefix_[{shift, position >> shift}] += by;
 }
 
+// In the order of the key, as every writer does, so that two never wait for each other's rows.
 void RankChanges::Save(Connection& db) const {
+  const std::int64_t shard = db.Spread() % Shards;
   SqlValues rows;
   for (const auto& [node, change] : by_shift_and_prefix_) {
-    if (change != 0) rows.insert(rows.end(), {node.first, node.second, change});
+    if (change != 0) rows.insert(rows.end(), {node.first, node.second, shard, change});
   }
-  BulkInsert(db, "rank_counts", 3, rows,
-             " ON CONFLICT (shift, prefix)"
-             " DO UPDATE SET records = rank_counts.records + excluded.records");
-  for (const auto& [node, change] : by_shift_and_prefix_) {
-    if (change >= 0) continue;
-    db.Execute("DELETE FROM rank_counts WHERE shift = $1 AND prefix = $2 AND records = 0",
-               {node.first, node.second});
+  std::vector<std::pair<std::int64_t, std::int64_t>> emptied;
+  BulkInsert(db, "rank_counts (shift, prefix, shard, records)", 4, rows,
+             " ON CONFLICT (shift, prefix, shard)"
+             " DO UPDATE SET records = rank_counts.records + excluded.records"
+             " RETURNING shift, prefix, records",
+             [&](const SqlRow& row) {
+               if (row.Int(2) == 0) emptied.emplace_back(row.Int(0), row.Int(1));
+             });
+  for (const auto& [shift, prefix] : emptied) {
+    db.Execute(
+        "DELETE FROM rank_counts WHERE shift = $1 AND prefix = $2 AND shard = $3 AND records = 0",
+        {shift, prefix, shard});
   }
 }
 
@@ -62,8 +74,8 @@ std::optional<Seek> SeekPast(Connection& db, std::int64_t records) {
     if (seek.skip == 0) break;
     std::optional<std::int64_t> child;
     db.Query(
-        "SELECT prefix, records FROM rank_counts WHERE shift = $1 AND prefix BETWEEN $2 AND $3 "
-        "ORDER BY prefix",
+        "SELECT prefix, SUM(records) FROM rank_counts WHERE shift = $1 AND prefix BETWEEN $2 AND $3"
+        " GROUP BY prefix ORDER BY prefix",
         {shift, seek.from >> shift, last >> shift}, [&](const SqlRow& row) {
           if (child) return;
           if (seek.skip < row.Int(1)) {

@@ -4,6 +4,11 @@
 // possible rating, then its serial. `rank_counts` holds how many positions share each prefix, for a
 // few lengths of prefix: a shallow tree. Counting and skipping read some tens of its rows, however
 // many records there are and however many of them are tied.
+//
+// Every battle changes the counts of the same few prefixes near the common ratings, and a row that
+// a writer has changed stays locked until its commit is on disk. So each prefix's count is spread
+// over a few rows, its shards, one for each of the writers that may run at once, and read as their
+// sum. A shard may hold a negative count; only the sum means anything.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +47,7 @@ struct Seek {
   std::int64_t skip;
 };
 
-// None past the last record. Needs a transaction.
+// None past the last record. Needs a reading transaction.
 std::optional<Seek> SeekPast(Connection& db, std::int64_t records);
 
 }  // namespace happo

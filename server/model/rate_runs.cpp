@@ -12,6 +12,7 @@
 #include "arena/rules/record_rules.h"
 #include "platform/rules/random.h"
 #include "platform/rules/strings.h"
+#include "server/model/accounts.h"
 #include "server/model/rank_tree.h"
 #include "server/model/records.h"
 #include "server/support/secrets.h"
@@ -90,12 +91,29 @@ bool Holds(Connection& db, std::string_view user_name, std::int64_t now) {
              .value() > 0;
 }
 
+// The players ranked around the account's record, or around a new one. From a moment of its own,
+// since a writer's statements each see a later one, and the tree of counts would not agree with
+// itself.
+std::vector<ClassMatchUserData> Neighbours(Connection& db, std::string_view user_name) {
+  const Transaction snapshot(db, Access::Read);
+  const std::optional<StoredRecord> stored = FindRecord(db, user_name);
+  const std::int64_t NowRanking = CountAbove(db, stored ? stored->rating : StartingRating) + 1;
+  std::vector<ClassMatchUserData> neighbours;
+  const int skip = NeighbourSkip(static_cast<int>(std::min<std::int64_t>(NowRanking, RatingLimit)));
+  for (const StoredRecord& record : RankingWithin(db, skip, NeighbourCount)) {
+    if (auto player = ParseOpponent(TextOf(record))) neighbours.push_back(std::move(*player));
+  }
+  return neighbours;
+}
+
 }  // namespace
 
 std::variant<RunStart, RunProblem> BeginRun(Connection& db, std::string_view user_name,
                                             std::string_view nickname, std::string_view deck,
                                             Element floor_element, std::int64_t now) {
+  const std::vector<ClassMatchUserData> neighbours = Neighbours(db, user_name);
   Transaction transaction(db, Access::Write);
+  db.Lock(AccountKey(user_name));
   if (Holds(db, user_name, now)) return RunProblem::UnderWay;
 
   const std::optional<StoredRecord> stored = FindRecord(db, user_name);
@@ -103,12 +121,6 @@ std::variant<RunStart, RunProblem> BeginRun(Connection& db, std::string_view use
                          std::string(nickname), std::string(deck)};
   PutRecord(db, own);
 
-  const std::int64_t NowRanking = CountAbove(db, own.rating) + 1;
-  std::vector<ClassMatchUserData> neighbours;
-  const int skip = NeighbourSkip(static_cast<int>(std::min<std::int64_t>(NowRanking, RatingLimit)));
-  for (const StoredRecord& record : RankingWithin(db, skip, NeighbourCount)) {
-    if (auto player = ParseOpponent(TextOf(record))) neighbours.push_back(std::move(*player));
-  }
   Random random(randombytes_random());
   const std::optional<Opponents> opponents = CreateMachList(neighbours, user_name, random);
   if (!opponents) {
@@ -133,6 +145,7 @@ std::variant<BattleDeal, RunProblem> BeginBattle(Connection& db, std::string_vie
                                                  std::string_view id, int battle,
                                                  std::int64_t now) {
   Transaction transaction(db, Access::Write);
+  db.Lock(AccountKey(user_name));
   std::optional<Run> run = FindRun(db, user_name, id);
   if (!run) return RunProblem::NotFound;
   const int begun = static_cast<int>(run->seeds.size());
@@ -147,12 +160,7 @@ std::variant<BattleDeal, RunProblem> BeginBattle(Connection& db, std::string_vie
   run->outcomes.push_back(
       FightArenaBattle(LineupOf(run->decks[0], opponent, run->floor_element, seed)));
 
-  const std::optional<StoredRecord> record = FindRecord(db, user_name);
-  if (record) {
-    const std::int64_t rating = std::int64_t{record->rating} + Change(*run, battle);
-    MoveRecord(db, user_name,
-               static_cast<int>(std::clamp<std::int64_t>(rating, -RatingLimit, RatingLimit)));
-  }
+  MoveRecordBy(db, user_name, Change(*run, battle));
   std::vector<int> outcomes;
   for (ArenaOutcome outcome : run->outcomes) outcomes.push_back(static_cast<int>(outcome));
   db.Execute(
@@ -166,6 +174,7 @@ std::variant<BattleDeal, RunProblem> BeginBattle(Connection& db, std::string_vie
 std::variant<RunSummary, RunProblem> CloseRun(Connection& db, std::string_view user_name,
                                               std::string_view id) {
   Transaction transaction(db, Access::Write);
+  db.Lock(AccountKey(user_name));
   const std::optional<Run> run = FindRun(db, user_name, id);
   if (!run) return RunProblem::NotFound;
   if (run->open) db.Execute("UPDATE rate_runs SET open = 0 WHERE id = $1", {id});

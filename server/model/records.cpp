@@ -1,7 +1,11 @@
 #include "server/model/records.h"
 
+#include <algorithm>
+
 #include "arena/rules/rating.h"
+#include "arena/rules/record_rules.h"
 #include "server/db/bulk_insert.h"
+#include "server/model/accounts.h"
 #include "server/model/rank_tree.h"
 
 namespace happo {
@@ -13,15 +17,12 @@ StoredRecord ReadRecord(const SqlRow& row) {
 }
 
 void Insert(Connection& db, std::span<const StoredRecord> records) {
-  const std::int64_t count = std::ssize(records);
-  std::int64_t serial =
-      db.QueryInt("UPDATE record_serial SET issued = issued + $1 RETURNING issued", {count})
-          .value() -
-      count;
+  const std::vector<std::int64_t> serials = db.NewSerials(std::ssize(records));
   SqlValues rows;
   RankChanges ranks;
-  for (const StoredRecord& record : records) {
-    const Position position = PositionOf(record.rating, serial++);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const StoredRecord& record = records[i];
+    const Position position = PositionOf(record.rating, serials.at(i));
     rows.insert(rows.end(), {position, record.user_name, record.nickname, record.deck});
     ranks.Add(position);
   }
@@ -31,16 +32,38 @@ void Insert(Connection& db, std::span<const StoredRecord> records) {
 
 }  // namespace
 
-bool MoveRecord(Connection& db, std::string_view user_name, int rating) {
-  const std::optional<Position> from =
-      db.QueryInt("SELECT position FROM records WHERE user_name = $1", {user_name});
-  if (!from) return false;
-  const Position to = PositionOf(rating, SerialAt(*from));
-  db.Execute("UPDATE records SET position = $1 WHERE position = $2", {to, *from});
+std::optional<Position> PositionOfUser(Connection& db, std::string_view user_name) {
+  return db.QueryInt("SELECT position FROM records WHERE user_name = $1", {user_name});
+}
+
+// With the deck too, when there is one.
+void Move(Connection& db, Position from, int rating, std::optional<std::string_view> deck) {
+  const Position to = PositionOf(rating, SerialAt(from));
+  if (deck) {
+    db.Execute("UPDATE records SET position = $1, deck = $2 WHERE position = $3",
+               {to, *deck, from});
+  } else if (to != from) {
+    db.Execute("UPDATE records SET position = $1 WHERE position = $2", {to, from});
+  }
+  if (to == from) return;
   RankChanges ranks;
-  ranks.Remove(*from);
+  ranks.Remove(from);
   ranks.Add(to);
   ranks.Save(db);
+}
+
+bool MoveRecord(Connection& db, std::string_view user_name, int rating) {
+  const std::optional<Position> from = PositionOfUser(db, user_name);
+  if (from) Move(db, *from, rating, std::nullopt);
+  return from.has_value();
+}
+
+bool MoveRecordBy(Connection& db, std::string_view user_name, std::int64_t change) {
+  const std::optional<Position> from = PositionOfUser(db, user_name);
+  if (!from) return false;
+  const std::int64_t rating =
+      std::clamp<std::int64_t>(RatingAt(*from) + change, -RatingLimit, RatingLimit);
+  Move(db, *from, static_cast<int>(rating), std::nullopt);
   return true;
 }
 
@@ -51,9 +74,8 @@ std::string JoinDeckValues(std::span<const int> values) {
 }
 
 void PutRecord(Connection& db, const StoredRecord& record) {
-  if (MoveRecord(db, record.user_name, record.rating)) {
-    db.Execute("UPDATE records SET deck = $1 WHERE user_name = $2",
-               {record.deck, record.user_name});
+  if (const std::optional<Position> from = PositionOfUser(db, record.user_name)) {
+    Move(db, *from, record.rating, record.deck);
   } else {
     Insert(db, {&record, 1});
   }
@@ -62,6 +84,7 @@ void PutRecord(Connection& db, const StoredRecord& record) {
 void SaveDeck(Connection& db, std::string_view user_name, std::string_view nickname,
               std::string_view deck) {
   Transaction transaction(db, Access::Write);
+  db.Lock(AccountKey(user_name));
   const std::optional<StoredRecord> stored = FindRecord(db, user_name);
   PutRecord(db, {stored ? stored->rating : StartingRating, std::string(user_name),
                  std::string(nickname), std::string(deck)});
@@ -70,12 +93,14 @@ void SaveDeck(Connection& db, std::string_view user_name, std::string_view nickn
 
 void SaveRecord(Connection& db, const StoredRecord& record) {
   Transaction transaction(db, Access::Write);
+  db.Lock(AccountKey(record.user_name));
   PutRecord(db, record);
   transaction.Commit();
 }
 
 bool SaveRating(Connection& db, std::string_view user_name, int rating) {
   Transaction transaction(db, Access::Write);
+  db.Lock(AccountKey(user_name));
   if (!MoveRecord(db, user_name, rating)) return false;
   transaction.Commit();
   return true;

@@ -2,6 +2,7 @@
 // comes first.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,12 +31,14 @@ bool SaveRating(Connection& db, std::string_view user_name, int rating);
 // The same two within a writing transaction.
 void PutRecord(Connection& db, const StoredRecord& record);
 bool MoveRecord(Connection& db, std::string_view user_name, int rating);
+// By a change, as far as a rating goes.
+bool MoveRecordBy(Connection& db, std::string_view user_name, std::int64_t change);
 // For user names that have no record yet.
 void AddRecords(Connection& db, std::span<const StoredRecord> records);
 
 std::optional<StoredRecord> FindRecord(Connection& db, std::string_view user_name);
 std::vector<StoredRecord> Ranking(Connection& db, std::int64_t skip, std::int64_t limit);
-// The same within a transaction.
+// The same within a reading transaction: a writer's statements each see a later moment.
 std::vector<StoredRecord> RankingWithin(Connection& db, std::int64_t skip, std::int64_t limit);
 
 }  // namespace happo

@@ -25,6 +25,14 @@ struct Trace {
   std::int64_t clear_at;
 };
 
+// Each limit is read, then written from what was read.
+void LockSubjects(Connection& db, std::span<const Limit> limits) {
+  std::vector<std::string> keys;
+  for (const Limit& limit : limits) keys.push_back("attempts " + Digest(limit.subject));
+  const std::vector<std::string_view> views(keys.begin(), keys.end());
+  db.Lock(views);
+}
+
 std::optional<Trace> TraceOf(Connection& db, const Limit& limit) {
   std::optional<Trace> trace;
   db.Query("SELECT last_at, clear_at FROM attempts WHERE subject_digest = $1",
@@ -46,6 +54,7 @@ std::chrono::seconds Backoff::WaitAfter(std::int64_t attempts) const {
 Count CountAttempt(Connection& db, std::span<const Limit> limits) {
   const std::int64_t now = UnixTime();
   Transaction transaction(db, Access::Write);
+  LockSubjects(db, limits);
   db.Execute("DELETE FROM attempts WHERE clear_at <= $1", {UnixTime(-Linger)});
   std::vector<std::int64_t> clear_at;
   for (const Limit& limit : limits) {
@@ -87,6 +96,7 @@ std::string Tripped(const Count& count) {
 
 void ForgiveAttempt(Connection& db, std::span<const Limit> limits) {
   Transaction transaction(db, Access::Write);
+  LockSubjects(db, limits);
   for (const Limit& limit : limits) {
     db.Execute("UPDATE attempts SET clear_at = clear_at - $1 WHERE subject_digest = $2",
                {limit.backoff.forget_one.count(), Digest(limit.subject)});
@@ -96,6 +106,7 @@ void ForgiveAttempt(Connection& db, std::span<const Limit> limits) {
 
 void ForgetAttempts(Connection& db, const Limit& limit) {
   Transaction transaction(db, Access::Write);
+  LockSubjects(db, {&limit, 1});
   db.Execute("DELETE FROM attempts WHERE subject_digest = $1", {Digest(limit.subject)});
   transaction.Commit();
 }

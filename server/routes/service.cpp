@@ -43,7 +43,8 @@ Service::Service(Database& database, Mailer mailer, ServiceSettings settings)
       settings_(std::move(settings)),
       proxies_(settings_.trusted_proxies),
       readers_(/*threads=*/8, LongQueue),
-      writers_(/*threads=*/1, LongQueue),
+      // A writer of SQLite runs alone; one of PostgreSQL mostly waits for the disk, beside others.
+      writers_(/*threads=*/database.dialect() == Dialect::Sqlite ? 1 : 8, LongQueue),
       hashers_(/*threads=*/2, ShortQueue),
       mailers_(/*threads=*/4, ShortQueue),
       bad_tokens_(/*times=*/10, std::chrono::minutes(1)) {}

@@ -63,7 +63,8 @@ class Soak(ServiceCase):
     def assertRanksAddUp(self):
         for shift in self.sql("SELECT DISTINCT shift FROM rank_counts").split():
             self.assertEqual(
-                self.sql(f"SELECT prefix, records FROM rank_counts WHERE shift = {shift} ORDER BY 1"),
+                self.sql(f"SELECT prefix, SUM(records) FROM rank_counts WHERE shift = {shift}"
+                         " GROUP BY 1 HAVING SUM(records) <> 0 ORDER BY 1"),
                 self.sql(f"SELECT position >> {shift}, COUNT(*) FROM records GROUP BY 1 ORDER BY 1"))
 
     def test_fuzzed_requests_break_nothing(self):

@@ -1,0 +1,91 @@
+"""The storage under many writers at once, through several processes, and its migration."""
+
+import unittest
+from concurrent.futures import ThreadPoolExecutor
+
+from server.cases import OnPostgres, OnSqlite, ServiceCase
+from server.rate_runs_test import battle, begin, end
+
+PLAYERS, RUNS, BATTLES = 64, 3, 5
+RATING_LIMIT = 1_000_000  # as in arena/record_rules.h
+NOT_RECORD_KEYS = ("Rate", "NickName", "userName")
+
+
+class Storage(ServiceCase):
+    def house_decks(self, player):
+        records = player.get("/v1/arenaData", skip=0, limit=100).json["results"]
+        return [{key: value for key, value in record.items() if key not in NOT_RECORD_KEYS}
+                for record in records]
+
+    def assertRanksExact(self, player):
+        """Every count of the tree, and the rank count at every rating held, against the records."""
+        for shift in self.sql("SELECT DISTINCT shift FROM rank_counts").split():
+            self.assertEqual(
+                self.sql(f"SELECT prefix, SUM(records) FROM rank_counts WHERE shift = {shift}"
+                         " GROUP BY 1 HAVING SUM(records) <> 0 ORDER BY 1"),
+                self.sql(f"SELECT position >> {shift}, COUNT(*) FROM records GROUP BY 1 ORDER BY 1"))
+        ratings = {int(r) for r in self.sql(f"SELECT {RATING_LIMIT} - (position >> 32) FROM records").split()}
+        for rating in sorted(ratings | {min(ratings) - 1}):
+            above = self.sql(f"SELECT COUNT(*) FROM records WHERE position < {RATING_LIMIT - rating} * 4294967296")
+            self.assertEqual(player.get("/v1/arenaData/count", above=rating).json["count"], int(above), rating)
+
+    def test_players_at_once_through_two_processes_are_all_answered_and_ranked_exactly(self):
+        self.service.run("seed", 200)
+        services = [self.service, self.start()]
+        watcher = self.service.new_player("Watcher")
+        decks = self.house_decks(watcher)
+        with ThreadPoolExecutor(8) as pool:
+            players = list(pool.map(lambda n: services[n % 2].new_player(), range(PLAYERS)))
+
+        def play(n):
+            refused = []
+            for _ in range(RUNS):
+                reply = begin(players[n], **decks[n % len(decks)])
+                if reply.status != 200:
+                    refused.append(reply.json)
+                    continue
+                run = reply.json["run"]
+                refused += [reply.json for reply in [battle(players[n], run, b) for b in range(BATTLES)]
+                            + [end(players[n], run)] if reply.status != 200]
+            return refused
+
+        with ThreadPoolExecutor(PLAYERS) as pool:
+            self.assertEqual([answer for answers in pool.map(play, range(PLAYERS)) for answer in answers], [])
+        self.assertEqual(self.sql("SELECT COUNT(*) FROM rate_runs WHERE seeds <> ''"), str(PLAYERS * RUNS))
+        self.assertRanksExact(watcher)
+        for service in services:
+            self.assertEqual(service.failures(), "")
+
+    def test_a_database_of_the_last_version_migrates_with_its_counts_and_serials(self):
+        self.service.run("seed", 300)
+        player = self.service.new_player()
+        self.service.stop()
+        # Back to the shape of the last version: one row a prefix, and the serial in one row.
+        self.sql("CREATE TABLE old_counts AS SELECT shift, prefix, SUM(records) AS records"
+                 " FROM rank_counts GROUP BY shift, prefix")
+        self.sql("DROP TABLE rank_counts")
+        self.sql("ALTER TABLE old_counts RENAME TO rank_counts")
+        self.sql("DELETE FROM migrations WHERE version > 3")
+        if isinstance(self, OnPostgres):
+            self.sql("DROP SEQUENCE record_serials")
+            self.sql("UPDATE record_serial SET issued = (SELECT MAX(position % 4294967296) FROM records)")
+        self.service.start()
+
+        self.assertRanksExact(player)
+        before = self.sql("SELECT MAX(position % 4294967296) FROM records")
+        self.service.run("seed", 10)
+        self.assertEqual(self.sql("SELECT MIN(position % 4294967296) FROM records"
+                                  f" WHERE position % 4294967296 > {before}"), str(int(before) + 1))
+        self.assertRanksExact(player)
+
+
+class StorageOnSqlite(Storage, OnSqlite):
+    pass
+
+
+class StorageOnPostgres(Storage, OnPostgres):
+    pass
+
+
+if __name__ == "__main__":
+    unittest.main()
