@@ -14,12 +14,12 @@ from .errors import BakeError
 from .manifest import TONED, Sprite
 
 LINE = "#1e1428"
-SHADE = "#1c1430"
+SHADE = "#2c2070"
 BEHIND = ("wings", "tail", "back")
 ON_HEAD = ("top", "horns")
 DEFAULT_TONES = {"skin": "#e8b07c", "coat": "#f4e6c8", "cloth": "#6a3ab8", "metal": "#b8c4d8", "eye": "#ffb020"}
 FIGURE_BOX = (256, 262)  # the middle that a figure is scaled about
-SCALE, GRAND_SCALE = 1.0, 1.1
+SCALE, GRAND_SCALE = 0.96, 1.06
 
 Drawing = Callable[[str, dict[str, str]], str]
 
@@ -80,14 +80,14 @@ def _anchors(body: str) -> dict[str, list[float]]:
 def _filter(grand: bool) -> str:
     """One outline around the whole figure, a shade along its lower right and a gloss on its upper left."""
     gilt = (
-        '<feMorphology in="SourceAlpha" operator="dilate" radius="14" result="wide"/>'
+        f'{_grown(12, "wide")}'
         '<feFlood flood-color="#ffc857"/><feComposite in2="wide" operator="in" result="gilt"/>'
         if grand else ""
     )
     return (
         '<filter id="lit" x="-12%" y="-12%" width="124%" height="124%">'
         f"{gilt}"
-        '<feMorphology in="SourceAlpha" operator="dilate" radius="7" result="thick"/>'
+        f'{_grown(6, "thick")}'
         f'<feFlood flood-color="{LINE}"/><feComposite in2="thick" operator="in" result="outline"/>'
         '<feOffset in="SourceAlpha" dx="-10" dy="-13"/><feGaussianBlur stdDeviation="8" result="up"/>'
         '<feComposite in="SourceAlpha" in2="up" operator="out" result="lower"/>'
@@ -95,11 +95,19 @@ def _filter(grand: bool) -> str:
         '<feComposite in2="lower" operator="in" result="shade"/>'
         '<feOffset in="SourceAlpha" dx="8" dy="10"/><feGaussianBlur stdDeviation="6" result="down"/>'
         '<feComposite in="SourceAlpha" in2="down" operator="out" result="upper"/>'
-        '<feFlood flood-color="#fff" flood-opacity=".4"/>'
+        '<feFlood flood-color="#fff" flood-opacity=".25"/>'
         '<feComposite in2="upper" operator="in" result="gloss"/>'
         "<feMerge>" + ('<feMergeNode in="gilt"/>' if grand else "")
         + '<feMergeNode in="outline"/><feMergeNode in="SourceGraphic"/>'
         '<feMergeNode in="shade"/><feMergeNode in="gloss"/></feMerge></filter>'
+    )
+
+
+def _grown(by: float, result: str) -> str:
+    """The figure's shape grown by about `by` units: a blur cut hard, far cheaper than a dilation."""
+    return (
+        f'<feGaussianBlur in="SourceAlpha" stdDeviation="{by / 2}"/>'
+        f'<feComponentTransfer result="{result}"><feFuncA type="linear" slope="12"/></feComponentTransfer>'
     )
 
 

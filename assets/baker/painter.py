@@ -70,7 +70,8 @@ class Painter:
         layers = _creature_defs(palette) + night + _plate('fill="url(#night)"')
         if sprite.grand:
             layers += _rays(palette)
-        layers += _halo(sprite) + f'<g clip-path="url(#inside)">{figure(sprite, self._drawing)}</g>'
+        layers += _halo(sprite, faint=True)
+        layers += f'<g clip-path="url(#inside)">{figure(sprite, self._drawing)}</g>'
         layers += _gilt_rim() if sprite.grand else _plate(_stroke(palette.main, 8))
         return _square(palette, layers)
 
@@ -175,13 +176,15 @@ def _relief(figure: str, palette: Palette) -> str:
     )
 
 
-def _halo(sprite: Sprite) -> str:
+def _halo(sprite: Sprite, faint: bool = False) -> str:
+    """A shape behind a figure in its element's tones; faint behind a figure in colours of its own."""
     if not sprite.halo:
         return ""
     shape = HALOS[sprite.halo]
     rim = f'fill="none" stroke="{sprite.palette.light}" stroke-opacity=".7" stroke-width="8"'
+    fill = 'opacity=".2"' if faint else ""
     return (
-        f'<g clip-path="url(#inside)"><path d="{shape}" fill="url(#halo)" fill-rule="evenodd"/>'
+        f'<g clip-path="url(#inside)"><path d="{shape}" fill="url(#halo)" fill-rule="evenodd" {fill}/>'
         f'<path d="{shape}" {rim} stroke-linejoin="round"/></g>'
     )
 

@@ -20,10 +20,10 @@ from baker.errors import BakeError
 from baker.manifest import read_palettes, read_sprites, read_tones
 
 GLANCE = 24  # pixels a side
-# In mean difference of colour, of 255. Drawn kinds share a ground, a halo's tones and a way of standing,
-# so they come nearer than the flat glyphs of old (which were told apart by brightness at 15); two
-# kinds drawn alike in one palette come under 5.
-LEAST_DIFFERENCE = 6
+# In mean difference of colour, of 255. Drawn kinds share a ground and a way of standing, so they come
+# nearer than the flat glyphs of old, which were told apart by brightness at 15; two kinds of one body
+# in near tones, such as a grey wolf and a grey badger, came to 10.
+LEAST_DIFFERENCE = 11
 
 
 class BakerTest(unittest.TestCase):
@@ -81,6 +81,29 @@ class BakerTest(unittest.TestCase):
         # The halo stays behind the figure (the two pages' few colours may differ a shade).
         centre = zip(bare.getpixel((128, 128)), haloed.getpixel((128, 128)))
         self.assertLess(max(abs(a - b) for a, b in centre), 8)
+
+    def test_a_monster_wears_its_head_where_its_body_says_in_tones_of_its_own(self):
+        parts = self.sources / "pictures/scenes/monsters"
+        for folder in ("bodies", "head"):
+            (parts / folder).mkdir(parents=True)
+        (parts / "bodies/post.svg").write_text(
+            '<g head="256 120 1"><rect x="226" y="200" width="60" height="260" fill="$cloth"/></g>')
+        (parts / "head/ball.svg").write_text('<circle r="70" fill="$skin"/>')
+        sprites = self.bake("[Big monster 256]\n"
+                            "red post fire head=ball skin=red-skin cloth=green\n"
+                            "blue post fire head=ball skin=blue-skin cloth=green halo=orb")
+        for name, warm in (("red", True), ("blue", False)):
+            red, green, blue, _ = sprites[f"Big/{name}"].getpixel((128, 64))  # the head
+            self.assertEqual(red > blue, warm, name)
+            red, green, blue, _ = sprites[f"Big/{name}"].getpixel((128, 170))  # the body
+            self.assertGreater(green, max(red, blue), name)
+        for line, complaint in [
+            ("b post fire head=ball skin=beige", "no tone 'beige'"),
+            ("b post fire skin=fair", "needs a head"),
+            ("b post fire head=cube", "no scene .*head/cube"),
+        ]:
+            with self.subTest(line), self.assertRaisesRegex(BakeError, f"txt:2: .*{complaint}"):
+                self.bake(f"[Big monster 256]\n{line}")
 
     def test_a_mistake_is_reported_with_its_line(self):
         for line, complaint in [
