@@ -1,6 +1,6 @@
-"""What a commit costs a phone, where the save is a whole text in local storage and the changes since it was
-written whole: the sizes, and the time that local storage takes to check and write them, with Chromium's
-processor as it is and slowed fourfold.
+"""What a commit costs a phone, where the save is a whole text and the changes since it was written whole, in
+local storage and in IndexedDB: the sizes, the time that local storage takes to check and write them, and how
+long IndexedDB's transaction takes to be on the disk, with Chromium's processor as it is and slowed fourfold.
 
     PYTHONPATH=tests /usr/bin/python3 bench/phone_save.py
 """
@@ -29,20 +29,31 @@ for (const name of ["getItem", "setItem", "removeItem"]) {
     return result;
   };
 }
+window.transactions = [];
+const transaction = IDBDatabase.prototype.transaction;
+IDBDatabase.prototype.transaction = function (...values) {
+  const began = performance.now();
+  const made = transaction.apply(this, values);
+  if (values[1] === "readwrite") made.addEventListener("complete", () => transactions.push(performance.now() - began));
+  return made;
+};
 """
 
 
 def commits(phone, rate):
     """The uses of local storage while a timed run's clock ticks on the map."""
     phone.tab.call("Emulation.setCPUThrottlingRate", rate=rate)
-    phone.tab.evaluate("saveUses.length = 0")
+    phone.tab.evaluate("saveUses.length = transactions.length = 0")
     phone.wait(SECONDS)
     uses = phone.tab.evaluate("saveUses")
+    transactions = phone.tab.evaluate("transactions")
     writes = [use for use in uses if use[0] == "setItem"]
     count = sum(key.endswith(".changes") for _, key, _, _ in writes)
     print(f"processor slowed {rate}×: {count / SECONDS * 60:.0f} commits a minute, writing "
           f"{statistics.median(size for _, _, _, size in writes):.0f} bytes as a rule; local storage takes "
-          f"{sum(ms for _, _, ms, _ in uses) / count:.2f} ms a commit, and one write {max(ms for _, _, ms, _ in writes):.2f} ms at most")
+          f"{sum(ms for _, _, ms, _ in uses) / count:.2f} ms a commit, and one write {max(ms for _, _, ms, _ in writes):.2f} ms at most; "
+          f"{len(transactions)} transactions of IndexedDB were on the disk {statistics.median(transactions):.1f} ms after they "
+          f"began as a rule, and {max(transactions):.1f} ms at most")
 
 
 def full_save():

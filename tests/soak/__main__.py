@@ -10,7 +10,7 @@ from collections import Counter
 from concurrent.futures import ProcessPoolExecutor, as_completed
 from pathlib import Path
 
-from soak import damage, memory, trials
+from soak import damage, memory, phone, trials
 
 TESTS = Path(__file__).resolve().parents[1]
 
@@ -42,6 +42,7 @@ TRIALS = {
     "monkey":    (trials.monkey,          (5, 3000),   (100, 10_000)),
     "damage":    (damage.damaged_saves,   (5, 10),     (100, 100)),
     "kills":     (trials.kills,           (5, 3),      (50, 20)),
+    "phone-kills": (phone.kills,          (1, 3),      (50, 20)),
     "full-disk": (trials.full_disk,       (5, 2),      (20, 10)),
 }
 
@@ -50,6 +51,7 @@ MUST_HAPPEN = {
     "monkey": ("purchase", "run settled", "battle", "floor climbed", "monster gained", "item gained",
                "arena battle", "arena prize", "balance compared", "double tap", "poke during an animation"),
     "kills": ("commit audited",),
+    "phone-kills": ("save checked",),
 }
 
 

@@ -16,6 +16,7 @@ from .cache import Cache
 
 PAGE = Path(__file__).resolve().parents[1] / "page"
 TEMPLATES = ("index.html", "manifest.webmanifest", "service_worker.js")
+WORKERS = ("service_worker.js", "studio_worker.js")
 COMPRESSIBLE = {".html", ".js", ".json", ".txt", ".wasm", ".webmanifest"}
 
 
@@ -39,6 +40,17 @@ def title_pages(driver, assets):
     shown = {widget["sprite"] for widget in screen["widgets"] if "sprite" in widget}
     index = (assets / "pictures/index.txt").read_text().splitlines()
     return sorted({page for name, page, *_ in map(str.split, index) if name in shown})
+
+
+def preloads(game, pictures):
+    """The page's links for what it wants at once: the modules of its code (but the worker's), and the files that
+    the title needs, which its code fetches."""
+    build = json.loads(game.files["build.js"].decode().removeprefix("export default ").removesuffix(";\n"))
+    modules = sorted(name for name in game.files if name.endswith(".js") and name not in WORKERS)
+    fetched = [f"{game.folder}/{name}" for name in build["essentials"]]
+    fetched += [f"{pictures.folder}/{name}" for name in build["pictures"]["title"]]
+    return "\n".join([*(f'<link rel="modulepreload" href="{game.folder}/{name}">' for name in modules),
+                      *(f'<link rel="preload" href="{path}" as="fetch" crossorigin>' for path in fetched)])
 
 
 def game_bundle(wasm, assets, cache, pictures, audio, title):
@@ -75,6 +87,7 @@ def site(wasm, assets, cache, driver):
     # The templates have had their part in the bundle's name. Of them it keeps the page and its manifest,
     # for offline.
     files = {name: game.files.pop(name).replace(b"@GAME@", game.folder.encode()) for name in TEMPLATES}
+    files["index.html"] = files["index.html"].replace(b"@PRELOADS@", preloads(game, pictures).encode())
     game.files["index.html"] = files["index.html"]
     game.files["manifest.webmanifest"] = files["manifest.webmanifest"]
     listings = json.dumps({bundle.folder: sorted(bundle.files) for bundle in bundles})

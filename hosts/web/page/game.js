@@ -39,10 +39,13 @@ export class Game {
     this.#onFailure = onFailure;
   }
 
-  async start(files, devices, seed) {
-    const module = await WebAssembly.compile(files["game.wasm"]).catch((error) => {
+  static compile(wasm) {
+    return WebAssembly.compile(wasm).catch((error) => {
       throw new Failure("browser", error);
     });
+  }
+
+  async start(module, files, devices, seed) {
     const { exports } = await WebAssembly.instantiate(module, importsFor(this, devices));
     this.texts.memory = exports.memory;
     exports._initialize();

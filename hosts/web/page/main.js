@@ -73,9 +73,14 @@ async function keepForOffline() {
 async function start() {
   if (!window.WebAssembly) throw new Failure("browser");
   pages.ask(build.pictures.title);
-  const [files, save] = await Promise.all([download(build.essentials), Save.claim()]);
-  await painting.open(canvas, files["font.woff2"]);
-  await game.start(files, { save, network: new Network(), sound, keyboard, painting }, chooseSeed());
+  // The code compiles, the painter takes the font and the save is read, all at once.
+  const files = download(build.essentials);
+  const [module, save] = await Promise.all([
+    files.then((arrived) => Game.compile(arrived["game.wasm"])),
+    Save.claim(),
+    files.then((arrived) => painting.open(canvas, arrived["font.woff2"])),
+  ]);
+  await game.start(module, await files, { save, network: new Network(), sound, keyboard, painting }, chooseSeed());
   wakeOnTouch();
   connectTouch(canvas, game);
   keyboard.connect(game);

@@ -77,9 +77,10 @@ export class Save {
 
   // Refuses a second tab, and reads the save.
   static async claim() {
+    const disk = Disk.open().catch(() => null); // while the lock is sought, since opening takes a while
     if (!(await (navigator.locks ? takeLock() : nobodyAnswers()))) throw new Failure("elsewhere");
     const save = new Save();
-    await save.#open();
+    await save.#open(await disk);
     return save;
   }
 
@@ -90,9 +91,9 @@ export class Save {
 
   // A save that local storage alone holds, as one from before there was a copy in IndexedDB, is
   // copied over whole before the game starts.
-  async #open() {
+  async #open(disk) {
     const inLocal = local.read();
-    this.#disk = await Disk.open().catch(() => null);
+    this.#disk = disk;
     const onDisk = (await this.#disk?.read().catch(() => null)) ?? { serial: -1 };
     const newer = inLocal.serial > onDisk.serial ? inLocal : onDisk;
     ({ whole: this.#known, changes: this.#knownChanges, serial: this.#serial } = newer);
