@@ -34,7 +34,7 @@ BattleScreen::Taps BattleController::Taps() {
           .skill = command(&CommandInput::UseSkill),
           .battle =
               [this] {
-                if (input_.IsComplete()) BattleStart();
+                if (input_.IsComplete()) BattleStart(CommandsOf(state_, false));
               },
           .automatic = [this] { AutoBattleSwitch(); },
           .options = hooks_.open_options,
@@ -49,21 +49,38 @@ void BattleController::StartBattleController() {
   screen_.round_bar().SetTimer(userData_.IsTimedRun() ? std::optional{userData_.time}
                                                       : std::nullopt);
 
+  std::vector<FoughtRound> fought;
+  Outcome decided = Outcome::Undecided;
   if (userData_.Dungeon_Type == DungeonKind::Arena) {
     FirstBattleSet(battle_, hooks_.ArenaFirstBattleSet());
   } else {
     services_.bgm.CallBGM_Battle();
     FirstBattleSet(battle_, LineupOf(userData_));
     ApplyTutorial();
+    // A battle that a kill cut short goes on where it was.
+    fought = ReadRounds(userData_.Dungeon_BattleCommands).value_or(std::vector<FoughtRound>{});
+    if (!fought.empty()) {
+      BattleListener nobody;
+      Battle unseen{state_, random_, battle_.skills, nobody};
+      decided = FightAgain(unseen, userData_, fought);
+    }
   }
   screen_.FillFrames(state_.arena || userData_.Holds(Item::MonsterBook),
                      !state_.arena && InBossRoom());
-  BattoleSet();
+  if (decided != Outcome::Undecided) {
+    CallIventEffect(decided);
+    return;
+  }
+  if (fought.empty()) {
+    BattoleSet();
+  } else {
+    Refresh();
+  }
 
   if (state_.arena) {
     hooks_.ArenaBattleStartEffect([this] { routines_.Start(ArenaStart()); });
   } else {
-    routines_.Start(DungeonStart());
+    routines_.Start(DungeonStart(fought.empty() ? std::nullopt : std::optional{fought.back()}));
   }
 }
 
@@ -90,7 +107,7 @@ Routine BattleController::BattleStartEffectBar(Banner::Kind banner) {
   co_await screen_.banner().Play(banner);
 }
 
-Routine BattleController::DungeonStart() {
+Routine BattleController::DungeonStart(std::optional<FoughtRound> cut_short) {
   tutorial_.StepAside(true);
   co_await BattleStartEffectBar(InBossRoom() ? Banner::Kind::BossEffect
                                              : Banner::Kind::StartEffect);
@@ -100,6 +117,15 @@ Routine BattleController::DungeonStart() {
       userData_.TickRunClock();
       return userData_.time;
     });
+  }
+  if (cut_short) {
+    ClearFlag = false;
+    AutoFlag = cut_short->by_tactics;
+    SwitchAutoBattleFlag = true;
+    Command(battle_, *cut_short);
+    Refresh();
+    RunRound();
+    co_return;
   }
   if (userData_.Dungeon_Floor >= FirstCrystalFloor) {
     AwakeCrystals(battle_, userData_);
@@ -142,12 +168,21 @@ void BattleController::AutoBattleSwitch() {
 
 void BattleController::AutoBattle() {
   if (!TakesCommands()) return;
+  const FoughtRound round = CommandsOf(state_, true);
   AutoBattleSet(battle_);
-  BattleStart();
+  BattleStart(round);
 }
 
-void BattleController::BattleStart() {
+void BattleController::BattleStart(const FoughtRound& round) {
   if (!TakesCommands()) return;
+  if (!state_.arena) {
+    userData_.Dungeon_BattleCommands = WithRound(userData_.Dungeon_BattleCommands, round);
+    userData_.Dungeon_SAVE();
+  }
+  RunRound();
+}
+
+void BattleController::RunRound() {
   round_runs_ = true;
   screen_.DestroyLog();
   StartRound(battle_);

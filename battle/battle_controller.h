@@ -7,6 +7,7 @@
 #include "battle/battle_screen.h"
 #include "battle/rules/command_input.h"
 #include "battle/rules/crystals.h"
+#include "battle/rules/fought_rounds.h"
 #include "battle/rules/setup.h"
 #include "platform/rules/random.h"
 
@@ -41,13 +42,16 @@ class BattleController {
 
   void ApplyTutorial();
   Routine BattleStartEffectBar(Banner::Kind banner);
-  Routine DungeonStart();
+  // A battle that a kill cut short fights the round that was under way again after its banner.
+  Routine DungeonStart(std::optional<FoughtRound> cut_short);
   Routine ArenaStart();
 
   void BattoleSet();
-  void BattleStart();
+  // Commits a round's commands with the round in a dungeon battle, and then fights it.
+  void BattleStart(const FoughtRound& round);
   void AutoBattle();
   void AutoBattleSwitch();
+  void RunRound();
   Routine MonsterSkillAction();
 
   // Calls the outcome, if it is one.

@@ -13,6 +13,11 @@ constexpr bool Is(int number) {
   return number == Code(Value);
 }
 
+// What rounds of commands are written in; the battle reads them.
+bool IsCommandsText(std::string_view text) {
+  return text.find_first_not_of("TH:0123456789,;") == std::string_view::npos;
+}
+
 constexpr bool IsKeptStarter(int id) { return id >= KeptStarter && id < KeptStarter + KeptSlots; }
 
 constexpr Allowed AnyDungeon{.max = Code(DungeonKind::Extra), .also = Is<DungeonKind::Arena>};
@@ -77,6 +82,7 @@ void RunData::FloorKeys(Keys& keys) {
   keys.Number("Dungeon_ResultFlag", Dungeon_ResultFlag, allowed::Flag);
   keys.Number("Dungeon_BattleFlag", Dungeon_BattleFlag, allowed::Flag);
   keys.Number("Dungeon_BattleSeed", Dungeon_BattleSeed, AnySeed);
+  keys.Text("Dungeon_BattleCommands", Dungeon_BattleCommands, IsCommandsText);
   keys.Number("IventNumber", IventNumber, AnyEncounter);
   keys.Number("FloorElement", FloorElement, allowed::Below(ElementCount));
   keys.Numbers("Dungeon_Map", Dungeon_Map, AnyRoom);

@@ -1,6 +1,8 @@
 // What the player chose for the run, where the party stands, and how far the run has come.
 #pragma once
 
+#include <string>
+
 #include "savedata/floor_map.h"
 #include "savedata/monster.h"
 
@@ -35,10 +37,13 @@ struct RunData {
   int Dungeon_MAXStamina = 0;
   MoveState Dungeon_CanMoveFlag{};
   bool Dungeon_ResultFlag = false;  // a won battle has left a recruit on offer
-  // A battle has begun in the party's room and is not yet decided. It is fought again, with the
-  // same dice, until it is.
+  // A battle has begun in the party's room and is not yet decided. It goes on where it was, with
+  // the same dice, until it is.
   bool Dungeon_BattleFlag = false;
   std::uint32_t Dungeon_BattleSeed = 0;
+  // The commands of each round that the battle has begun, as the battle writes them, so that a kill
+  // takes none back.
+  std::string Dungeon_BattleCommands;
   // The encounter of the event room that the party stands in, asked and not yet answered; it is
   // asked again after a kill, so that what was drawn is neither lost nor drawn anew.
   int IventNumber = EmptyMarker;

@@ -90,6 +90,7 @@ DungeonLineup LineupOf(const PlayerState& player) {
 void BeginBattle(UserData& userData, Random& random) {
   userData.Dungeon_BattleFlag = true;
   userData.Dungeon_BattleSeed = random.NewSeed();
+  userData.Dungeon_BattleCommands.clear();
   // All that the battle is set up from, the party and the enemies' tactics too, so that it is set
   // up alike again.
   userData.UM_SAVE();
@@ -152,6 +153,7 @@ void SaveWin(UserData& userData, const BattleState& state, Random& random, float
     userData.TimeSave();
   }
   userData.Dungeon_BattleFlag = false;
+  userData.Dungeon_BattleCommands.clear();
   userData.Dungeon_SAVE();
   userData.Score_SAVE();
   userData.UM_SAVE();
@@ -163,6 +165,7 @@ void SaveLoss(UserData& userData) {
   CountBattle(userData);
   userData.LoseFlag = userData.InheritanceFlag = true;
   userData.Dungeon_BattleFlag = false;
+  userData.Dungeon_BattleCommands.clear();
   userData.Score_SAVE();
   userData.LoseFlag_SAVE();
   userData.Dungeon_SAVE();

@@ -51,10 +51,11 @@ class BattleKillTest(PlayTest):
             with self.subTest(step):
                 player = self.start(CLOSE_FIGHT)
                 player.wait_until(moment, seconds=400, step=0.1)
+                was = max(round_number(player), 1)
                 player.restart()
                 player.enter()
                 if in_battle(player):
-                    self.assertEqual(round_number(player), 1, "a battle is fought again from its start")
+                    self.assertEqual(round_number(player), was, "a battle goes on where it was")
                     finish(player)
                 self.assertTrue(player.sees("Recruits"))
                 self.assertEqual(self.ledger(player), unbroken)
@@ -65,22 +66,39 @@ class BattleKillTest(PlayTest):
                 self.assertTrue(player.sees("Recruits"))
                 self.assertEqual(self.ledger(player), unbroken)
 
-    def test_a_battle_by_hand_fought_again_rolls_the_same_dice(self):
+    def test_a_battle_by_hand_goes_on_after_a_kill_where_it_was(self):
         by_hand = CLOSE_FIGHT | {"NormalBattleAutoFlag": 0}
 
-        def first_round():
-            player.wait_until("Battle/Skills")
+        def command(number):
+            """Gives the round's commands by hand, once it is open."""
+            player.wait_until(lambda: round_number(player) == number and player.sees("Battle/Skills"), step=0.1)
+            foe = next(f"Battler{n}" for n in range(3, 6) if not player.sees(f"Battler{n}/Down"))
             for _ in range(3):
-                player.tap("Skills/Attack", "Battler3", wait=0.1)
+                player.tap("Skills/Attack", foe, wait=0.1)
             player.tap("Battle/Start", wait=0.1)
-            player.wait_until(lambda: round_number(player) == 2, step=0.1)
-            return player.text("Battle/Log"), [player.text(f"Battler{n}/Status/HP") for n in range(3)]
+
+        def standing():
+            """The third round's HPs as its commands are asked for, and the commands fought before it."""
+            player.wait_until(lambda: round_number(player) == 3 and player.sees("Battle/Skills"), step=0.1)
+            return ([player.text(f"Battler{n}/Status/HP") for n in range(3)], player.get("Dungeon_BattleCommands"))
 
         player = self.start(by_hand)
-        unbroken = first_round()
-        player.restart()
-        player.enter()
-        self.assertEqual(first_round(), unbroken)
+        command(1)
+        command(2)
+        unbroken = standing()
+        self.assertEqual(unbroken[1].count(";"), 1, "two rounds fought")
+
+        for moment in ("as the third round is asked for", "as the second round is fought"):
+            with self.subTest(moment):
+                player = self.start(by_hand)
+                command(1)
+                command(2)
+                if moment == "as the third round is asked for":
+                    standing()
+                player.restart()
+                player.enter()
+                self.assertTrue(in_battle(player))
+                self.assertEqual(standing(), unbroken)
 
     def test_a_kill_under_the_defeat_banner_does_not_escape_the_loss(self):
         for step in ("the banner", "the defeat panel"):

@@ -91,6 +91,7 @@ Expected Floor() {
   keys.Ints({"FloorElement"}, 5).Set("Dungeon_CanMoveFlag", 99).Set("Dungeon_ResultFlag", 1);
   keys.Set("Dungeon_BattleFlag", 1)
       .Set("Dungeon_BattleSeed", -2'000'000'000)  // seeds use every bit
+      .Set("Dungeon_BattleCommands", "H:999,999,3,12,1,0,999,999,4;T:999,999,0,999,999,0,0,0,5")
       .Set("IventNumber", 7);
   keys.Ints({"Dungeon_Floor", "Dungeon_Position", "Dungeon_Stamina", "Dungeon_MAXStamina"}, 64);
   return keys.Run("Dungeon_Map_", 0, 63, 12).Run("Dungeon_RoomStatus_", 0, 63, 2);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/rules/dungeon_battle.h"
+#include "battle/rules/fought_rounds.h"
 #include "battle/rules/rounds.h"
 #include "tests/platform/stage_fixture.h"
 #include "tests/skills/battle_scene.h"
@@ -71,11 +72,20 @@ TEST_F(BattleScreenTest, IsWonByHandAndBookedOnce) {
   EXPECT_TRUE(Sees("Battler4/Down"));
   EXPECT_FALSE(Sees("Battler3/Down"));
 
+  // The round's commands are committed as it starts, so that no kill can take them back.
+  ASSERT_EQ(machine.commits.size(), 1u);
+  const auto rounds =
+      ReadRounds(std::get<std::string>(machine.commits[0].at("Dungeon_BattleCommands")));
+  ASSERT_TRUE(rounds && rounds->size() == 1);
+  EXPECT_FALSE(rounds->front().by_tactics);
+  EXPECT_EQ(rounds->front().commands[2], (FoughtRound::Command{NormalAttack, NoSlot, 3}));
+
   // The win is committed as it is decided, before its banner, and only then.
   WaitFor("Banner");
-  ASSERT_EQ(machine.commits.size(), 1u);
-  EXPECT_EQ(std::get<int>(machine.commits[0].at("BattleCount")), 1);
-  EXPECT_EQ(std::get<int>(machine.commits[0].at("Dungeon_BattleFlag")), 0);
+  ASSERT_EQ(machine.commits.size(), 2u);
+  EXPECT_EQ(std::get<int>(machine.commits[1].at("BattleCount")), 1);
+  EXPECT_EQ(std::get<int>(machine.commits[1].at("Dungeon_BattleFlag")), 0);
+  EXPECT_EQ(std::get<std::string>(machine.commits[1].at("Dungeon_BattleCommands")), "");
   EXPECT_FALSE(CanTap("Start") || CanTap("Auto"));
   WaitFor("ClearPanel");
   Wait(1);
@@ -83,7 +93,7 @@ TEST_F(BattleScreenTest, IsWonByHandAndBookedOnce) {
             Cat(DB::MonsterName[Slash], "のLEVELが11に上がった!!"));
   Press({"ClearPanel/Close"});
   EXPECT_EQ(scene.hand_backs, 1);
-  EXPECT_EQ(machine.commits.size(), 1u);
+  EXPECT_EQ(machine.commits.size(), 2u);
 }
 
 TEST_F(BattleScreenTest, IsLostByHandAndTheNextBattleStartsAfresh) {
