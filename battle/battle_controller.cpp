@@ -49,7 +49,7 @@ void BattleController::StartBattleController() {
   screen_.round_bar().SetTimer(userData_.IsTimedRun() ? std::optional{userData_.time}
                                                       : std::nullopt);
 
-  std::vector<FoughtRound> fought;
+  FoughtRounds fought;
   Outcome decided = Outcome::Undecided;
   if (userData_.Dungeon_Type == DungeonKind::Arena) {
     FirstBattleSet(battle_, hooks_.ArenaFirstBattleSet());
@@ -58,8 +58,8 @@ void BattleController::StartBattleController() {
     FirstBattleSet(battle_, LineupOf(userData_));
     ApplyTutorial();
     // A battle that a kill cut short goes on where it was.
-    fought = ReadRounds(userData_.Dungeon_BattleCommands).value_or(std::vector<FoughtRound>{});
-    if (!fought.empty()) {
+    fought = ReadRounds(userData_.Dungeon_BattleCommands).value_or(FoughtRounds{});
+    if (!fought.rounds.empty()) {
       BattleListener nobody;
       Battle unseen{state_, random_, battle_.skills, nobody};
       decided = FightAgain(unseen, userData_, fought);
@@ -71,7 +71,7 @@ void BattleController::StartBattleController() {
     CallIventEffect(decided);
     return;
   }
-  if (fought.empty()) {
+  if (fought.rounds.empty()) {
     BattoleSet();
   } else {
     Refresh();
@@ -80,7 +80,7 @@ void BattleController::StartBattleController() {
   if (state_.arena) {
     hooks_.ArenaBattleStartEffect([this] { routines_.Start(ArenaStart()); });
   } else {
-    routines_.Start(DungeonStart(fought.empty() ? std::nullopt : std::optional{fought.back()}));
+    routines_.Start(DungeonStart(fought.rounds.empty() ? std::nullopt : std::optional{fought}));
   }
 }
 
@@ -107,7 +107,7 @@ Routine BattleController::BattleStartEffectBar(Banner::Kind banner) {
   co_await screen_.banner().Play(banner);
 }
 
-Routine BattleController::DungeonStart(std::optional<FoughtRound> cut_short) {
+Routine BattleController::DungeonStart(std::optional<FoughtRounds> fought) {
   tutorial_.StepAside(true);
   co_await BattleStartEffectBar(InBossRoom() ? Banner::Kind::BossEffect
                                              : Banner::Kind::StartEffect);
@@ -118,13 +118,20 @@ Routine BattleController::DungeonStart(std::optional<FoughtRound> cut_short) {
       return userData_.time;
     });
   }
-  if (cut_short) {
+  if (fought) {
+    // Where it was: in the round that was under way, or at the commands of the next.
     ClearFlag = false;
-    AutoFlag = cut_short->by_tactics;
+    AutoFlag = fought->rounds.back().by_tactics;
     SwitchAutoBattleFlag = true;
-    Command(battle_, *cut_short);
-    Refresh();
-    RunRound();
+    if (fought->last_under_way) {
+      Command(battle_, fought->rounds.back());
+      Refresh();
+      RunRound();
+    } else {
+      input_.Open();
+      Refresh();
+      if (AutoFlag) AutoBattle();
+    }
     co_return;
   }
   if (userData_.Dungeon_Floor >= FirstCrystalFloor) {
@@ -197,6 +204,10 @@ Routine BattleController::MonsterSkillAction() {
     if (Decides(HpCheck(state_))) co_return;
   }
   if (Decides(EndRound(battle_))) co_return;
+  if (!state_.arena) {
+    userData_.Dungeon_BattleCommands = WithRoundEnded(userData_.Dungeon_BattleCommands);
+    userData_.Dungeon_SAVE();
+  }
   round_runs_ = false;
   BattoleSet();
 }

@@ -42,8 +42,8 @@ class BattleController {
 
   void ApplyTutorial();
   Routine BattleStartEffectBar(Banner::Kind banner);
-  // A battle that a kill cut short fights the round that was under way again after its banner.
-  Routine DungeonStart(std::optional<FoughtRound> cut_short);
+  // A battle that a kill cut short goes on after its banner where it was.
+  Routine DungeonStart(std::optional<FoughtRounds> fought);
   Routine ArenaStart();
 
   void BattoleSet();

@@ -56,7 +56,6 @@ void Command(Battle& battle, const FoughtRound& round) {
 }
 
 std::string WithRound(std::string text, const FoughtRound& round) {
-  if (!text.empty()) text += ';';
   text += round.by_tactics ? ByTactics : ByHand;
   text += ':';
   for (BMNumber monster : PlayerSide) {
@@ -66,27 +65,33 @@ std::string WithRound(std::string text, const FoughtRound& round) {
   return text;
 }
 
-std::optional<std::vector<FoughtRound>> ReadRounds(std::string_view text) {
-  std::vector<FoughtRound> rounds;
-  if (text.empty()) return rounds;
-  for (std::string_view part : Split(text, ';')) {
+std::string WithRoundEnded(std::string text) { return text + ';'; }
+
+std::optional<FoughtRounds> ReadRounds(std::string_view text) {
+  FoughtRounds fought;
+  if (text.empty()) return fought;
+  std::vector<std::string_view> parts = Split(text, ';');
+  fought.last_under_way = !parts.back().empty();
+  if (!fought.last_under_way) parts.pop_back();
+  for (std::string_view part : parts) {
     const std::optional<FoughtRound> round = ReadRound(part);
-    if (!round || std::ssize(rounds) == RoundLimit) return std::nullopt;
-    rounds.push_back(*round);
+    if (!round || std::ssize(fought.rounds) == RoundLimit) return std::nullopt;
+    fought.rounds.push_back(*round);
   }
-  return rounds;
+  return fought;
 }
 
-Outcome FightAgain(Battle& battle, const PlayerState& player, std::span<const FoughtRound> rounds) {
+Outcome FightAgain(Battle& battle, const PlayerState& player, const FoughtRounds& fought) {
   BattleState& state = battle.state;
   if (Outcome outcome = OpenRound(state); outcome != Outcome::Undecided) return outcome;
+  std::span<const FoughtRound> rounds = fought.rounds;
   if (rounds.empty()) return Outcome::Undecided;
   if (player.Dungeon_Floor >= FirstCrystalFloor) {
     AwakeCrystals(battle, player);
     if (Outcome outcome = HpCheck(state); outcome != Outcome::Undecided) return outcome;
     Sort(state);
   }
-  for (const FoughtRound& round : rounds.first(rounds.size() - 1)) {
+  for (const FoughtRound& round : rounds.first(rounds.size() - fought.last_under_way)) {
     Command(battle, round);
     StartRound(battle);
     while (NextAction(battle)) {

@@ -29,20 +29,28 @@ struct FoughtRound {
   bool operator==(const FoughtRound&) const = default;
 };
 
+// The rounds that a battle has begun, and whether the last was cut short before its end.
+struct FoughtRounds {
+  std::vector<FoughtRound> rounds;
+  bool last_under_way = false;
+};
+
 // Taken just before the tactics choose, or before the round starts when they do not.
 FoughtRound CommandsOf(const BattleState& state, bool by_tactics);
 
 // Gives the player's side the round's commands, and lets the tactics choose if they did.
 void Command(Battle& battle, const FoughtRound& round);
 
-// "T:999,999,0,…;H:…", a round to each part. "" holds none.
+// "T:999,999,0,…;H:…": each round as it begins, and a ";" as it ends. "" holds none.
 std::string WithRound(std::string text, const FoughtRound& round);
+std::string WithRoundEnded(std::string text);
 // Nothing for a text that is not rounds of commands that the catalogue knows.
-std::optional<std::vector<FoughtRound>> ReadRounds(std::string_view text);
+std::optional<FoughtRounds> ReadRounds(std::string_view text);
 
 // Fights a dungeon battle that has been set up again, as the screen fought it, up to the opening of
-// the last of `rounds`, which is left to the screen: the crystals after the first opening, when a
-// round was fought at all, and every round before the last with its commands. Stops at an outcome.
-Outcome FightAgain(Battle& battle, const PlayerState& player, std::span<const FoughtRound> rounds);
+// the round in which it was cut short: the crystals after the first opening, when a round was
+// fought at all, and every round that ended, with its commands. A round cut short before its end is
+// left to the screen. Stops at an outcome.
+Outcome FightAgain(Battle& battle, const PlayerState& player, const FoughtRounds& fought);
 
 }  // namespace happo

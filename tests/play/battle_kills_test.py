@@ -86,7 +86,7 @@ class BattleKillTest(PlayTest):
         command(1)
         command(2)
         unbroken = standing()
-        self.assertEqual(unbroken[1].count(";"), 1, "two rounds fought")
+        self.assertEqual(unbroken[1].count(";"), 2, "two rounds fought to their end")
 
         for moment in ("as the third round is asked for", "as the second round is fought"):
             with self.subTest(moment):

@@ -76,9 +76,9 @@ TEST_F(BattleScreenTest, IsWonByHandAndBookedOnce) {
   ASSERT_EQ(machine.commits.size(), 1u);
   const auto rounds =
       ReadRounds(std::get<std::string>(machine.commits[0].at("Dungeon_BattleCommands")));
-  ASSERT_TRUE(rounds && rounds->size() == 1);
-  EXPECT_FALSE(rounds->front().by_tactics);
-  EXPECT_EQ(rounds->front().commands[2], (FoughtRound::Command{NormalAttack, NoSlot, 3}));
+  ASSERT_TRUE(rounds && rounds->rounds.size() == 1 && rounds->last_under_way);
+  EXPECT_FALSE(rounds->rounds[0].by_tactics);
+  EXPECT_EQ(rounds->rounds[0].commands[2], (FoughtRound::Command{NormalAttack, NoSlot, 3}));
 
   // The win is committed as it is decided, before its banner, and only then.
   WaitFor("Banner");
