@@ -47,7 +47,7 @@ def commits(phone, rate):
     phone.wait(SECONDS)
     uses = phone.tab.evaluate("saveUses")
     transactions = phone.tab.evaluate("transactions")
-    writes = [use for use in uses if use[0] == "setItem"]
+    writes = [use for use in uses if use[0] == "setItem" and not use[1].endswith(".serial")]
     count = sum(key.endswith(".changes") for _, key, _, _ in writes)
     print(f"processor slowed {rate}×: {count / SECONDS * 60:.0f} commits a minute, writing "
           f"{statistics.median(size for _, _, _, size in writes):.0f} bytes as a rule; local storage takes "

@@ -64,6 +64,13 @@ class PageTest(PhoneTest):
         phone.tap("Agreement/Agree")
         self.assertEqual(phone.get("Agreement"), 1)
 
+        # A wide window that a mouse points in is no phone on its side: the game fills it, between bars.
+        phone.tab.call("Emulation.setTouchEmulationEnabled", enabled=False)
+        phone.tab.call("Emulation.setEmitTouchEventsForMouse", enabled=False)
+        phone.hold(HEIGHT, WIDTH)
+        phone.wait_until(lambda: phone.tab.evaluate(canvas) == [HEIGHT * DENSITY, WIDTH * DENSITY])
+        self.assertFalse(phone.tab.evaluate(notice))
+
     def test_the_title_is_painted_with_a_worker_and_without(self):
         file = self.folder() / "title.png"
         for handicap in "", "delete HTMLCanvasElement.prototype.transferControlToOffscreen":

@@ -122,7 +122,8 @@ export class Save {
   // with it.
   write(text, whole) {
     // A tab that was asleep cannot answer a new one, so it gives way here instead.
-    const { whole: current, changes } = local.read();
+    const current = attempt(() => localStorage.getItem(SAVE), null);
+    const changes = attempt(() => localStorage.getItem(CHANGES), null);
     if ((current !== null && current !== this.#inLocal.whole) || changes !== this.#inLocal.changes) {
       throw new Failure("elsewhere");
     }
@@ -131,7 +132,7 @@ export class Save {
     if (this.#unreadable && !attempt(() => setAside() ?? true, false)) return false;
     this.#unreadable = null;
     const inLocal = attempt(() => local.write(commit) ?? true, false);
-    this.#inLocal = local.read();
+    this.#inLocal = inLocal ? { whole: commit.whole ?? current, changes: commit.changes } : local.read();
     return this.#disk ? this.#disk.write(commit) : inLocal;
   }
 
