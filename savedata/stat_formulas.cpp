@@ -76,7 +76,11 @@ StatValues EnemyStats(const Monster& monster) {
 }
 
 StatValues ArenaStats(const Monster& monster) {
-  return PlainStats(monster.ID, ArenaLevel, DNATotals(monster.DNA));
+  return ArenaStatsWith(monster.ID, DNATotals(monster.DNA));
+}
+
+StatValues ArenaStatsWith(int kind, const StatValues& dna_totals) {
+  return PlainStats(kind, ArenaLevel, dna_totals);
 }
 
 StatValues ArenaStatCaps(int kind) {
@@ -87,7 +91,7 @@ StatValues ArenaStatCaps(int kind) {
       best = std::max(best, DB::DNAPercent(trait, stat));
     dna[stat] = best * ActiveDNAPlaces;
   }
-  return PlainStats(kind, ArenaLevel, dna);
+  return ArenaStatsWith(kind, dna);
 }
 
 }  // namespace happo

@@ -24,6 +24,9 @@ StatValues EnemyStats(const Monster& monster);
 // Kind and DNA alone, at ArenaLevel.
 StatValues ArenaStats(const Monster& monster);
 
+// The same from the DNA's totals (DNATotals), for whoever asks what a build would give.
+StatValues ArenaStatsWith(int kind, const StatValues& dna_totals);
+
 // The most that ArenaStats gives a kind, with every active DNA place holding the trait that raises
 // that stat most. Added ranks and bonuses do not count in the arena, so this is the kind's cap
 // there.

@@ -1,19 +1,26 @@
 #include "arena/rules/deck_rules.h"
 
+#include "arena/dna_builds.h"
 #include "catalogue/db.h"
-#include "savedata/stat_formulas.h"
 
 namespace happo {
+namespace {
+
+std::optional<DeckFault> FaultOf(const ClassMatchUserData::Fighter& fighter) {
+  if (fighter.SkillCount < 1) return DeckFault::NoSkill;
+  if (fighter.Skill[0] != fighter.ID) return DeckFault::ForeignSkill;
+  if (fighter.SkillCount > SkillRoom(fighter.ID)) return DeckFault::TooManySkills;
+  if (!IsArenaBuild(fighter.ID, fighter.stats)) return DeckFault::NoBuild;
+  return std::nullopt;
+}
+
+}  // namespace
 
 int SkillRoom(int kind) { return 1 + DB::MonsterSkillSlot[kind]; }
 
-std::optional<DeckFault> FindDeckFault(const ClassMatchUserData& deck) {
-  for (const ClassMatchUserData::Fighter& fighter : deck.m) {
-    if (fighter.SkillCount > SkillRoom(fighter.ID)) return DeckFault::TooManySkills;
-    const StatValues caps = ArenaStatCaps(fighter.ID);
-    for (Stat stat : Stats) {
-      if (fighter.stats[stat] > caps[stat]) return DeckFault::StatAboveCap;
-    }
+std::optional<DeckFaultAt> FindDeckFault(const ClassMatchUserData& deck) {
+  for (int place = 0; place < PartySize; ++place) {
+    if (const std::optional<DeckFault> fault = FaultOf(deck.m[place])) return {{*fault, place}};
   }
   return std::nullopt;
 }

@@ -8,14 +8,23 @@
 namespace happo {
 
 enum class DeckFault {
+  NoSkill,        // nothing to act with: every monster has at least its own skill
+  ForeignSkill,   // the first place holds another kind's skill, which no fusion gives
   TooManySkills,  // more than the kind has places for
-  StatAboveCap,   // more than the kind reaches in the arena with the best DNA in every place
+  NoBuild,        // stats that no one set of DNA gives the kind together
+};
+
+struct DeckFaultAt {
+  DeckFault fault;
+  int place;  // of the monster in the deck
+
+  bool operator==(const DeckFaultAt&) const = default;
 };
 
 // The places that a monster of that kind acts from: its own skill's, and those that fusion fills.
 int SkillRoom(int kind);
 
 // Every field of a parsed deck is a known id already; these are the limits that join two of them.
-std::optional<DeckFault> FindDeckFault(const ClassMatchUserData& deck);
+std::optional<DeckFaultAt> FindDeckFault(const ClassMatchUserData& deck);
 
 }  // namespace happo

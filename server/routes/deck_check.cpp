@@ -25,9 +25,36 @@ constexpr FieldCheck FieldChecks[] = {
     {RecordField::Tactics,    refusal::UnknownTactic,   "deck with an unknown tactic"},
     {RecordField::SkillCount, refusal::TooManySkills,   "deck with more skills than a monster holds"},
     {RecordField::Skill,      refusal::UnknownSkill,    "deck with an unknown skill"},
-    {RecordField::Stat,       refusal::StatAboveCap,    "deck with a stat above its kind's cap"},
+    {RecordField::Stat,       refusal::NoBuild,         "deck with stats that no DNA gives together"},
+};
+
+struct MonsterCheck {
+  DeckFault fault;
+  const Refusal& refusal;
+  std::string_view reason;
+  std::string_view field;  // after the place's "m0_"; none names the five stats
+};
+
+constexpr MonsterCheck MonsterChecks[] = {
+    {DeckFault::NoSkill,       refusal::NoSkill,       "deck with a monster without a skill", "SkillCount"},
+    {DeckFault::ForeignSkill,  refusal::ForeignSkill,  "deck with another kind's skill first", "Skill_0"},
+    {DeckFault::TooManySkills, refusal::TooManySkills, "deck with more skills than a monster holds", "SkillCount"},
+    {DeckFault::NoBuild,       refusal::NoBuild,       "deck with stats that no DNA gives together", ""},
 };
 // clang-format on
+
+// "m1_HP 15648 m1_ATK 1957 …": the fields that the refusal is about, as they came.
+std::string FieldsOf(const Json& body, int place, std::string_view field) {
+  std::string named;
+  const std::string stem = Cat("m", place, "_");
+  for (const RecordKey& key : DeckKeys) {
+    const bool about =
+        key.name.starts_with(stem) &&
+        (field.empty() ? key.field == RecordField::Stat : key.name.substr(stem.size()) == field);
+    if (about) named += Cat(named.empty() ? "" : " ", key.name, " ", body[key.name].get<int>());
+  }
+  return named;
+}
 
 const FieldCheck& CheckOf(RecordField field) {
   for (const FieldCheck& check : FieldChecks) {
@@ -69,10 +96,12 @@ std::string CheckedDeck(const Call& call, const Json& body, std::size_t also) {
   const std::string deck = JoinDeckValues(values);
 
   const ClassMatchUserData fighters = ParseOpponent(Cat("0,,,", deck)).value();
-  if (const std::optional<DeckFault> fault = FindDeckFault(fighters)) {
-    const bool skills = *fault == DeckFault::TooManySkills;
-    const FieldCheck& check = CheckOf(skills ? RecordField::SkillCount : RecordField::Stat);
-    RefuseAndLog(call, check.refusal, check.reason);
+  if (const std::optional<DeckFaultAt> fault = FindDeckFault(fighters)) {
+    for (const MonsterCheck& check : MonsterChecks) {
+      if (check.fault == fault->fault)
+        RefuseAndLog(call, check.refusal,
+                     Cat(check.reason, ": ", FieldsOf(body, fault->place, check.field)));
+    }
   }
   return deck;
 }

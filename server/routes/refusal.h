@@ -36,7 +36,9 @@ inline constexpr Refusal UnknownTactic   {BadRequest,       "デッキに、ゲ�
 inline constexpr Refusal UnknownOperator {BadRequest,       "デッキに、ゲームにないオペレーターが設定されています"};
 inline constexpr Refusal UnknownIcon     {BadRequest,       "ゲームにないアイコンが設定されています"};
 inline constexpr Refusal TooManySkills   {BadRequest,       "デッキのモンスターが、覚えられる数より多くのスキルを持っています"};
-inline constexpr Refusal StatAboveCap    {BadRequest,       "デッキのモンスターの能力値が、ゲームで届く上限を超えています"};
+inline constexpr Refusal NoSkill         {BadRequest,       "デッキのモンスターが、スキルを1つも持っていません"};
+inline constexpr Refusal ForeignSkill    {BadRequest,       "デッキのモンスターの1つ目のスキルが、そのモンスター自身のスキルではありません"};
+inline constexpr Refusal NoBuild         {BadRequest,       "デッキのモンスターの能力値は、DNAをどう組み合わせても届かない値です"};
 inline constexpr Refusal RatingFromGame  {Forbidden,        "レートは対戦の結果からサーバーが決めるため、送信できません"};
 inline constexpr Refusal WrongLogin      {Unauthorized,     "メールアドレスまたはパスワードが違います"};
 inline constexpr Refusal NotLoggedIn     {Unauthorized,     "もう一度ログインしてください"};

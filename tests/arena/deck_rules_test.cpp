@@ -50,6 +50,23 @@ TEST(DeckRules, EveryDeckThatFusionBreedsPasses) {
   }
 }
 
+// Builds as the DNA draws them, the rare traits that raise one stat at a cost to all included.
+TEST(DeckRules, EveryBuildOfSixteenTraitsPasses) {
+  DB db;
+  Random random(8);
+  for (int build = 0; build < 3000; ++build) {
+    const int kind = random.Range(0, 3) == 0 ? FirstFusionOnlyID + random.Range(0, FusionOnlyCount)
+                                             : random.Range(0, CatalogueMonsterCount);
+    Monster monster = NewMonster(kind, 1);
+    const int filled = random.Range(0, ActiveDNAPlaces + 1);
+    const int first = random.Range(0, DNACount), last = random.Range(first, DNACount) + 1;
+    for (int place = 0; place < filled; ++place)
+      monster.DNA[place] = random.Range(0, 2) ? random.Range(first, last) : db.DNALottery(random);
+    const ClassMatchUserData deck = DeckOf(monster, monster, monster);
+    ASSERT_EQ(FindDeckFault(deck), std::nullopt) << OpponentText(deck);
+  }
+}
+
 // The cap is what the best trait in every active place gives, and one point more is a forgery.
 TEST(DeckRules, EachKindsCapIsReachedAndNoMore) {
   for (int kind : {0, 86, 236, 280, 1001, 1050}) {
@@ -64,27 +81,67 @@ TEST(DeckRules, EachKindsCapIsReachedAndNoMore) {
       EXPECT_EQ(deck.m[1].stats[stat], ArenaStatCaps(kind)[stat]) << kind;
       EXPECT_EQ(FindDeckFault(deck), std::nullopt) << kind;
       ++deck.m[1].stats[stat];
-      EXPECT_EQ(FindDeckFault(deck), DeckFault::StatAboveCap) << kind;
+      EXPECT_EQ(FindDeckFault(deck), (DeckFaultAt{DeckFault::NoBuild, 1})) << kind;
     }
   }
 }
 
-TEST(DeckRules, AMonsterHoldsItsOwnSkillAndWhatItsSlotsInherit) {
+// The traits that raise one stat most lower all five, so no build holds two caps at once.
+TEST(DeckRules, StatsThatNoOneBuildGivesTogetherAreRefused) {
+  for (int kind : {0, 86, 236, 280, 1001, 1040, 1050}) {
+    Monster strongest = NewMonster(kind, 1);
+    std::fill_n(strongest.DNA.begin(), ActiveDNAPlaces, 54);  // ALL+30%
+    ClassMatchUserData deck = DeckOf(strongest, strongest, strongest);
+    EXPECT_EQ(FindDeckFault(deck), std::nullopt) << kind;
+
+    deck.m[2].stats = ArenaStatCaps(kind);
+    EXPECT_EQ(FindDeckFault(deck), (DeckFaultAt{DeckFault::NoBuild, 2})) << kind;
+
+    // The HP cap takes every place's HP+140% ALL-24%, which leaves the other four at their floor.
+    Monster hardy = NewMonster(kind, 1);
+    std::fill_n(hardy.DNA.begin(), ActiveDNAPlaces, 29);
+    deck = DeckOf(hardy, strongest, strongest);
+    ASSERT_EQ(deck.m[0].stats[Stat::HP], ArenaStatCaps(kind)[Stat::HP]);
+    EXPECT_EQ(FindDeckFault(deck), std::nullopt) << kind;
+    for (Stat other : {Stat::ATK, Stat::DEF, Stat::POW, Stat::SPD}) {
+      ClassMatchUserData bolder = deck;
+      ++bolder.m[0].stats[other];
+      EXPECT_EQ(FindDeckFault(bolder), (DeckFaultAt{DeckFault::NoBuild, 0})) << kind;
+    }
+  }
+}
+
+// The search leans on this: each trait raises at most one stat by a part above zero, and moves
+// all five alike by another.
+TEST(DeckRules, EveryTraitRaisesOneStatAtMostAndMovesAllAlike) {
+  for (int trait = 0; trait < DNACount; ++trait) {
+    std::multiset<int> percents;
+    for (Stat stat : Stats) percents.insert(DB::DNAPercent(trait, stat));
+    const int shared = *std::ranges::max_element(
+        percents, {}, [&](int percent) { return percents.count(percent); });
+    EXPECT_GE(percents.count(shared), 4u) << trait;
+    for (int percent : percents) EXPECT_GE(percent, shared) << trait;
+  }
+}
+
+TEST(DeckRules, AMonsterHoldsItsOwnSkillFirstAndWhatItsSlotsInherit) {
   const struct {
-    int kind, skills;
+    int kind, skills, first;
     std::optional<DeckFault> fault;
-  } cases[] = {{0, 0, std::nullopt},
-               {0, 3, std::nullopt},
-               {0, 4, DeckFault::TooManySkills},
-               {224, 4, std::nullopt},
-               {224, 5, DeckFault::TooManySkills},
-               {234, 2, std::nullopt},
-               {234, 3, DeckFault::TooManySkills}};
-  for (const auto& [kind, skills, fault] : cases) {
+  } cases[] = {{0, 1, 0, std::nullopt},           {0, 3, 0, std::nullopt},
+               {0, 0, 0, DeckFault::NoSkill},     {0, 4, 0, DeckFault::TooManySkills},
+               {224, 4, 224, std::nullopt},       {224, 5, 224, DeckFault::TooManySkills},
+               {234, 2, 234, std::nullopt},       {234, 3, 234, DeckFault::TooManySkills},
+               {1040, 1, 1040, std::nullopt},     {1040, 1, 40, DeckFault::ForeignSkill},
+               {7, 1, 0, DeckFault::ForeignSkill}};
+  for (const auto& [kind, skills, first, fault] : cases) {
     const Monster monster = NewMonster(kind, 1);
     ClassMatchUserData deck = DeckOf(monster, monster, monster);
     deck.m[2].SkillCount = skills;
-    EXPECT_EQ(FindDeckFault(deck), fault) << kind << " with " << skills;
+    deck.m[2].Skill[0] = first;
+    const std::optional<DeckFaultAt> found = FindDeckFault(deck);
+    EXPECT_EQ(found ? std::optional(found->fault) : std::nullopt, fault)
+        << kind << " with " << skills;
   }
 }
 

@@ -5,6 +5,7 @@ import unittest
 from play.arena import (ArenaTest, GUARD_SECONDS, choose_name, fight_next, give_up, kept, log_in,
                         publish, start_run)
 from play.player import SIZES
+from server.fixtures import monster
 
 WIDEST = "WWWWWWWW"
 COLLECTOR = {"arenaadddeck1": 1, "arenaaddicon1": 1, "UserDia": 999_999_999,
@@ -51,8 +52,9 @@ class ArenaScreensTest(ArenaTest):
 
     def test_a_run(self):
         rival, account = self.service.new_player(WIDEST), self.service.new_player("Taro")
-        publish(self.service, rival, 1650, Icon=13, Operatoer=3, m0_ID=77, m0_HP=1,
-                                             m1_ID=1010, m1_HP=1, m2_ID=200, m2_HP=1)
+        weak = [35] * 13  # DEF+28% ALL-8%: HP 1, and a wall that hits nothing
+        publish(self.service, rival, 1650, Icon=13, Operatoer=3, **monster(0, 77, weak),
+                **monster(1, 1010, weak), **monster(2, 200, weak))
         for size in SIZES:
             publish(self.service, account, 1190)
             player = self.member(COLLECTOR, account, size=size)

@@ -3,12 +3,13 @@
     with Service() as service:              # SQLite in a temporary folder, mail into an outbox
         service.run("seed", 40)
         player = service.new_player("Taro")  # signed up by mail and logged in
-        player.put("/v1/arenaData/me", record(m0_ID=7))
+        player.put("/v1/arenaData/me", record(**monster(0, 7)))
         service.rate(player, 1200)           # as an operator would: no game can
 
     with Postgres() as postgres, Service(postgres.new_database()) as service: ...
 """
 
+import functools
 import glob
 import http.client
 import itertools
@@ -17,6 +18,7 @@ import os
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
 import time
@@ -42,12 +44,43 @@ def wait_until(condition, what):
     return result
 
 
+@functools.cache
+def catalogue():
+    """The game's tables, as its driver tells them."""
+    with subprocess.Popen([BUILD / "happo-drive"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                          text=True) as drive:
+        answer, _ = drive.communicate("catalogue\n", PATIENCE)
+    return json.loads(answer.splitlines()[0])["tables"]
+
+
+def _single(value):
+    return struct.unpack("f", struct.pack("f", value))[0]
+
+
+def arena_stats(kind, dna):
+    """What a monster of the kind with these DNA traits has in the arena, worked out here on our
+    own in single precision, so that a test can make any legal deck."""
+    tables, stats = catalogue(), {}
+    for stat in ("HP", "ATK", "DEF", "POW", "SPD"):
+        percent = sum(int(tables[f"DNAAmount{n}"][str(trait)]) for trait in dna for n in (1, 2)
+                      if tables[f"DNAType{n}"][str(trait)] in (stat, "ALL"))
+        points = _single(_single(_single(percent / 100) + 1) * (200 * int(tables[f"MonsterStatusRank{stat}"][str(kind)])))
+        value = points if stat == "HP" else _single(_single(points / 10) + 1)
+        stats[stat] = max(round(value), 1)
+    return stats
+
+
+def monster(place, kind=0, dna=(0,) * 16, **fields):
+    """The keys of one monster of a record, caught with its own skill and these DNA traits."""
+    values = {"ID": kind, "Tactics": 0, "SkillCount": 1, "Skill_0": kind,
+              **{f"Skill_{n}": 0 for n in range(1, 5)}, **arena_stats(kind, dna), **fields}
+    return {f"m{place}_{key}": value for key, value in values.items()}
+
+
 def record(**changes):
-    """The record of a deck whose slots were never filled, without the rating and the two names."""
-    monster = {"ID": 0, "Tactics": 0, "SkillCount": 0, **{f"Skill_{n}": 0 for n in range(5)},
-               "HP": 2336, "ATK": 81, "DEF": 81, "POW": 81, "SPD": 81}
-    deck = {f"m{place}_{key}": value for place in range(3) for key, value in monster.items()}
-    return {"Operatoer": 0, "Icon": 0, **deck, **changes}
+    """The record of a deck of three monsters of the first kind with HP+12% in every DNA place,
+    without the rating and the two names."""
+    return {"Operatoer": 0, "Icon": 0, **monster(0), **monster(1), **monster(2), **changes}
 
 
 def new_mail():

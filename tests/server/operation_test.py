@@ -27,7 +27,7 @@ def is_serving(service):
 class Operation(ServiceCase):
     def test_sigterm_finishes_the_request_in_flight(self):
         player = self.service.new_player()
-        body = json.dumps(record(m0_HP=1500)).encode()
+        body = json.dumps(record(m0_Tactics=15)).encode()
         with socket.create_connection(self.service.address, PATIENCE) as connection:
             connection.sendall(f"PUT /v1/arenaData/me HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
                                f"Authorization: Bearer {player.token}\r\n"
@@ -39,7 +39,7 @@ class Operation(ServiceCase):
             self.assertIn(b" 200 ", connection.recv(4096))
         self.assertEqual(self.service.process.wait(PATIENCE), 0)
         self.service.start()
-        self.assertEqual(player.own_record()["m0_HP"], 1500)
+        self.assertEqual(player.own_record()["m0_Tactics"], 15)
 
     def test_processes_that_start_together_make_one_schema(self):
         db = self.new_database() or str(self.service.folder / "new.db")
@@ -66,10 +66,10 @@ class OperationOnSqlite(Operation, OnSqlite):
         player.put("/v1/arenaData/me", record())
         unlimited = resource.RLIM_INFINITY
         resource.prlimit(self.service.process.pid, resource.RLIMIT_FSIZE, (4096, unlimited))
-        self.assertRefused(player.put("/v1/arenaData/me", record(m0_HP=1)), 503)
+        self.assertRefused(player.put("/v1/arenaData/me", record(m0_Tactics=1)), 503)
         resource.prlimit(self.service.process.pid, resource.RLIMIT_FSIZE, (unlimited, unlimited))
-        self.assertEqual(player.own_record()["m0_HP"], record()["m0_HP"])
-        self.assertEqual(player.put("/v1/arenaData/me", record(m0_HP=1)).status, 200)
+        self.assertEqual(player.own_record()["m0_Tactics"], record()["m0_Tactics"])
+        self.assertEqual(player.put("/v1/arenaData/me", record(m0_Tactics=1)).status, 200)
 
     def test_bad_settings_fail_at_once_without_showing_a_password(self):
         db, outbox = f"--db={self.service.db}", f"--outbox={self.service.outbox}"
@@ -87,7 +87,7 @@ class OperationOnSqlite(Operation, OnSqlite):
 class OperationOnPostgres(Operation, OnPostgres):
     def test_a_stopped_database_is_a_503_until_it_is_back(self):
         player = self.service.new_player()
-        player.put("/v1/arenaData/me", record(m0_HP=1300))
+        player.put("/v1/arenaData/me", record(m0_Tactics=13))
         self.postgres.crash()
         try:
             started_meanwhile = self.start()
@@ -97,7 +97,7 @@ class OperationOnPostgres(Operation, OnPostgres):
         finally:
             self.postgres.start()
         for service in (self.service, started_meanwhile):
-            self.assertEqual(player.through(service).own_record()["m0_HP"], 1300)
+            self.assertEqual(player.through(service).own_record()["m0_Tactics"], 13)
 
 
 if __name__ == "__main__":

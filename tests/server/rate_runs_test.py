@@ -4,7 +4,7 @@ import unittest
 from concurrent.futures import ThreadPoolExecutor
 
 from server.cases import OnPostgres, OnSqlite, ServiceCase
-from server.fixtures import Service, record
+from server.fixtures import Service, monster, record
 
 OWN = "/v1/arenaData/me"
 RUNS = "/v1/rateRuns"
@@ -52,15 +52,21 @@ class RateRuns(ServiceCase):
         self.assertNotIn(self.player.mail, self.service.log())
 
     def test_a_deck_that_no_game_could_make_is_refused_with_its_reason(self):
-        self.player.put(OWN, record(m0_ID=7, m0_SkillCount=1, m0_Skill_0=7))
+        self.player.put(OWN, record(**monster(0, 7)))
         before = self.player.own_record()
         forgeries = [  # what is changed, and a word of the reason
             ({"m0_ID": 281}, "モンスター"), ({"m1_ID": 1051}, "モンスター"),
             ({"m0_Skill_2": 1000}, "スキル"), ({"m2_Tactics": 20}, "作戦"),
             ({"Operatoer": 7}, "オペレーター"), ({"Icon": 15}, "アイコン"),
             ({"m0_SkillCount": 4}, "覚えられる数"), ({"m1_SkillCount": 6}, "覚えられる数"),
-            ({"m0_HP": 999_999}, "上限"), ({"m1_ATK": 999_999}, "上限"), ({"m2_SPD": 100_000}, "上限"),
-            ({"m0_HP": 10**7}, "上限"), ({"m0_ID": 280, "m0_HP": 50_000}, "上限"),
+            ({"m0_SkillCount": 0}, "1つも"), ({"m2_Skill_0": 7}, "1つ目のスキル"),
+            ({"m1_ID": 1040}, "1つ目のスキル"),
+            ({"m0_HP": 999_999}, "DNA"), ({"m1_ATK": 999_999}, "DNA"), ({"m2_SPD": 100_000}, "DNA"),
+            ({"m0_HP": 10**7}, "DNA"), ({"m0_ID": 280, "m0_Skill_0": 280, "m0_HP": 50_000}, "DNA"),
+            # Each stat at the cap that its best trait gives, which no one set of traits gives
+            # together: it won every battle against the strongest honest monster of its kind.
+            ({"m1_ID": 1040, "m1_Skill_0": 1040, "m1_HP": 15_648, "m1_ATK": 1_957, "m1_DEF": 392,
+              "m1_POW": 2_348, "m1_SPD": 1_566}, "DNA"),
         ]
         for changes, reason in forgeries:
             with self.subTest(changes=changes):
@@ -78,8 +84,12 @@ class RateRuns(ServiceCase):
                          {"deck with an unknown monster", "deck with an unknown skill",
                           "deck with an unknown tactic", "deck with an unknown operator",
                           "deck with an unknown icon", "deck with more skills than a monster holds",
-                          "deck with a stat above its kind's cap"})
+                          "deck with a monster without a skill", "deck with another kind's skill first",
+                          "deck with stats that no DNA gives together"})
         self.assertIn("deck with an unknown monster: m1_ID 1051", reasons)
+        self.assertIn("deck with another kind's skill first: m1_Skill_0 0", reasons)
+        self.assertIn("deck with stats that no DNA gives together: "
+                      "m1_HP 15648 m1_ATK 1957 m1_DEF 392 m1_POW 2348 m1_SPD 1566", reasons)
 
     def test_the_service_fights_every_battle_and_decides_the_rating(self):
         run = self.begun()
@@ -163,7 +173,7 @@ class RateRuns(ServiceCase):
 
     def test_a_lone_player_finds_no_opponent_and_keeps_nothing_open(self):
         player = self.enterContext(Service(self.new_database())).new_player("Alone")
-        self.assertRefused(begin(player, m0_ID=7), 404)
+        self.assertRefused(begin(player, **monster(0, 7)), 404)
         self.assertEqual(player.own_record()["m0_ID"], 7)  # left for whoever comes next
         self.assertRefused(self.service.client().post(RUNS, {**record(), "FloorElement": 0}), 401)
 

@@ -5,7 +5,7 @@ import unittest
 from concurrent.futures import ThreadPoolExecutor
 
 from server.cases import OnPostgres, OnSqlite, ServiceCase
-from server.fixtures import record
+from server.fixtures import monster, record
 
 OWN = "/v1/arenaData/me"
 RUNS = "/v1/rateRuns"
@@ -35,8 +35,9 @@ class Records(ServiceCase):
         self.assertEqual(player.own_record(), {**record(**names), "Rate": 1000})
         self.assertIsNone(victim.own_record())
 
-        bred = record(Operatoer=6, Icon=14, m0_ID=280, m1_ID=1001, m2_ID=1050, m2_Tactics=19,
-                      m0_SkillCount=3, m0_Skill_0=1050, m1_Skill_4=999, m2_HP=1500, m2_SPD=1)
+        bred = record(Operatoer=6, Icon=14, **monster(0, 280, [54] * 16, SkillCount=3, Skill_1=1050),
+                      **monster(1, 1001, [29, 49, 5], Skill_4=999),
+                      **monster(2, 1050, [35] * 13, Tactics=19))
         self.service.rate(player, -7)
         self.assertEqual(player.put(OWN, bred).status, 200)
         self.assertEqual(player.get("/v1/arenaData").json, {"results": [{**bred, **names, "Rate": -7}]})
@@ -83,8 +84,8 @@ class Records(ServiceCase):
             """Runs of the same players through both processes, which cross and refuse each other:
             a run holds its account (423), and one that gave way has ended (410)."""
             writer, statuses = writers[index], set()
-            for hp in range(1000, 1004):
-                begun = writer.post(RUNS, {**record(m0_HP=hp), "FloorElement": hp % 5})
+            for tactic in range(4):
+                begun = writer.post(RUNS, {**record(m0_Tactics=tactic), "FloorElement": tactic})
                 statuses.add(begun.status)
                 for battle in range(5 if begun.status == 200 else 0):
                     body = {"run": begun.json["run"], "battle": battle}

@@ -34,13 +34,22 @@ def send_raw(service, request):
         return int(answer.split()[1]) if answer else None
 
 
+MARKS = ("m0_Tactics", 20), ("m1_Tactics", 20), ("m2_Tactics", 20), ("Icon", 15)
+
+
 def marked(serial):
-    """A deck that tells which write it was."""
-    return record(m0_HP=1 + serial % 2000, m0_ATK=1 + serial // 2000)
+    """A deck that tells which write it was, in fields that any value of fits."""
+    digits = {}
+    for key, base in MARKS:
+        serial, digits[key] = divmod(serial, base)
+    return record(**digits)
 
 
 def mark(stored):
-    return stored["m0_HP"] - 1 + 2000 * (stored["m0_ATK"] - 1)
+    serial = 0
+    for key, base in reversed(MARKS):
+        serial = serial * base + stored[key]
+    return serial
 
 
 class Writer:
@@ -71,7 +80,7 @@ class Soak(ServiceCase):
         service = self.start(web=self.service.outbox)
         service.run("seed", 50)
         bystander, player = service.new_player("Watcher"), service.new_player()
-        bystander.put(OWN, record(m0_HP=1234))
+        bystander.put(OWN, record(m0_Tactics=12))
         player.put(OWN, record())
         untouched, own = bystander.own_record(), player.own_record()
 
