@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "server/http/address.h"
+#include "server/support/log.h"
 #include "server/support/text.h"
 
 namespace happo {
@@ -25,6 +26,9 @@ constexpr unsigned MostThreads = 8;
 constexpr unsigned IdleSeconds = 30;
 constexpr auto ClientPatience = 10s;
 constexpr auto DownloadGrace = 10s;
+// Of the connections that one client may hold at once. A carrier may put many phones behind one
+// address, and each needs one or two; more only ever come from someone holding them open.
+constexpr int ConnectionsPerClient = 256;
 
 // One request, from its first line until its response is sent.
 struct Exchange {
@@ -33,6 +37,7 @@ struct Exchange {
   bool answered = false;
   HttpRequest request = {};
   std::optional<HttpResponse> response = {};
+  std::shared_ptr<void> hold = {};
 };
 
 unsigned ConnectionLimit() {
@@ -107,18 +112,42 @@ Watchdog::Timer& TimerOf(MHD_Connection* connection) {
 struct HttpServer::Callbacks {
   static HttpServer& Server(void* context) { return *static_cast<HttpServer*>(context); }
 
-  static MHD_Result Accept(void* context, const sockaddr*, socklen_t) {
-    return Server(context).stopping_ ? MHD_NO : MHD_YES;
+  static MHD_Result Accept(void* context, const sockaddr* address, socklen_t) {
+    HttpServer& server = Server(context);
+    if (server.stopping_) return MHD_NO;
+    const std::optional<std::string> client = server.handler_.ClientOfPeer(HostOf(address));
+    if (!client) return MHD_YES;
+    {
+      const std::scoped_lock lock(server.clients_mutex_);
+      const auto held = server.connections_.find(*client);
+      if (held == server.connections_.end() || held->second < ConnectionsPerClient) return MHD_YES;
+    }
+    const std::string what =
+        "over " + std::to_string(ConnectionsPerClient) + " connections at once";
+    if (server.turned_away_.Note(*client, "", what))
+      LogRefusal(*client, "", "a connection " + what + " from this client");
+    return MHD_NO;
   }
 
   static void OpenedOrClosed(void* context, MHD_Connection* connection, void** timer,
                              MHD_ConnectionNotificationCode event) {
-    const int socket =
-        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
-    if (event == MHD_CONNECTION_NOTIFY_STARTED) {
-      *timer = &Server(context).watchdog_.Watch(socket);
+    HttpServer& server = Server(context);
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    const int socket = info->connect_fd;
+    const bool opened = event == MHD_CONNECTION_NOTIFY_STARTED;
+    if (opened) {
+      *timer = &server.watchdog_.Watch(socket);
     } else {
-      Server(context).watchdog_.Forget(socket);
+      server.watchdog_.Forget(socket);
+    }
+    const sockaddr* address =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+    if (const std::optional<std::string> client = server.handler_.ClientOfPeer(HostOf(address))) {
+      const std::scoped_lock lock(server.clients_mutex_);
+      int& held = server.connections_[*client];
+      held += opened ? 1 : -1;
+      if (held <= 0) server.connections_.erase(*client);
     }
   }
 
@@ -153,8 +182,12 @@ struct HttpServer::Callbacks {
     if (!exchange.response) {
       if (!exchange.admitted) {
         exchange.response = server.handler_.TurnAway(exchange.request);
-      } else if (Workers* workers = server.handler_.WorkersFor(exchange.request)) {
-        HandOver(server, *workers, connection, exchange);
+      } else if (Handling handling = server.handler_.HandlingOf(exchange.request);
+                 handling.answer) {
+        exchange.response = std::move(handling.answer);
+      } else if (handling.workers) {
+        exchange.hold = std::move(handling.hold);
+        HandOver(server, *handling.workers, handling.rank, connection, exchange);
         return MHD_YES;
       } else {
         exchange.response = server.handler_.Answer(exchange.request);
@@ -165,12 +198,13 @@ struct HttpServer::Callbacks {
     return Send(connection, *exchange.response);
   }
 
-  static void HandOver(HttpServer& server, Workers& workers, MHD_Connection* connection,
-                       Exchange& exchange) {
+  static void HandOver(HttpServer& server, Workers& workers, std::int64_t rank,
+                       MHD_Connection* connection, Exchange& exchange) {
     const auto finish = [&server, connection, &exchange](bool answer) {
       HttpHandler& handler = server.handler_;
       exchange.response =
           answer ? handler.Answer(exchange.request) : handler.TurnAway(exchange.request);
+      exchange.hold.reset();
       MHD_resume_connection(connection);
       --server.with_workers_;
     };
@@ -178,7 +212,7 @@ struct HttpServer::Callbacks {
     MHD_suspend_connection(connection);
     // Work for a client that has given up would only keep the queue long.
     const auto give_up = Clock::now() + ClientPatience;
-    if (!workers.Submit([finish, give_up] { finish(Clock::now() < give_up); })) finish(false);
+    workers.Submit([finish, give_up](bool run) { finish(run && Clock::now() < give_up); }, rank);
   }
 
   static void MarkAnswered(HttpServer& server, Exchange& exchange) {

@@ -3,23 +3,39 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "server/http/message.h"
 #include "server/http/watchdog.h"
+#include "server/support/turned_away.h"
 #include "server/support/workers.h"
 
 struct MHD_Daemon;
 
 namespace happo {
 
+// How a request is to be answered.
+struct Handling {
+  std::optional<HttpResponse> answer;  // At once, by a first look that costs nothing.
+  Workers* workers = nullptr;          // Else by these, in the queue by `rank`, or on the spot
+  std::int64_t rank = 0;               // when null, as what cannot block.
+  std::shared_ptr<void> hold;          // Let go once the request is answered.
+};
+
 // Called from many threads at once. Never throws.
 class HttpHandler {
  public:
-  // Who is to answer it: null when it cannot block, and so is answered on the spot.
-  virtual Workers* WorkersFor(const HttpRequest& request) = 0;
+  virtual Handling HandlingOf(const HttpRequest& request) = 0;
   virtual HttpResponse Answer(const HttpRequest& request) = 0;
   // For a request that there is no room or no time for.
   virtual HttpResponse TurnAway(const HttpRequest& request) = 0;
+  // Whom the connections from that peer belong to, for the limit on connections of one client;
+  // nothing for a proxy, which carries many.
+  virtual std::optional<std::string> ClientOfPeer(const std::string& peer) = 0;
 
  protected:
   ~HttpHandler() = default;
@@ -37,6 +53,9 @@ class HttpServer {
 
   HttpHandler& handler_;
   Watchdog watchdog_;
+  TurnedAway turned_away_;
+  std::mutex clients_mutex_;
+  std::unordered_map<std::string, int> connections_;  // of each client, for those it limits
   std::atomic<bool> stopping_ = false;
   std::atomic<int> in_flight_ = 0;
   std::atomic<int> unanswered_ = 0;  // In flight, with no response on its way yet.

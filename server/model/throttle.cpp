@@ -42,6 +42,12 @@ std::optional<Trace> TraceOf(Connection& db, const Limit& limit) {
   return trace;
 }
 
+// When the next attempt may come.
+std::int64_t ReadyAt(const Trace& trace, const Backoff& backoff) {
+  return trace.last_at +
+         backoff.WaitAfter(AttemptsBefore(trace.clear_at, trace.last_at, backoff)).count();
+}
+
 }  // namespace
 
 std::chrono::seconds Backoff::WaitAfter(std::int64_t attempts) const {
@@ -49,6 +55,22 @@ std::chrono::seconds Backoff::WaitAfter(std::int64_t attempts) const {
   if (attempts < free) return {};
   const std::int64_t doublings = std::min(attempts - free, EnoughDoublings);
   return std::min(longest, first * (std::int64_t{1} << doublings));
+}
+
+Look LookAtAttempts(Connection& db, std::span<const Limit> limits) {
+  const std::int64_t now = UnixTime();
+  Look look;
+  for (const Limit& limit : limits) {
+    const std::optional<Trace> trace = TraceOf(db, limit);
+    if (!trace) continue;
+    const std::int64_t ready_at = ReadyAt(*trace, limit.backoff);
+    if (ready_at > now && !look.refused_by) {
+      look.refused_by = &limit;
+      look.wait = std::chrono::seconds(ready_at - now);
+    }
+    look.attempts = std::max(look.attempts, AttemptsBefore(trace->clear_at, now, limit.backoff));
+  }
+  return look;
 }
 
 Count CountAttempt(Connection& db, std::span<const Limit> limits) {
@@ -60,9 +82,7 @@ Count CountAttempt(Connection& db, std::span<const Limit> limits) {
   for (const Limit& limit : limits) {
     const std::optional<Trace> trace = TraceOf(db, limit);
     if (trace) {
-      const std::int64_t after_last =
-          AttemptsBefore(trace->clear_at, trace->last_at, limit.backoff);
-      const std::int64_t ready_at = trace->last_at + limit.backoff.WaitAfter(after_last).count();
+      const std::int64_t ready_at = ReadyAt(*trace, limit.backoff);
       if (ready_at > now)
         return {.refused_by = &limit, .wait = std::chrono::seconds(ready_at - now)};
     }

@@ -41,6 +41,16 @@ struct Count {
 // Counts one attempt against each limit, unless one of them makes it wait.
 Count CountAttempt(Connection& db, std::span<const Limit> limits);
 
+struct Look {
+  const Limit* refused_by = nullptr;  // As CountAttempt would refuse it now,
+  std::chrono::seconds wait{};        // for this long.
+  std::int64_t attempts = 0;          // The most that any limit remembers.
+};
+
+// What CountAttempt would say, by reading alone: so that what it would refuse costs no write and no
+// wait, while it still decides.
+Look LookAtAttempts(Connection& db, std::span<const Limit> limits);
+
 // How a limit tripped, for the log: "10 failed log-ins …; the next waits 60 s".
 std::string Tripped(const Count& count);
 

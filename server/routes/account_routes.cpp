@@ -1,5 +1,7 @@
 #include "server/routes/account_routes.h"
 
+#include <array>
+
 #include "arena/rules/nickname.h"
 #include "arena/rules/record_keys.h"
 #include "server/mail/mail_address.h"
@@ -7,6 +9,7 @@
 #include "server/model/throttle.h"
 #include "server/routes/json.h"
 #include "server/routes/refusal.h"
+#include "server/routes/waiting.h"
 #include "server/support/log.h"
 #include "server/support/secrets.h"
 
@@ -31,26 +34,54 @@ bool Authenticate(const std::optional<Account>& account, const std::string& pass
   return PasswordMatches(account->password_hash, password);
 }
 
-}  // namespace
+struct LoginAsked {
+  std::string mail;
+  std::string password;
+};
 
-HttpResponse PostLogin(const Call& call) {
+LoginAsked ReadLogin(const Call& call) {
   const Json body = BodyObject(call.request);
   const std::string& password = TextMember(body, "password");
   const std::optional<std::string> mail = ParseMailAddress(TextMember(body, "mail"));
   if (!mail) throw refusal::BadMail;
+  return {*mail, password};
+}
 
+std::array<Limit, 2> LoginLimits(const Call& call, const std::string& mail) {
+  return {
+      Limit{"login to " + mail + " from " + call.client,
+            "failed log-ins to one account from this client", FailuresAtAccount},
+      Limit{"login from " + call.client, "failed log-ins from this client", FailuresFromClient}};
+}
+
+[[noreturn]] void RefuseWaiting(const Call& call, const std::string& mail,
+                                std::span<const Limit> limits, const Limit* by,
+                                std::chrono::seconds wait) {
+  const bool at_account = by == &limits[0];
+  NoteWaiting(call, at_account ? UserNameOf(call.db, mail) : "", *by);
+  throw(at_account ? refusal::TooManyLogins : refusal::Throttled).After(wait);
+}
+
+}  // namespace
+
+std::int64_t RankLogin(const Call& call) {
+  const LoginAsked asked = ReadLogin(call);
+  const std::array<Limit, 2> limits = LoginLimits(call, asked.mail);
+  const Look look = LookAtAttempts(call.db, limits);
+  if (look.refused_by) RefuseWaiting(call, asked.mail, limits, look.refused_by, look.wait);
+  return look.attempts;
+}
+
+HttpResponse PostLogin(const Call& call) {
+  const LoginAsked asked = ReadLogin(call);
   // Counted before the check and taken back after it when the password is right, so that guesses
   // sent all at once cannot slip under the limits.
-  const Limit limits[] = {
-      {"login to " + *mail + " from " + call.client,
-       "failed log-ins to one account from this client", FailuresAtAccount},
-      {"login from " + call.client, "failed log-ins from this client", FailuresFromClient}};
+  const std::array<Limit, 2> limits = LoginLimits(call, asked.mail);
   const Count count = CountAttempt(call.db, limits);
-  if (count.refused_by == &limits[0]) throw refusal::TooManyLogins.After(count.wait);
-  if (count.refused_by) throw refusal::Throttled.After(count.wait);
-  const std::optional<Account> account = FindAccount(call.db, *mail);
+  if (count.refused_by) RefuseWaiting(call, asked.mail, limits, count.refused_by, count.wait);
+  const std::optional<Account> account = FindAccount(call.db, asked.mail);
   const std::optional<std::string> token =
-      Authenticate(account, password) ? BeginLogin(call.db, *account) : std::nullopt;
+      Authenticate(account, asked.password) ? BeginLogin(call.db, *account) : std::nullopt;
   if (!token) {
     if (count.tripped) LogRefusal(call.client, account ? account->user_name : "", Tripped(count));
     throw refusal::WrongLogin;

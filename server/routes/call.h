@@ -9,6 +9,8 @@
 
 namespace happo {
 
+class TurnedAway;
+
 struct Call {
   const HttpRequest& request;
   Connection& db;
@@ -18,6 +20,7 @@ struct Call {
   std::string_view rest = {};   // What the route's `*` stands for.
   std::string_view token = {};  // These two on the routes that need a log-in.
   std::string user_name = {};
+  TurnedAway* turned_away = nullptr;  // Counts for the log what throttles make wait.
 };
 
 }  // namespace happo

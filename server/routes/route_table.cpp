@@ -19,7 +19,7 @@ constexpr Route Routes[] = {
     {"POST", "/v1/signup",          Game,   Work::Mail,  PostSignup},
     {"GET",  "/v1/confirm",         Anyone, Work::Read,  GetConfirm},
     {"POST", "/v1/confirm",         Anyone, Work::Hash,  PostConfirm},
-    {"POST", "/v1/login",           Game,   Work::Hash,  PostLogin},
+    {"POST", "/v1/login",           Game,   Work::Hash,  PostLogin, RankLogin},
     {"GET",  "/v1/operationData/*", Game,   Work::Read,  GetOperationData},
     {"POST", "/v1/logout",          Player, Work::Write, PostLogout},
     {"PUT",  "/v1/me",              Player, Work::Write, PutMe},

@@ -1,6 +1,8 @@
 // Every route, with who may call it and what kind of work it is.
 #pragma once
 
+#include <cstdint>
+
 #include "server/routes/call.h"
 
 namespace happo {
@@ -19,6 +21,9 @@ struct Route {
   Caller caller;
   Work work;
   HttpResponse (*answer)(const Call&);
+  // For work that queues: a first look, on the spot and costing no write, that refuses what it can
+  // at once and ranks the rest among their queue (lower first).
+  std::int64_t (*rank)(const Call&) = nullptr;
 };
 
 // Null when there is none. HEAD is answered as GET.

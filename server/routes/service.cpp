@@ -45,14 +45,48 @@ Service::Service(Database& database, Mailer mailer, ServiceSettings settings)
       readers_(/*threads=*/8, LongQueue),
       // A writer of SQLite runs alone; one of PostgreSQL mostly waits for the disk, beside others.
       writers_(/*threads=*/database.dialect() == Dialect::Sqlite ? 1 : 8, LongQueue),
-      hashers_(/*threads=*/2, ShortQueue),
+      // The newest first among equals: whoever comes after a flood of first tries is heard next.
+      hashers_(/*threads=*/2, ShortQueue, Workers::Order::NewestFirst),
       mailers_(/*threads=*/4, ShortQueue),
       bad_tokens_(/*times=*/10, std::chrono::minutes(1)) {}
 
-Workers* Service::WorkersFor(const HttpRequest& request) {
+Handling Service::HandlingOf(const HttpRequest& request) {
   const Route* route = FindRoute(request);
-  if (!route || request.too_large) return nullptr;
-  switch (route->work) {
+  if (!route || request.too_large) return {};
+  Workers* workers = WorkersFor(*route);
+  if (!workers || !route->rank) return {.workers = workers};
+  bool looked = false;
+  std::int64_t rank = 0;
+  std::string client;
+  HttpResponse refused = AnswerOrRefuse(request, [&](const Call& call) {
+    rank = route->rank(call);
+    client = call.client;
+    looked = true;
+    return HttpResponse();
+  });
+  if (!looked) return {.answer = std::move(refused)};
+  auto [before, hold] = Queue(client);
+  return {.workers = workers, .rank = rank + before, .hold = std::move(hold)};
+}
+
+std::pair<std::int64_t, std::shared_ptr<void>> Service::Queue(const std::string& client) {
+  const std::scoped_lock lock(queued_mutex_);
+  const std::int64_t before = queued_[client]++;
+  return {before, std::shared_ptr<void>(nullptr, [this, client](void*) {
+            const std::scoped_lock unqueue(queued_mutex_);
+            if (--queued_[client] <= 0) queued_.erase(client);
+          })};
+}
+
+std::optional<std::string> Service::ClientOfPeer(const std::string& peer) {
+  if (proxies_.Hold(peer)) return std::nullopt;
+  HttpRequest alone;
+  alone.peer = peer;
+  return ClientOf(alone, proxies_);
+}
+
+Workers* Service::WorkersFor(const Route& route) {
+  switch (route.work) {
     case Work::Read:
       // A reader of SQLite waits for nobody, and is done sooner than it could be handed over.
       return database_.dialect() == Dialect::Sqlite ? nullptr : &readers_;
@@ -67,7 +101,7 @@ Workers* Service::WorkersFor(const HttpRequest& request) {
 }
 
 HttpResponse Service::Answer(const HttpRequest& request) {
-  HttpResponse response = AnswerOrRefuse(request);
+  HttpResponse response = AnswerOrRefuse(request, nullptr);
   AllowOrigins(settings_.allowed_origins, request, response);
   return response;
 }
@@ -78,9 +112,9 @@ HttpResponse Service::TurnAway(const HttpRequest& request) {
   return response;
 }
 
-HttpResponse Service::AnswerOrRefuse(const HttpRequest& request) {
+HttpResponse Service::AnswerOrRefuse(const HttpRequest& request, const Step& step) {
   try {
-    return Dispatch(request);
+    return Dispatch(request, step);
   } catch (const Refusal& refusal) {
     return Refuse(refusal);
   } catch (const DatabaseError& error) {
@@ -95,7 +129,8 @@ HttpResponse Service::AnswerOrRefuse(const HttpRequest& request) {
   }
 }
 
-HttpResponse Service::Dispatch(const HttpRequest& request) {
+// By the route's answer, unless another step is given.
+HttpResponse Service::Dispatch(const HttpRequest& request, const Step& step) {
   if (request.too_large) throw refusal::Oversized;
   const Route* route = FindRoute(request);
   if (!route) return AnswerWithoutRoute(request);
@@ -105,10 +140,11 @@ HttpResponse Service::Dispatch(const HttpRequest& request) {
 
   const Database::Lease db = database_.Borrow();
   Call call{request, *db, mailer_, settings_.public_url, ClientOf(request, proxies_)};
+  call.turned_away = &turned_away_;
   if (route->path.ends_with('*'))
     call.rest = std::string_view(request.path).substr(route->path.size() - 1);
   if (route->caller == Caller::Player) IdentifyPlayer(call);
-  return route->answer(call);
+  return step ? step(call) : route->answer(call);
 }
 
 void Service::IdentifyPlayer(Call& call) {

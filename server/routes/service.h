@@ -2,7 +2,11 @@
 // failure into an answer.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "server/db/database.h"
@@ -10,7 +14,9 @@
 #include "server/http/http_server.h"
 #include "server/mail/mailer.h"
 #include "server/routes/call.h"
+#include "server/routes/route_table.h"
 #include "server/support/bursts.h"
+#include "server/support/turned_away.h"
 
 namespace happo {
 
@@ -27,13 +33,19 @@ class Service final : public HttpHandler {
  public:
   Service(Database& database, Mailer mailer, ServiceSettings settings);
 
-  Workers* WorkersFor(const HttpRequest& request) override;
+  Handling HandlingOf(const HttpRequest& request) override;
   HttpResponse Answer(const HttpRequest& request) override;
   HttpResponse TurnAway(const HttpRequest& request) override;
+  std::optional<std::string> ClientOfPeer(const std::string& peer) override;
 
  private:
-  HttpResponse AnswerOrRefuse(const HttpRequest& request);
-  HttpResponse Dispatch(const HttpRequest& request);
+  using Step = std::function<HttpResponse(const Call&)>;
+
+  Workers* WorkersFor(const Route& route);
+  // Holds a place among the client's requests that wait in a queue, for their rank.
+  std::pair<std::int64_t, std::shared_ptr<void>> Queue(const std::string& client);
+  HttpResponse AnswerOrRefuse(const HttpRequest& request, const Step& step);
+  HttpResponse Dispatch(const HttpRequest& request, const Step& step);
   HttpResponse AnswerWithoutRoute(const HttpRequest& request) const;
   void IdentifyPlayer(Call& call);
 
@@ -49,6 +61,9 @@ class Service final : public HttpHandler {
   Workers mailers_;
 
   BurstWatch bad_tokens_;  // Only for the log: a client that tries many tokens.
+  TurnedAway turned_away_;
+  std::mutex queued_mutex_;
+  std::unordered_map<std::string, std::int64_t> queued_;  // by client
 };
 
 }  // namespace happo

@@ -8,6 +8,7 @@
 #include "server/routes/confirm_pages.h"
 #include "server/routes/json.h"
 #include "server/routes/refusal.h"
+#include "server/routes/waiting.h"
 #include "server/support/log.h"
 #include "server/support/secrets.h"
 
@@ -64,8 +65,11 @@ HttpResponse PostSignup(const Call& call) {
       {"signup to " + *mail, "sign-up mails to one address", MailsToAddress},
       {"signup from " + call.client, "sign-up mails from this client", MailsFromClient}};
   const Count count = CountAttempt(call.db, limits);
-  if (count.refused_by == &limits[0]) throw refusal::MailJustSent.After(count.wait);
-  if (count.refused_by) throw refusal::TooManyMails.After(count.wait);
+  if (count.refused_by) {
+    const bool to_address = count.refused_by == &limits[0];
+    NoteWaiting(call, to_address ? UserNameOf(call.db, *mail) : "", *count.refused_by);
+    throw(to_address ? refusal::MailJustSent : refusal::TooManyMails).After(count.wait);
+  }
   try {
     call.send_mail(
         LinkMail(*mail, call.public_url + "/v1/confirm?token=" + IssueLink(call.db, *mail)));

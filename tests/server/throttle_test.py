@@ -1,5 +1,8 @@
 """Throttles that slow whoever keeps trying, and never keep the owner out."""
 
+import re
+import threading
+import time
 import unittest
 from concurrent.futures import ThreadPoolExecutor
 
@@ -90,6 +93,79 @@ class Throttles(ServiceCase):
         self.pass_time(wait_of(sender.post("/v1/signup", {"mail": new_mail()})))
         self.assertEqual(sender.post("/v1/signup", {"mail": new_mail()}).status, 200)
         self.assertRefused(sender.post("/v1/signup", {"mail": new_mail()}), 429)
+
+
+class Flood:
+    """Wrong passwords for one account, from many clients at once, each trying again as soon as it
+    is answered, until all are sent."""
+
+    def __init__(self, service, mail, clients, attempts):
+        self.service, self.mail, self.left = service, mail, attempts
+        self.clients = [service.client() for _ in range(clients)]
+        self.statuses = {address(client): [] for client in self.clients}
+        self.lock = threading.Lock()
+        self.pool = ThreadPoolExecutor(clients)
+        self.running = [self.pool.submit(self.guess_with, client) for client in self.clients]
+
+    def guess_with(self, client):
+        while True:
+            with self.lock:
+                if self.left == 0:
+                    return
+                self.left -= 1
+                serial = self.left
+            self.statuses[address(client)].append(client.log_in(self.mail, f"guess {serial}").status)
+
+    def under_way(self):
+        return not all(running.done() for running in self.running)
+
+    def finish(self):
+        for running in self.running:
+            running.result()
+        self.pool.shutdown()
+
+
+def address(client):
+    return client.headers["X-Forwarded-For"]
+
+
+class ThrottlesUnderFlood(ServiceCase, OnSqlite):
+    def test_the_owner_is_heard_at_once_through_a_flood_of_wrong_log_ins(self):
+        owner = self.service.new_player()
+        flood = Flood(self.service, owner.mail, clients=250, attempts=4000)
+        heard, took = [], []
+        try:
+            while flood.under_way() and len(heard) < 100:
+                time.sleep(0.5)
+                began = time.monotonic()
+                heard.append(self.service.client().log_in(owner.mail).status)
+                took.append(time.monotonic() - began)
+                # It did not wait for the flood: a hash or two, not thousands.
+                self.assertTrue(flood.under_way(), heard)
+        finally:
+            flood.finish()
+        sent = [status for statuses in flood.statuses.values() for status in statuses]
+        print(f"owner heard in {max(took):.2f} s at most, {sum(took) / len(took):.2f} s on average,"
+              f" through {len(sent)} guesses: {sent.count(401)} wrong, {sent.count(429)} waiting,"
+              f" {sent.count(503)} busy")
+        self.assertEqual(heard, [200] * len(heard))
+        self.assertGreaterEqual(len(heard), 10)
+
+        # Each client had ten tries at the account, and then waits, which costs it no hash; the
+        # log tells each client's trip, and then how many it sent while it waited, once. A guess
+        # that found no room or waited too long was turned away as busy.
+        for statuses in flood.statuses.values():
+            tried = [status for status in statuses if status != 503]
+            self.assertEqual(tried, [401] * min(len(tried), 10) + [429] * (len(tried) - 10))
+        self.service.stop()
+        lines = [line for line in self.service.refusals() if line["client"] in flood.statuses]
+        for client, statuses in flood.statuses.items():
+            own = [line["reason"] for line in lines if line["client"] == client]
+            tripped = [reason for reason in own if "the next waits" in reason]
+            counted = [int(re.match(r"(\d+) turned away in \d+ s, waiting after failed log-ins to one account",
+                                    reason)[1]) for reason in own if "turned away" in reason]
+            self.assertEqual(len(tripped), int(statuses.count(401) == 10), own)
+            self.assertEqual(counted, [statuses.count(429)] if 429 in statuses else [], own)
 
 
 class ThrottlesOnSqlite(Throttles, OnSqlite):
