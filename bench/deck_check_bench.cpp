@@ -2,9 +2,9 @@
 // for every deck that it is sent.
 #include <benchmark/benchmark.h>
 
-#include "arena/deck_rules.h"
+#include "arena/rules/deck_rules.h"
 #include "catalogue/db.h"
-#include "platform/random.h"
+#include "platform/rules/random.h"
 #include "savedata/stat_formulas.h"
 
 namespace happo {

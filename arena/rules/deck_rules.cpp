@@ -1,6 +1,6 @@
 #include "arena/rules/deck_rules.h"
 
-#include "arena/dna_builds.h"
+#include "arena/rules/dna_builds.h"
 #include "catalogue/db.h"
 
 namespace happo {

@@ -1,4 +1,4 @@
-#include "arena/dna_builds.h"
+#include "arena/rules/dna_builds.h"
 
 #include <algorithm>
 #include <cstdint>
