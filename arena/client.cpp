@@ -13,7 +13,7 @@ namespace {
 
 using enum Request::Method;
 
-constexpr int NoAnswer = 0, Ok = 200, Unauthorised = 401, Conflict = 409;
+constexpr int NoAnswer = 0, Ok = 200, Unauthorised = 401;
 constexpr std::string_view LoginPath = "/v1/login";
 
 std::string Escaped(std::string_view text) {
@@ -105,16 +105,37 @@ void ArenaClient::LogIn(std::string mail, std::string password, Got<ArenaUser> g
   });
 }
 
-void ArenaClient::SaveNickName(std::string name, Done done) {
+void ArenaClient::SaveNickName(std::string name, Done done, Done failed) {
   const Record body{{Cat(NickNameKey.name), name}};
-  Ask(Authorised({.method = Put, .path = "/v1/me", .body = body}), [=, this](const Answer&) {
-    std::optional<ArenaUser> user = CurrentUser();
-    if (!user) return false;
-    user->NickName = name;
-    backend().SaveLogin(LoginRecord(*user));
-    done();
+  Ask(
+      Authorised({.method = Put, .path = "/v1/me", .body = body}),
+      [=, this](const Answer&) {
+        if (!KeepNickName(name)) return false;
+        done();
+        return true;
+      },
+      std::move(failed));
+}
+
+void ArenaClient::FetchNickName(Got<std::optional<std::string>> got, Done failed) {
+  const std::string asked_for = userName();
+  const auto read = [=, this](const Answer& answer) {
+    const std::optional<std::string> name = TextOf(answer.record, NickNameKey.name);
+    if (TextOf(answer.record, UserNameKey.name) != asked_for || (name && !IsArenaName(*name)))
+      return false;
+    if (name && !KeepNickName(*name)) return false;
+    got(name);
     return true;
-  });
+  };
+  Ask(Authorised({.path = "/v1/me"}), read, std::move(failed));
+}
+
+bool ArenaClient::KeepNickName(const std::string& name) {
+  std::optional<ArenaUser> user = CurrentUser();
+  if (!user) return false;
+  user->NickName = name;
+  backend().SaveLogin(LoginRecord(*user));
+  return true;
 }
 
 void ArenaClient::FetchOperationData(Got<OperationData> got) {
@@ -222,10 +243,10 @@ void ArenaClient::AskForRecords(std::string query, RecordsReader read) {
       [read](const Answer& answer) { return answer.results && read(*answer.results); });
 }
 
+// Only a refused token ends the log-in; any other refusal leaves the player where they are.
 void ArenaClient::Fail(const Answer& answer, bool needed_login) {
-  // A conflict means that the account has a nickname which only a fresh log-in will tell.
   const bool logged_out = needed_login && answer.status == Unauthorised;
-  if (logged_out || answer.status == Conflict) backend().SaveLogin({});
+  if (logged_out) backend().SaveLogin({});
   if (on_failure_) on_failure_({Reason(answer), logged_out});
 }
 

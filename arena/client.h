@@ -46,7 +46,11 @@ class ArenaClient {
 
   void RequestAuthenticationMail(std::string mail, Done done);
   void LogIn(std::string mail, std::string password, Got<ArenaUser> got);
-  void SaveNickName(std::string name, Done done);
+  // `failed` follows the failure handler.
+  void SaveNickName(std::string name, Done done, Done failed = {});
+  // The nickname that the service holds, which a kill may have kept from the save; it is then
+  // kept with the log-in too. Nothing when none is registered.
+  void FetchNickName(Got<std::optional<std::string>> got, Done failed = {});
 
   void FetchOperationData(Got<OperationData> got);
   // Nothing for a player who has no record yet.
@@ -69,6 +73,7 @@ class ArenaClient {
   using Reader = std::function<bool(const Answer&)>;
   using RecordsReader = std::function<bool(const std::vector<Record>&)>;
 
+  bool KeepNickName(const std::string& name);
   Request Authorised(Request request) const;
   void Ask(Request request, Reader read, Done failed = {});
   void AskForRecords(std::string query, RecordsReader read);

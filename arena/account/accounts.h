@@ -25,12 +25,15 @@ class Accounts {
   void OpneEntrance();
   void OpneRegistration();
   void LoggedIn(const ArenaUser& user);
+  void ReadBackNickName();
+  void OpneNickNameForm();
   void RateGet();
 
   BaseFrame& frame_;
   Connection& connection_;
   AccountsHooks hooks_;
-  // The log-in stands even if its rating cannot be had, so this client fails without a word.
+  // The log-in stands even if its rating or its nickname cannot be had, so this client fails
+  // without a word, unless the log-in has ended.
   ArenaClient quiet_client_;
   Node& Screen_RegistrationOrLogin;
   Node& Screen_Registration;

@@ -6,9 +6,11 @@
 namespace happo {
 
 NickNameForm::NickNameForm(Node& screen, const Services& services, Connection& connection,
-                           std::function<void(const std::string&)> on_registered)
+                           std::function<void(const std::string&)> on_registered,
+                           std::function<void()> on_refused)
     : connection_(connection),
       on_registered_(std::move(on_registered)),
+      on_refused_(std::move(on_refused)),
       NickNameRegistCheck(services, "NickNameCheck", "登録する") {
   auto& form =
       AddForm(screen, "Icon/edit",
@@ -37,11 +39,14 @@ void NickNameForm::RegistrationNickName() {
   if (!NameVaridation(name)) return connection_.Tell(Message::InvalidCharacters);
 
   connection_.Wait("ユーザー名を登録しています");
-  connection_.client().SaveNickName(name, [this, name] {
-    on_registered_(name);
-    connection_.Tell(Message::NickNameRegistered);
-    connection_.guard().PreventionOfStrokes(RepeatGuard::AfterRequest);
-  });
+  connection_.client().SaveNickName(
+      name,
+      [this, name] {
+        on_registered_(name);
+        connection_.Tell(Message::NickNameRegistered);
+        connection_.guard().PreventionOfStrokes(RepeatGuard::AfterRequest);
+      },
+      on_refused_);
 }
 
 }  // namespace happo

@@ -100,6 +100,14 @@ HttpResponse PostLogout(const Call& call) {
   return JsonResponse();
 }
 
+HttpResponse GetMe(const Call& call) {
+  Json answer;
+  answer[UserNameKey.name] = call.user_name;
+  const std::string nickname = NickNameOf(call.db, call.user_name);
+  if (!nickname.empty()) answer[NickNameKey.name] = nickname;
+  return JsonResponse(answer);
+}
+
 // The same name again succeeds, because the first answer may have been lost on its way.
 HttpResponse PutMe(const Call& call) {
   const Json body = BodyObject(call.request);

@@ -12,6 +12,8 @@ namespace happo {
 std::int64_t RankLogin(const Call& call);
 HttpResponse PostLogin(const Call& call);
 HttpResponse PostLogout(const Call& call);
+// The account as the game may have missed it, when a kill lost the answer that set its nickname.
+HttpResponse GetMe(const Call& call);
 HttpResponse PutMe(const Call& call);
 
 }  // namespace happo

@@ -22,6 +22,7 @@ constexpr Route Routes[] = {
     {"POST", "/v1/login",           Game,   Work::Hash,  PostLogin, RankLogin},
     {"GET",  "/v1/operationData/*", Game,   Work::Read,  GetOperationData},
     {"POST", "/v1/logout",          Player, Work::Write, PostLogout},
+    {"GET",  "/v1/me",              Player, Work::Read,  GetMe},
     {"PUT",  "/v1/me",              Player, Work::Write, PutMe},
     {"PUT",  "/v1/arenaData/me",    Player, Work::Write, PutOwnRecord},
     {"GET",  "/v1/arenaData",       Player, Work::Read,  GetRecords},

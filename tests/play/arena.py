@@ -9,10 +9,10 @@ GATE_SECONDS = 10
 FAILED = "失敗しました\n\n"
 
 # A player past the tutorial who has found the arena, and knows what it is, with a monster kept in
-# the first slot, where every deck begins: a SWORD with sixteen HP+12% that knows only the attack.
+# the first slot, where every deck begins: a SWORD with sixteen HP+12% that knows only its own skill.
 CONTENDER = {**GRADUATE, "UnlockTacticsFlag": 3, "ArenaFirstAwake": 1, "UserDia": 2000,
              "IM_ID": 0, "IM_LEVEL": 30, "IM_SkillCount": 1, "IM_DNA_16": 999,
-             **{f"IM_SKILL_{place}": 999 for place in range(5)},
+             **{f"IM_SKILL_{place}": 999 if place else 0 for place in range(5)},
              **{f"IM_DNA_{place}": 0 for place in range(16)}}
 
 

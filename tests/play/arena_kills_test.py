@@ -8,8 +8,8 @@ from play.arena import ArenaTest, publish, start_run
 from play.arena_run_test import every_monster
 from play.battles import banner, in_battle, round_number
 
-# A match for the player's deck: the dice decide each battle.
-MATCH = every_monster(HP=1100, ATK=110, DEF=110, POW=110, SPD=110)
+# The player's own deck: the dice decide each battle.
+MATCH = every_monster()
 LEDGER = ["ArenaBattleStep", "ArenaBattleResult_savedata", "ArenaRateChangeAmount", "UserDia"]
 
 

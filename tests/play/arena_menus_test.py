@@ -78,10 +78,29 @@ class AccountTest(ArenaTest):
     def test_a_nickname_chosen_elsewhere_is_no_trap(self):
         player = self.member(account=self.service.new_player(None))
         player.account.put("/v1/me", {"NickName": "First"})
-        for _ in range(2):
-            self.assertTrue(choose_name(player, "Second").startswith(FAILED))
-        log_in(player, player.account.mail)
+        self.assertTrue(choose_name(player, "Second").startswith(FAILED))
+        # The refusal ends no log-in: the name that the service holds is read back.
         self.assertEqual(player.text("Profile/Name"), "First")
+        self.assertEqual(player.get("ArenaNickName"), "First")
+
+    def test_the_menu_shows_the_rating_that_the_service_holds(self):
+        account = self.service.new_player("Taro")
+        publish(self.service, account, 1000)
+        player = self.member(account=account)
+        self.assertEqual(player.text("Profile/Rate"), "RATE : 1000")
+        self.assertEqual(player.text("Profile/Band/Next"), "SILVER まで あと 200")
+        for rating, killed in [(994, False), (1210, True)]:
+            self.service.rate(player.account, rating)
+            if killed:
+                player.restart()
+                player.enter()
+            else:
+                player.tap("Back")
+            player.tap("Home/Arena", wait=1)
+            self.assertEqual(player.text("Profile/Rate"), f"RATE : {rating}")
+            self.assertEqual(player.text("Profile/Band/Next"),
+                             {994: "SILVER まで あと 206", 1210: "GOLD まで あと 190"}[rating])
+            self.assertEqual(player.get("ArenaRating"), rating)
 
     def test_a_token_that_has_ended_leads_to_the_log_in(self):
         player = self.member()

@@ -5,19 +5,22 @@ import unittest
 from play.arena import (ArenaTest, dismiss, fight_next, give_up, kept, publish, ranking,
                         return_to_arena, sign_up, start_run)
 from play.base import go_to_party_choice, set_out
-from server.fixtures import Postgres, Service
+from server.fixtures import Postgres, Service, monster
 
 WIN, LOSS, DRAW = "WIN", "LOSE", "DRAW"
 
 
-def every_monster(**values):
-    return {f"m{place}_{key}": value for place in range(3) for key, value in values.items()}
+def every_monster(kind=0, dna=(0,) * 16):
+    """Three monsters of the kind, each with its own skill and these DNA traits."""
+    return {key: value for place in range(3) for key, value in monster(place, kind, dna).items()}
 
 
-# Decks of monsters that were never filled, at the ends of what their DNA can reach.
-PUSHOVER = every_monster(HP=1, ATK=1, DEF=1, POW=1, SPD=1)
-TITAN = every_monster(HP=15_000, ATK=1_500, SPD=1_500)
-WALL = every_monster(HP=15_000, ATK=1, DEF=1_500, POW=1, SPD=1)
+# Decks of SWORDs like the player's, at the ends of what their DNA can reach: DEF+28% ALL-8% leaves
+# HP 1 and ATK 1; ALL+30% makes the strongest; HP+140% and DEF+140% with ALL-24% make a wall that
+# nobody can fell and that strikes for nothing.
+PUSHOVER = every_monster(dna=[35] * 13)
+TITAN = every_monster(dna=[54] * 16)
+WALL = every_monster(dna=[29] * 8 + [39] * 8)
 
 
 def build_deck(player):
@@ -64,6 +67,7 @@ class RunTest(ArenaTest):
         self.assertEqual(player.text("RunResult/Rating"), str(rating))
         self.assertEqual(player.get("UserDia"), dia - 500 + 150 * results.count(WIN))
         return_to_arena(player)
+        self.assertEqual(player.text("Profile/Rate"), f"RATE : {rating}")
         return rating
 
     def test_a_kept_slot_that_was_never_filled_can_neither_join_a_deck_nor_fight(self):

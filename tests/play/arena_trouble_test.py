@@ -3,9 +3,9 @@
 import json
 import unittest
 
-from play.arena import (ArenaTest, FAILED, GATE_SECONDS, ask_for_run, dismiss, fight_next, give_up,
-                        log_in, publish, ranking, return_to_arena, start_run)
-from play.meddler import HANG, HANG_UP, Meddler
+from play.arena import (ArenaTest, FAILED, GATE_SECONDS, ask_for_run, choose_name, dismiss,
+                        fight_next, give_up, log_in, publish, ranking, return_to_arena, start_run)
+from play.meddler import HANG, HANG_UP, LOSE, Meddler
 
 GATE, OWN_RECORD, RUNS, WINDOW = "operationData", "userName=", "/v1/rateRuns", "skip="
 
@@ -78,6 +78,18 @@ class TroubleTest(ArenaTest):
         player.audit("arena-waiting")
         self.assertTrue(dismiss(player).startswith(FAILED + "サーバーに接続できませんでした"))
         self.assertEqual(player.get("UserDia"), 2000)
+
+    def test_a_nickname_whose_answer_a_kill_lost_is_read_back_at_the_next_start(self):
+        player = self.member(account=self.service.new_player(None))
+        self.meddler.faults = {"/v1/me": LOSE}
+        self.assertTrue(choose_name(player, "Heard").startswith(FAILED))
+        self.assertEqual(player.account.log_in(player.account.mail).json["NickName"], "Heard")
+        player.restart()
+        self.meddler.faults = {}
+        player.enter().tap("Home/Arena", wait=1)
+        self.assertEqual(player.text("Profile/Name"), "Heard")
+        self.assertEqual(player.text("Profile/Rate"), "RATE : 1000")
+        self.assertEqual(player.get("ArenaNickName"), "Heard")
 
     def test_a_rating_missed_at_the_log_in_is_not_wiped(self):
         self.service.run("seed", 5)

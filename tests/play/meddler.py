@@ -4,11 +4,12 @@ import http.client
 import threading
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-HANG, HANG_UP = "hang", "hang up"
+HANG, HANG_UP, LOSE = "hang", "hang up", "lose the answer"
 
 
 class Meddler(ThreadingHTTPServer):
-    """`faults` maps a part of a path to HANG, HANG_UP or a (status, body) to answer with."""
+    """`faults` maps a part of a path to HANG, HANG_UP, LOSE (the service hears it, the game does
+    not) or a (status, body) to answer with."""
 
     def __init__(self, service):
         super().__init__(("127.0.0.1", 0), _Handler)
@@ -32,6 +33,8 @@ class _Handler(BaseHTTPRequestHandler):
         fault = next((f for part, f in self.server.faults.items() if part in self.path), None)
         if fault == HANG:
             self.server.closing.wait()
+        elif fault == LOSE:
+            self.pass_on(body)
         elif fault != HANG_UP:
             self.answer(*(fault or self.pass_on(body)))
 
