@@ -212,7 +212,8 @@ struct HttpServer::Callbacks {
     MHD_suspend_connection(connection);
     // Work for a client that has given up would only keep the queue long.
     const auto give_up = Clock::now() + ClientPatience;
-    workers.Submit([finish, give_up](bool run) { finish(run && Clock::now() < give_up); }, rank);
+    workers.Submit([finish, give_up](bool run) { finish(run && Clock::now() < give_up); }, rank,
+                   give_up);
   }
 
   static void MarkAnswered(HttpServer& server, Exchange& exchange) {

@@ -47,6 +47,20 @@ class SecurityLog(ServiceCase, OnSqlite):
         self.assertEqual((line["client"], line["user"]), (address(prober), None))
         self.assertRegex(line["reason"], "token")
 
+    def test_a_client_that_a_throttle_makes_wait_is_one_line_with_its_count(self):
+        owner, guessers = self.service.new_player(), [self.service.client() for _ in range(3)]
+        for n, guesser in enumerate(guessers):
+            statuses = [guesser.log_in(owner.mail, "wrong guess").status for _ in range(10 + 5 * n)]
+            self.assertEqual(statuses, [401] * 10 + [429] * 5 * n)
+        self.service.stop()  # which tells what it has counted, before a minute is up
+        for n, guesser in enumerate(guessers):
+            reasons = [line["reason"] for line in self.service.refusals() if line["client"] == address(guesser)]
+            counted = [int(re.match(r"(\d+) turned away in \d+ s, waiting after failed log-ins to one"
+                                    r" account from this client$", reason)[1])
+                       for reason in reasons if "turned away" in reason]
+            self.assertEqual(len(reasons), 1 + bool(n), reasons)  # the trip, then the count
+            self.assertEqual(counted, [5 * n] if n else [])
+
     def test_tripped_throttles_name_the_client_and_the_account_and_no_secret(self):
         owner, guesser, mailer = self.service.new_player(), self.service.client(), self.service.client()
         guesses = [f"guess number {n}" for n in range(12)]
