@@ -4,11 +4,13 @@ import unittest
 from concurrent.futures import ThreadPoolExecutor
 
 from server.cases import OnPostgres, OnSqlite, ServiceCase
+from server.fixtures import Client
 from server.rate_runs_test import battle, begin, end
 
 PLAYERS, RUNS, BATTLES = 64, 3, 5
 RATING_LIMIT = 1_000_000  # as in arena/record_rules.h
 NOT_RECORD_KEYS = ("Rate", "NickName", "userName")
+GUESSES, FREE_GUESSES = 36, 10  # one account from one client
 
 
 class Storage(ServiceCase):
@@ -55,6 +57,16 @@ class Storage(ServiceCase):
         self.assertRanksExact(watcher)
         for service in services:
             self.assertEqual(service.failures(), "")
+
+    def test_guesses_at_once_through_three_processes_are_each_counted_once(self):
+        services = [self.service, self.start(), self.start()]
+        owner = self.service.new_player()
+        guesser = self.service.client()
+        clients = [Client(service, guesser.headers) for service in services]  # one client, as it seems
+        with ThreadPoolExecutor(len(clients) * 4) as pool:
+            statuses = list(pool.map(lambda n: clients[n % len(clients)].log_in(owner.mail, f"guess {n}").status,
+                                     range(GUESSES)))
+        self.assertEqual(sorted(statuses), [401] * FREE_GUESSES + [429] * (GUESSES - FREE_GUESSES))
 
     def test_a_database_of_the_last_version_migrates_with_its_counts_and_serials(self):
         self.service.run("seed", 300)
