@@ -30,9 +30,13 @@ Color HealthColor(float fraction) {
   return fraction > 0.2f ? theme::Gold : theme::Alarm;
 }
 
+// Twenty shades a second are as smooth to the eye as sixty, and a waiting battle is painted for
+// each.
 Routine Pulse(Node& card, BoxStyle ground, Color color) {
-  for (float time = 0;; time += co_await NextFrame{}) {
-    card.Box(ground.Rimmed(Mix(color, White, 0.35f + 0.35f * std::sin(time * 7)), 6));
+  constexpr double Shade = 1 / 20.0;
+  for (double time = 0;; time += co_await Seconds{Shade}) {
+    const auto white = static_cast<float>(0.35 + 0.35 * std::sin(time * 7));
+    card.Box(ground.Rimmed(Mix(color, White, white), 6));
   }
 }
 

@@ -17,6 +17,7 @@ constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
 constexpr float SecondsPerTurn = 90;
 constexpr float SecondsPerBreath = 4;
 constexpr float SecondsToSpread = 0.9f;
+constexpr int StepsPerSecond = 15;
 
 constexpr BoxStyle Orbit = Flat({}, Radius).Rimmed(theme::Gold.Faded(0.35f), 3);
 
@@ -37,7 +38,18 @@ void TitleEmblem::LaidOut(float /*extent*/) {
 }
 
 Routine TitleEmblem::Circle() {
-  for (float seconds = 0;; seconds += co_await NextFrame{}) Arrange(seconds);
+  const Scheduler& clock = scheduler();
+  for (const double start = clock.now();;) {
+    const auto seconds = static_cast<float>(clock.now() - start);
+    Arrange(seconds);
+    // The spreading is quick, and then the circling and the breathing move a canvas unit or so in
+    // a fifteenth of a second, on one clock, so that the title is painted fifteen times a second.
+    if (seconds < SecondsToSpread) {
+      co_await NextFrame{};
+    } else {
+      co_await Seconds{1.0 / StepsPerSecond};
+    }
+  }
 }
 
 void TitleEmblem::Arrange(float seconds) {

@@ -31,6 +31,11 @@ void Engine::Frame(double seconds) {
   save_.EndFrame();
 }
 
+double Engine::Rest() const {
+  if (!input_.empty() || !pending_scene_.empty()) return 0;
+  return std::min(stage_.scheduler().UntilDue(), LongestFrame);
+}
+
 bool Engine::Draw() {
   if (drawn_version_ == stage_.version()) return false;
   DrawList list = stage_.Draw();

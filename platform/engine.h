@@ -37,6 +37,9 @@ class Engine {
   // Moves the game on by `seconds`: input, fixed steps, updates, routines, network answers,
   // a pending scene load and the store's commit.
   void Frame(double seconds);
+  // How long the host may wait for input before a frame has anything to do. It is never longer
+  // than the longest frame, so that the game's time keeps up with the clock's.
+  double Rest() const;
   // Brings drawing() up to date, and says whether it differs from the last call's.
   bool Draw();
   const DrawList& drawing() const { return drawing_; }

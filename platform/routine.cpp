@@ -1,5 +1,8 @@
 #include "platform/routine.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace happo {
 
 struct Task {
@@ -40,10 +43,13 @@ Routine CallEveryStep(std::function<void()> call) {
 
 }  // namespace
 
-void Seconds::await_suspend(Routine::Handle routine) const {
+void Seconds::await_suspend(Routine::Handle routine) {
   Task& task = Wait(routine, Task::Waits::Time);
-  task.until = task.since + length - Tolerance;
+  task.until = task.since + length_ - Tolerance;
+  task_ = &task;
 }
+
+double Seconds::await_resume() const { return task_->scheduler.now() - task_->since; }
 
 void NextFrame::await_suspend(Routine::Handle routine) {
   scheduler_ = &Wait(routine, Task::Waits::Frame).scheduler;
@@ -78,6 +84,17 @@ void Scheduler::Advance(double seconds) {
     if (!task->owner) ended.push_back(std::move(task));
   }
   std::erase(tasks_, nullptr);
+}
+
+double Scheduler::UntilDue() const {
+  double until = std::numeric_limits<double>::infinity();
+  for (const auto& task : tasks_) {
+    if (!task->owner) continue;
+    if (task->waits == Task::Waits::Frame) return 0;
+    if (task->waits == Task::Waits::Step) until = std::min(until, FixedStep::Length - unstepped_);
+    if (task->waits == Task::Waits::Time) until = std::min(until, task->until - now_);
+  }
+  return std::max(until, 0.0);
 }
 
 void Scheduler::Start(Routine routine, const Routines* owner) {

@@ -63,11 +63,17 @@ class [[nodiscard]] Routine {
   Handle handle_;
 };
 
-// Resumes in the first later frame by which that much time has passed.
-struct Seconds : std::suspend_always {
-  explicit Seconds(double seconds) : length(seconds) {}
-  void await_suspend(Routine::Handle routine) const;
-  double length;
+// Resumes in the first later frame by which that much time has passed, and gives the time that
+// has passed.
+class Seconds : public std::suspend_always {
+ public:
+  explicit Seconds(double seconds) : length_(seconds) {}
+  void await_suspend(Routine::Handle routine);
+  double await_resume() const;
+
+ private:
+  double length_;
+  const Task* task_ = nullptr;
 };
 
 // Resumes among the next frame's updates, and gives that frame's length in seconds.
@@ -96,6 +102,8 @@ class Scheduler {
   void Advance(double seconds);
 
   double now() const { return now_; }  // since the game started
+  // How long after now the first routine is due: none while one waits for a frame.
+  double UntilDue() const;
   float frame_length() const { return frame_length_; }
 
  private:

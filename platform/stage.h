@@ -30,6 +30,7 @@ class Stage {
 
   Node& root() { return root_; }
   Scheduler& scheduler() { return scheduler_; }
+  const Scheduler& scheduler() const { return scheduler_; }
   const Typeface& typeface() const { return typeface_; }
   const Pictures& pictures() const { return pictures_; }
   const Canvas& canvas() const { return canvas_; }

@@ -16,22 +16,33 @@ Routine Zoom(Node& window, float from, float to, bool appears, float seconds, Cu
 
 }  // namespace
 
-Routine Tween(float seconds, Curve curve, std::function<void(float)> apply) {
+Routine Tween(float seconds, Curve curve, std::function<void(float)> apply, int steps) {
   constexpr double Tolerance = 1e-5;
-  for (double gone = 0; gone + Tolerance < seconds; gone += co_await NextFrame{}) {
+  for (double gone = 0; gone + Tolerance < seconds;) {
     apply(curve(static_cast<float>(gone / seconds)));
+    if (steps > 0) {
+      gone += co_await Seconds{seconds / steps};
+    } else {
+      gone += co_await NextFrame{};
+    }
   }
   apply(1);
 }
 
 Routine MoveTo(Node& node, Vec2 offset, float seconds, Curve curve) {
   const Vec2 from = node.look().offset;
-  co_await Tween(seconds, curve, [&](float t) { node.Offset(Lerp(from, offset, t)); });
+  const Vec2 way = offset - from;
+  const auto units = static_cast<int>(std::ceil(std::hypot(way.x, way.y)));
+  co_await Tween(
+      seconds, curve, [&](float t) { node.Offset(Lerp(from, offset, t)); }, units);
 }
 
 Routine FadeTo(Node& node, float opacity, float seconds) {
+  constexpr float Shades = 255;  // of an 8-bit alpha
   const float from = node.look().opacity;
-  co_await Tween(seconds, ease::Linear, [&](float t) { node.Opacity(Lerp(from, opacity, t)); });
+  const auto shades = static_cast<int>(std::ceil(std::abs(opacity - from) * Shades));
+  co_await Tween(
+      seconds, ease::Linear, [&](float t) { node.Opacity(Lerp(from, opacity, t)); }, shades);
 }
 
 Routine ScaleTo(Node& node, float scale, float seconds, Curve curve) {

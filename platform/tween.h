@@ -25,8 +25,10 @@ constexpr T Lerp(T from, T to, float t) {
   return from * (1 - t) + to * t;
 }
 
-// Calls `apply` at once with 0, then once a frame along the curve, and last with exactly 1.
-Routine Tween(float seconds, Curve curve, std::function<void(float)> apply);
+// Calls `apply` at once with 0, then once a frame along the curve, and last with exactly 1. With
+// `steps`, it waits at least a step's share of the time between calls: a slow motion that moves a
+// canvas unit a step is painted as often as it shows, not once a frame.
+Routine Tween(float seconds, Curve curve, std::function<void(float)> apply, int steps = 0);
 
 Routine MoveTo(Node& node, Vec2 offset, float seconds, Curve curve = ease::Out);
 Routine FadeTo(Node& node, float opacity, float seconds);

@@ -26,8 +26,17 @@ void Desktop::Run() {
   for (auto last = Ticks::now(); !quitting_;) {
     const auto now = Ticks::now();
     Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    // At most one frame in each frame's length, and none before the game has something to do or
+    // input arrives; while an answer is awaited, the next frame may bring it.
+    const auto rest =
+        std::chrono::duration<double>(backend_.awaiting() ? 0 : game_.engine().Rest());
+    const auto wake =
+        now + std::max<Ticks::duration>(FrameLength, std::chrono::ceil<Ticks::duration>(rest));
     std::this_thread::sleep_until(now + FrameLength);
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    SDL_Event event;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wake - Ticks::now()).count();
+    if (wait > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(wait))) Handle(event);
+    while (!quitting_ && SDL_PollEvent(&event)) Handle(event);
     if (window_.hidden()) {
       SleepWhileHidden();
       last = Ticks::now();

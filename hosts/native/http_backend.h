@@ -24,6 +24,8 @@ class HttpBackend : public Backend {
   Record LoadLogin() override { return login_; }
   void SaveLogin(const Record& login) override;
 
+  // Whether a request has yet to be answered.
+  bool awaiting() const { return !callbacks_.empty(); }
   // Blocks until every request has its answer, or until `deadline`.
   void AwaitAnswers(std::chrono::steady_clock::time_point deadline);
   // Gives the requests that are still to go a moment before the process ends.

@@ -46,9 +46,10 @@ TEST_F(FurnitureTest, ATextOfAnyLengthIsTypedInTheSameTimeAndNeverShowsATag) {
 
 TEST_F(FurnitureTest, TheBackgroundTurnsAtItsCorner) {
   BackGround back_ground{*root, "Icon/sky"};
-  for (int step = 0; step < 168; ++step) engine.Frame(FixedStep::Length);
-  EXPECT_NEAR(back_ground.position().x, 167 * 0.0012, 1e-5);
-  EXPECT_FLOAT_EQ(back_ground.position().y, 0.0012f);
+  // A canvas unit at a time, six times a second: 20 to the right, then up.
+  for (int step = 0; step < 176; ++step) engine.Frame(FixedStep::Length);
+  EXPECT_NEAR(back_ground.position().x, 0.2, 1e-5);
+  EXPECT_NEAR(back_ground.position().y, 0.01, 1e-5);
 }
 
 TEST_F(FurnitureTest, OptionsStartAtTheirDefaultsAndMendWhatNoSwitchCouldStore) {
