@@ -22,16 +22,18 @@ CataloguePages::CataloguePages(Node& column, const Services& services,
   AddPageIndex();
 }
 
+// The mark and the ID head the cell and the name has its own line, so that neither lies over the
+// picture, and the longest name has the cell's whole width to shrink into.
 void CataloguePages::AddCell(int place) {
-  auto& frame = grid_.Column(Cat("Monster", place), 2).Pad(8);
+  auto& frame = grid_.Column(Cat("Monster", place), 0).Pad(6, 4);
+  auto& head = frame.Row("", theme::Tight);
+  auto& element = head.Image("").Size(30);
+  auto& id = head.Label("ID", theme::Caption.Right()).OneLine().Grow();
   auto& picture = frame.Stack().Grow();
   auto& icon = picture.Image("Icon");
   auto& lock = picture.Image("Lock", "Icon/lock").Size(48).Tint(theme::Dim);
-  auto& id = picture.Label("ID", theme::Caption).OneLine().Anchor(Align::End, Align::Start);
-  auto& caption = frame.Row("", theme::Tight).Justify(Align::Centre);
-  auto& element = caption.Image("").Size(30);
   O_SortireMonsterIcon[place] = {
-      &frame, &icon, &element, &lock, &caption.Label("Name", theme::Small.Centred()), &id};
+      &frame, &icon, &element, &lock, &frame.Label("Name", theme::Small.Centred()).OneLine(), &id};
 }
 
 // The dots are too small to tell apart under a finger, so together they open a list of the pages.

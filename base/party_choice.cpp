@@ -48,9 +48,9 @@ Slots<PartyChoice::Place, PartySize> PartyChoice::AddPlaces(Node& column) {
   auto& row = column.Grid("Party", PartySize, theme::Gap);
   Slots<Place, PartySize> places;
   for (int place = 0; place < PartySize; ++place) {
-    auto& frame = row.Column(Cat("Place", place), 4).Pad(theme::Tight, 12);
+    auto& frame = row.Column(Cat("Place", place), 2).Pad(theme::Tight, 6);
     frame.OnTap([this, place] { UnSetSortie(place); });
-    places[place] = {&frame, &frame.Image("Icon").Size(96),
+    places[place] = {&frame, &frame.Image("Icon").Size(84),
                      &frame.Label("Name", theme::Small.Centred()).OneLine()};
   }
   return places;

@@ -51,7 +51,7 @@ constexpr MessageRow Rows[] = {
   {VideoFailed,          "広告の再生に失敗しました\nダイアを200個受け取りました"},
   {KeepSlotAdded,        "KEEP SLOT枠が1つ増えました"},
   {ElixirUsed,           "全モンスターのLEVELを+5しました\n全モンスターのHPが最大値まで回復しました"},
-  {RankAtMaximum,        "RANKは最高値です(最高RANKはXX)"},
+  {RankAtMaximum,        "RANKは最高値です(最高RANKはXXX)"},
   {RankRaised,           "RANK UP が完了しました"},
   {KeepMonsterAdded,     "KEEP MONSTER枠が1つ増えました"},
   {MissionRewardTaken,   "MISSION 報酬を受け取りました"},

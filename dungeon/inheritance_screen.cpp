@@ -84,7 +84,7 @@ void InheritanceScreen::IMMonsterSet(int slot) {
 void InheritanceScreen::OpneIMMonstarList() {
   for (int slot = 0; slot < KeptSlots; ++slot) {
     const bool vacant = userData_.IsVacant(slot);
-    const std::string caption = vacant ? "空き" : Cat("LEVEL  ", userData_.IM_LEVEL[slot]);
+    const std::string caption = vacant ? "空き" : Cat("LV ", userData_.IM_LEVEL[slot]);
     O_IMMonsterIcon[slot].ShowKind(vacant ? EmptyMarker : userData_.IM_ID[slot], caption);
     O_IMMonsterIcon[slot].ShowButtons(!vacant);
     O_IMMonsterIcon[slot].node().Show(slot <= userData_.IM_Unlock);

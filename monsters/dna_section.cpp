@@ -73,7 +73,7 @@ DNASection::Labels DNASection::AddLine(Node& table, std::string name, std::strin
   line.Label("", theme::Caption, caption).OneLine().Width(110);
   Labels cells{};
   for (Stat stat : Stats) {
-    cells[stat] = &line.Label(std::string{StatKeyword(stat)}, style.Centred()).Grow();
+    cells[stat] = &line.Label(std::string{StatKeyword(stat)}, style.Centred()).OneLine().Grow();
   }
   return cells;
 }

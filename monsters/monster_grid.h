@@ -1,4 +1,5 @@
-// A scrolling list of monster icons, four abreast. Icon i is named "Slot" + i.
+// A scrolling list of monster icons, three abreast, so that the longest name fits its card whole.
+// Icon i is named "Slot" + i.
 #pragma once
 
 #include <deque>

@@ -5,7 +5,7 @@
 namespace happo {
 namespace {
 
-constexpr float Rim = 4;  // leaves two buttons their full width in a list of four columns
+constexpr float Rim = 4;
 constexpr float LowHP = 0.25f;
 constexpr ButtonStyle Inset{Flat(theme::Surface, theme::Corner - Rim), theme::Caption};
 
@@ -14,9 +14,9 @@ constexpr ButtonStyle Inset{Flat(theme::Surface, theme::Corner - Rim), theme::Ca
 MonsterShortIcon::MonsterShortIcon(Node& parent, std::string name, std::function<void()> on_tap)
     : card_(parent.Column(std::move(name)).Box(theme::Card).Pad(Rim).OnTap(std::move(on_tap))),
       picture_(card_, MonsterPicture::Size::Icon),
-      // The longest names take two lines in a list of four columns.
-      name_(card_.Label("Name", theme::Small.Centred()).Pad(2, 6).Hide()),
-      caption_(card_.Label("Level", theme::Caption.In(theme::Gold).Centred()).Pad(0, 2).Hide()),
+      name_(card_.Label("Name", theme::Body.Centred()).OneLine().Pad(2, 6).Hide()),
+      caption_(
+          card_.Label("Level", theme::Body.In(theme::Gold).Centred()).OneLine().Pad(0, 2).Hide()),
       HPSlider(card_.Stack().Pad({0, 12, 10, 12}).Hide().Bar("HP", theme::Health).Height(12)),
       buttons_(card_.Row().Hide()),
       chosen_(picture_.node().Stack("Chosen").Float().Box(theme::Cover).Hide()) {
@@ -47,7 +47,7 @@ void MonsterShortIcon::IsntatnUserMonsterData(const RosterData& roster, int slot
 }
 
 void MonsterShortIcon::IsntatntRankUpUserMonsterData(const RosterData& roster, int slot) {
-  ShowKind(roster.UM_ID[slot], Cat("LEVEL  ", roster.UM_LEVEL[slot]));
+  ShowKind(roster.UM_ID[slot], Cat("LV ", roster.UM_LEVEL[slot]));
 }
 
 void MonsterShortIcon::ShowButtons(bool shown) { buttons_.Show(shown); }

@@ -75,19 +75,32 @@ const std::vector<TextLine>& Label::Lines(float width, float size) const {
 
 float Label::ContentWidth() const { return longest_line_ * style_.size; }
 
+// The size at which no word is parted, so that a name takes one line at the size it will have.
+float Label::WholeWordsSize(float width) const {
+  float size = style_.size;
+  while (size > theme::SmallestText &&
+         std::ranges::any_of(Lines(width, size), &TextLine::parts_word)) {
+    size = std::max(size - 2, theme::SmallestText);
+  }
+  return size;
+}
+
 float Label::ContentHeight(float width) const {
-  return HeightOf(Lines(width, style_.size)) * style_.size;
+  const float size = WholeWordsSize(width);
+  return HeightOf(Lines(width, size)) * size;
 }
 
 bool Label::Fits(float size) const {
   const Rect room = inner();
   const auto& lines = Lines(room.width, size);
+  // A word is parted only when it could not be kept whole at the smallest size either.
   return glyphs_.empty() ||
-         (WidthOf(lines) * size <= room.width + 1 && HeightOf(lines) * size <= room.height + 1);
+         (WidthOf(lines) * size <= room.width + 1 && HeightOf(lines) * size <= room.height + 1 &&
+          std::ranges::none_of(lines, &TextLine::parts_word));
 }
 
 void Label::LaidOut(float) {
-  size_ = style_.size;
+  size_ = WholeWordsSize(inner().width);
   while (size_ > theme::SmallestText && !Fits(size_)) {
     size_ = std::max(size_ - 2, theme::SmallestText);
   }

@@ -1,5 +1,5 @@
 // Text. It wraps to its width, sits in the middle of its height, and shrinks as far as the
-// smallest readable size when its frame is too small.
+// smallest readable size when its frame is too small or a word would have to be parted.
 #pragma once
 
 #include <limits>
@@ -41,6 +41,7 @@ class Label : public Styled<Label, Node> {
   Label& Set(std::string_view text, Tags tags);
   const std::vector<TextLine>& Lines(float width, float size) const;
   bool Fits(float size) const;
+  float WholeWordsSize(float width) const;
   void PaintLine(Brush& brush, const TextLine& line, Vec2 pen) const;
 
   TextStyle style_;

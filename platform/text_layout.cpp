@@ -9,15 +9,31 @@ namespace happo {
 namespace {
 
 constexpr std::u32string_view NeverFirst =
-    U"。、，．！？」』）】］〉》ー〜～・：；…々％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.!?)]"
+    U"。、，．！？」』）】］〉》ー〜～・：；…々％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶンん,.!?)]"
     U"%: ";
 constexpr std::u32string_view NeverLast = U"「『（【［〈《([";
 
-bool InWord(char32_t character) { return U'!' <= character && character <= U'~'; }
+// A word is a run of one script: Latin letters and figures, katakana (a name), or kanji (a
+// compound such as 上昇). Hiragana joins words, and a line may break on either side of it.
+enum class Script { Other, Latin, Katakana, Kanji };
+
+Script ScriptOf(char32_t character) {
+  if (U'!' <= character && character <= U'~') return Script::Latin;
+  if ((U'ァ' <= character && character <= U'ヺ') || character == U'ー') return Script::Katakana;
+  if ((U'一' <= character && character <= U'鿿') || (U'㐀' <= character && character <= U'䶿') ||
+      character == U'々') {
+    return Script::Kanji;
+  }
+  return Script::Other;
+}
+
+bool Kinsoku(char32_t before, char32_t after) {
+  return NeverFirst.find(after) == NeverFirst.npos && NeverLast.find(before) == NeverLast.npos;
+}
 
 bool CanBreakBetween(char32_t before, char32_t after) {
-  return NeverFirst.find(after) == NeverFirst.npos && NeverLast.find(before) == NeverLast.npos &&
-         !(InWord(before) && InWord(after));
+  const Script script = ScriptOf(before);
+  return Kinsoku(before, after) && (script == Script::Other || script != ScriptOf(after));
 }
 
 bool TakePrefix(std::string_view& text, std::string_view prefix) {
@@ -54,20 +70,29 @@ std::optional<std::size_t> ClauseEnd(std::span<const Glyph> glyphs, std::size_t 
   return std::nullopt;
 }
 
-// Where the line that starts at `begin` ends.
-std::size_t LineEnd(std::span<const Glyph> glyphs, std::size_t begin, float width) {
+// Where the line that starts at `begin` ends, and whether that parts a word.
+std::pair<std::size_t, bool> LineEnd(std::span<const Glyph> glyphs, std::size_t begin,
+                                     float width) {
   float used = 0;
   for (std::size_t i = begin; i < glyphs.size(); ++i) {
-    if (glyphs[i].character == U'\n') return i;
+    if (glyphs[i].character == U'\n') return {i, false};
     used += glyphs[i].advance;
     if (used <= width || i == begin || glyphs[i].character == U' ') continue;
-    if (const auto clause = ClauseEnd(glyphs, begin, i, width)) return *clause;
+    if (const auto clause = ClauseEnd(glyphs, begin, i, width)) return {*clause, false};
     for (std::size_t end = i; end > begin; --end) {
-      if (CanBreakBetween(glyphs[end - 1].character, glyphs[end].character)) return end;
+      if (CanBreakBetween(glyphs[end - 1].character, glyphs[end].character)) return {end, false};
     }
-    return i;
+    // A word longer than the line is parted, still never before a small kana or the like. A run
+    // of Latin letters that long is a code or a jumble rather than a word, and may be parted.
+    const auto parted = [&](std::size_t end) {
+      return std::pair{end, ScriptOf(glyphs[end - 1].character) != Script::Latin};
+    };
+    for (std::size_t end = i; end > begin; --end) {
+      if (Kinsoku(glyphs[end - 1].character, glyphs[end].character)) return parted(end);
+    }
+    return parted(i);
   }
-  return glyphs.size();
+  return {glyphs.size(), false};
 }
 
 }  // namespace
@@ -98,9 +123,9 @@ std::vector<TextLine> BreakLines(std::span<const Glyph> glyphs, float width) {
   constexpr float Slack = 0.01f;  // a text given exactly its own width must not wrap
   std::vector<TextLine> lines;
   for (std::size_t begin = 0;;) {
-    const std::size_t end = LineEnd(glyphs, begin, width + Slack);
+    const auto [end, parts_word] = LineEnd(glyphs, begin, width + Slack);
     const bool wrapped = end < glyphs.size() && glyphs[end].character != U'\n';
-    TextLine& line = lines.emplace_back(TextLine{begin, end, 0});
+    TextLine& line = lines.emplace_back(TextLine{begin, end, 0, parts_word});
     while (wrapped && line.end > begin && glyphs[line.end - 1].character == U' ') --line.end;
     for (std::size_t i = begin; i < line.end; ++i) line.width += glyphs[i].advance;
     if (end == glyphs.size()) return lines;

@@ -30,11 +30,13 @@ std::vector<Glyph> Shape(std::string_view text, Tags tags, const Typeface& typef
 
 struct TextLine {
   std::size_t begin, end;
-  float width;  // in ems
+  float width;              // in ems
+  bool parts_word = false;  // it ends inside a Japanese word that is longer than the line
 };
 
-// Breaks at line feeds and wherever `width` ems run out: between Japanese characters and between
-// Latin words, but never before closing punctuation or a small kana, nor after an opening bracket.
+// Breaks at line feeds and wherever `width` ems run out: between words (a run of katakana, of kanji
+// or of Latin letters and figures is one), and never before closing punctuation, a small kana, ー
+// or ン, nor after an opening bracket. Only a word longer than the line is parted.
 std::vector<TextLine> BreakLines(std::span<const Glyph> glyphs, float width);
 
 }  // namespace happo

@@ -9,12 +9,21 @@ using TextTest = StageTest;
 
 TEST_F(TextTest, BreaksWhereAJapaneseReaderExpects) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"あいうえおか", "あいうえ|おか"},     {"あいうえ。お", "あいう|え。お"},
-      {"あいうきゃー", "あいう|きゃー"},     {"あいう「え」", "あいう|「え」"},
-      {"あいう12345", "あいう|12345"},       {"abc defgh ij", "abc|defgh ij"},
-      {"0123456789", "01234567|89"},         {"あ\n\nい", "あ||い"},
-      {"。。。。。。", "。。。。|。。"},     {"あ、いうえ", "あ、|いうえ"},
+      {"あいうえおか", "あいうえ|おか"},
+      {"あいうえ。お", "あいう|え。お"},
+      {"あいうきゃー", "あいう|きゃー"},
+      {"あいう「え」", "あいう|「え」"},
+      {"あいう12345", "あいう|12345"},
+      {"abc defgh ij", "abc|defgh ij"},
+      {"0123456789", "01234567|89"},
+      {"あ\n\nい", "あ||い"},
+      {"。。。。。。", "。。。。|。。"},
+      {"あ、いうえ", "あ、|いうえ"},
       {"あ、いうえおか", "あ、いう|えおか"},
+      {"あいうえン", "あいう|えン"},
+      {"あいうドラゴン", "あいう|ドラゴン"},
+      {"性能が上昇する", "性能が|上昇する"},
+      {"ブレイズドラゴン", "ブレイズ|ドラゴン"},
   };
   for (const auto& [text, expected] : cases) {
     const auto glyphs = Shape(text, Tags::Read, machine);
@@ -25,6 +34,16 @@ TEST_F(TextTest, BreaksWhereAJapaneseReaderExpects) {
     }
     EXPECT_EQ(lines, expected);
   }
+}
+
+TEST_F(TextTest, AWordTooLongForItsLineShrinksTheTextRatherThanBeParted) {
+  root->Label("Name", theme::Title, "ブレイズドラゴン").Width(330);
+  root->Label("Skill", theme::Title, "味方全体の攻撃力が上昇する").Width(300);
+  EXPECT_EQ(Find("Name")->font, 40);
+  EXPECT_EQ(Find("Skill")->font, 44);
+  EXPECT_TRUE(Find("Name")->faults.empty());
+  root->Label("Long", theme::Title, "ブレイズドラゴンブレイズドラゴン").Width(330);
+  EXPECT_THAT(Find("Long")->faults, testing::ElementsAre("clipped"));
 }
 
 TEST_F(TextTest, ColourTagsNest) {

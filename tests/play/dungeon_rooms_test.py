@@ -100,7 +100,7 @@ class DungeonRoomsTest(PlayTest):
         save = run(EXTRA, here=TEMPLE) | {"ChestEXTRAItem_1": 2, "UM_AddRank_atk_0": 11}
         player = self.player(save).enter()
         player.tap("Rooms/Here", "Offers/1/Action", "Monsters/Slot0")
-        self.assert_message(player, "RANKは最高値です")
+        self.assert_message(player, "RANKは最高値です(最高RANKはXXX)")
         player.tap("Monsters/Slot1")
         self.assert_message(player, "RANK UP")
         self.assertEqual([player.get("UM_AddRank_atk_1"), player.get("Dungeon_CanMoveFlag")], [1, 1])
