@@ -105,10 +105,12 @@ void SummonScreen::Draw() {
       Summon(services.userData, PoolOf(Checking_GachaNumber), services.db, services.random);
   if (summoned.sale == Sale::TooDear) frame_.MassagePopUp(Message::NotEnoughDiaToUnlock);
   if (summoned.sale != Sale::Bought) return;
-  reveal_.Play({.open_view = [this, kind = summoned.kind] {
-    monster_info_.OpneInfo(kind);
-    return SummonReveal::MonsterPrize(kind);
-  }});
+  reveal_.Play({.open_view =
+                    [this, kind = summoned.kind] {
+                      monster_info_.OpneInfo(kind);
+                      return SummonReveal::MonsterPrize(kind);
+                    },
+                .rare = !SummonReveal::MonsterPrize(summoned.kind).badge.empty()});
   SwitchGacha(0);
   frame_.DiaUI();
 }

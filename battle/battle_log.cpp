@@ -20,7 +20,7 @@ void ShowActor(Image& icon, const BattleState& state, int actor) {
 
 BattleLog::BattleLog(Node& parent)
     : emblem_(parent.Image("", "Icon/swords").Size(128).Tint(theme::Raised)),
-      list_(parent.ScrollList("Log", RowGap).Pad(theme::Tight, 0)) {}
+      list_(parent.ScrollList("Log", RowGap).Pad(theme::Tight, 0).Snap(RowHeight + RowGap)) {}
 
 void BattleLog::Add(const BattleState& state, const LogEntry& entry) {
   if (LogCount == MaxRows) return;

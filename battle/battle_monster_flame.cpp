@@ -11,8 +11,11 @@ namespace happo {
 namespace {
 
 constexpr float OffScreen = 1200;
-constexpr float StepForward = 30;
-constexpr float LungeReach = 46;
+// The actor steps and lunges towards the foe, but no further than the gap before the log, which
+// it must never cover.
+constexpr float StepForward = 8;
+constexpr float LungeReach = 6;
+constexpr float LungeSwell = 0.08f;
 constexpr float RecoilReach = 20;
 constexpr float BreathSeconds = 2.8f;
 constexpr float BreathDepth = 0.03f;
@@ -104,7 +107,7 @@ void BattleMonsterFlame::InstantMonsterData(bool with_stats, bool boss) {
   HPSlider.SetFill(0);
   slide_.PlaceAt(Forward(battler_, -OffScreen));
   for (Routines* motion : {&lunging_, &recoiling_, &falling_}) motion->StopAll();
-  portrait_.Offset({});
+  portrait_.Offset({}).Scale(1);
   picture_.Offset({}).Scale(1).Opacity(1).Tint(White);
   O_MonsterGuard.Opacity(1);
   down_ = false;
@@ -173,6 +176,7 @@ void BattleMonsterFlame::Lunge() {
   lunging_.Restart(Tween(0.3f, ease::Linear, [this](float t) {
     const float reach = t < 0.3f ? ease::Out(t / 0.3f) : 1 - ease::InOut((t - 0.3f) / 0.7f);
     portrait_.Offset(Forward(battler_, LungeReach * reach));
+    portrait_.Scale(1 + LungeSwell * reach);
   }));
 }
 

@@ -6,9 +6,10 @@ namespace happo {
 namespace {
 
 constexpr float LineHeight = 32;
+constexpr float FigureGap = 5;  // between a stat's name and its figure
 
 // For ATK and POW, and then for DEF and SPD.
-constexpr Insets PairPadding[2] = {{.right = 2, .left = 6}, {.right = 8, .left = 10}};
+constexpr Insets PairPadding[2] = {{.right = 1, .left = 2}, {.right = 4, .left = 6}};
 constexpr Insets LinePadding{.right = 16, .left = 16};
 
 Color Trend(int value, int at_start) {
@@ -35,8 +36,11 @@ void StatPanel::Begin(const BattleState& state, BMNumber battler) {
 }
 
 void StatPanel::Update(const BattleState& state, BMNumber battler) {
+  // One shape for a whole row of cards, so that their pictures stay of a size.
   int largest = 0;
-  for (Stat stat : CombatStats) largest = std::max(largest, state.stat(battler, stat));
+  for (BMNumber each : SideOf(battler)) {
+    for (Stat stat : CombatStats) largest = std::max(largest, state.stat(each, stat));
+  }
   const Form form = largest < 1000 ? Form::Pairs : Form::OnePerLine;
   if (form != form_) Build(form);
 
@@ -53,8 +57,9 @@ void StatPanel::Build(Form form) {
   auto& grid = figures_.Grid("", form == Form::Pairs ? 2 : 1);
   for (std::size_t i = 0; i < CombatStats.size(); ++i) {
     const std::string_view name = StatKeyword(CombatStats[i]);
-    auto& cell =
-        grid.Row().Height(LineHeight).Pad(form == Form::Pairs ? PairPadding[i % 2] : LinePadding);
+    auto& cell = grid.Row("", FigureGap)
+                     .Height(LineHeight)
+                     .Pad(form == Form::Pairs ? PairPadding[i % 2] : LinePadding);
     cell.Label("", theme::Caption, name).OneLine();
     values_[i] = &cell.Label(Cat(name), theme::Small.Right()).OneLine().Grow();
   }

@@ -35,6 +35,9 @@ AwakeController::AwakeController(Node& parent, const Services& services)
   terms_.emplace(screen, userData_);
   StartButton = &screen.Button("GameStart", "はじめる", theme::Primary, [this] { GameStart(); });
   StartButton->Height(theme::MainHeight);
+  // Agreeing is the way on until it is done; then starting is.
+  terms_->OnSwitch(
+      [this](bool agreed) { StartButton->SetStyle(agreed ? theme::Primary : theme::Secondary); });
   AddQuestion(screen);
   screen.Label("Credit", theme::Caption.Centred(), "絵：game-icons.net (CC BY 3.0)");
 

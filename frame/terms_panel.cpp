@@ -12,7 +12,10 @@ constexpr std::string_view Terms =
     "　ユーザー名、デッキ、レートが公開されます。\n"
     "・不正な操作や、人を不快にする名前は禁止です。";
 
-enum Answer { Decline, Agree };
+// Until the player agrees, agreeing is the way on and shines as the main action; once agreed, it
+// is marked as done, and declining stays a quiet way back.
+constexpr ButtonStyle Quiet{theme::Secondary.box, theme::Secondary.text.In(theme::Dim)};
+constexpr ButtonStyle Agreed{theme::Chosen.Rimmed(theme::Health, 4), {32, theme::Health}};
 
 // Returns the notice beside the heading.
 Label& AddTerms(Node& panel) {
@@ -30,8 +33,12 @@ TermsPanel::TermsPanel(Node& column, UserData& userData)
     : userData_(userData),
       Agreement(column.Column("Agreement", theme::Gap).Box(theme::Pane).Pad(theme::Margin)),
       AgreementCheck(AddTerms(Agreement)),
-      AgreementButtons(Agreement, "", {{"Decline", "同意しない"}, {"Agree", "同意する"}},
-                       [this](int answer) { SwitchAgreement(answer == Agree); }) {
+      AgreementButtons(Agreement.Row("", theme::Tight)) {
+  AgreementButtons.Button("Decline", "同意しない", Quiet, [this] { SwitchAgreement(false); })
+      .Grow();
+  agree_ = &AgreementButtons
+                .Button("Agree", "同意する", theme::Primary, [this] { SwitchAgreement(true); })
+                .Grow();
   SwitchAgreement(userData_.Agreement);  // its flush also commits the set-up of a first start
 }
 
@@ -40,11 +47,18 @@ void TermsPanel::Insist() {
   Shake(Agreement);
 }
 
+void TermsPanel::OnSwitch(std::function<void(bool agreed)> on_switch) {
+  on_switch_ = std::move(on_switch);
+  on_switch_(userData_.Agreement);
+}
+
 void TermsPanel::SwitchAgreement(bool agreed) {
-  AgreementButtons.Light(agreed ? Agree : Decline);
+  agree_->SetStyle(agreed ? Agreed : theme::Primary).SetText(agreed ? "同意済み" : "同意する");
+  agree_->SetIcon(agreed ? "Icon/check" : "", 44);
   if (agreed) AgreementCheck.Hide();
   userData_.Agreement = agreed;
   userData_.Agreement_SAVE();
+  if (on_switch_) on_switch_(agreed);
 }
 
 }  // namespace happo

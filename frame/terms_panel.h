@@ -1,7 +1,6 @@
 // The terms of use on the title, and the switch by which the player agrees to them.
 #pragma once
 
-#include "frame/choice.h"
 #include "platform/widgets.h"
 
 namespace happo {
@@ -15,6 +14,8 @@ class TermsPanel {
   // Tells the player that the game cannot start before they agree.
   void Insist();
   Node& node() const { return Agreement; }
+  // Calls back now and whenever the player changes their answer.
+  void OnSwitch(std::function<void(bool agreed)> on_switch);
 
  private:
   void SwitchAgreement(bool agreed);
@@ -22,7 +23,9 @@ class TermsPanel {
   UserData& userData_;
   Node& Agreement;
   Label& AgreementCheck;
-  Choice AgreementButtons;
+  Node& AgreementButtons;
+  Button* agree_ = nullptr;
+  std::function<void(bool agreed)> on_switch_;
 };
 
 }  // namespace happo

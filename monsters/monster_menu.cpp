@@ -33,7 +33,9 @@ void MonsterMenu::Discarded() {
 }
 
 void MonsterMenu::RevealMonster(Color tint) {
-  Reveal(tint, info_.window(), [this] {
+  const int newest = userData_.UM_ID[userData_.UM_Count - 1];
+  const bool rare = !SummonReveal::MonsterPrize(newest).badge.empty();
+  Reveal(tint, rare, info_.window(), [this] {
     const int newest = userData_.UM_Count - 1;
     OpneInfo(newest);
     return SummonReveal::MonsterPrize(userData_.UM_ID[newest]);
@@ -46,7 +48,7 @@ void MonsterMenu::RevealChild() {
 }
 
 void MonsterMenu::RevealCrystal() {
-  Reveal(SummonReveal::Red, crystal_view_.window(), [this] {
+  Reveal(SummonReveal::Red, false, crystal_view_.window(), [this] {
     const int newest = userData_.UAM_Count - 1;
     const Element type = userData_.UAM_Type[newest];
     crystal_view_.OpneCrystalInfo(newest);
@@ -54,14 +56,17 @@ void MonsterMenu::RevealCrystal() {
   });
 }
 
-void MonsterMenu::Reveal(Color tint, Node& view, std::function<SummonReveal::Prize()> open_view) {
+void MonsterMenu::Reveal(Color tint, bool rare, Node& view,
+                         std::function<SummonReveal::Prize()> open_view) {
   reveal_.Play({.tint = tint,
                 .pace = SummonReveal::PaceFor(setting_.BattleSpeed),
                 .open_view = std::move(open_view),
-                .on_burst = [this, &view] {
-                  hooks_.ShakeFrame();
-                  Shake(view);
-                }});
+                .on_burst =
+                    [this, &view] {
+                      hooks_.ShakeFrame();
+                      Shake(view);
+                    },
+                .rare = rare});
 }
 
 }  // namespace happo

@@ -43,7 +43,7 @@ class MonsterMenu {
   void RevealMonster(Color tint);
   void RevealChild();
   void RevealCrystal();
-  void Reveal(Color tint, Node& view, std::function<SummonReveal::Prize()> open_view);
+  void Reveal(Color tint, bool rare, Node& view, std::function<SummonReveal::Prize()> open_view);
   void Discarded();
 
   const UserData& userData_;

@@ -1,5 +1,6 @@
-// The reveal of something new: a gate of bars closes over the screen, lights up, shows what has
-// come, and bursts open on its view. Nothing can be touched meanwhile.
+// The reveal of something new: a gate of bars closes over the screen and lights up while a seal
+// gathers light, shows what has come at full brightness, and bursts open on its view. A tap
+// skips to that view; nothing else can be touched meanwhile.
 #pragma once
 
 #include <deque>
@@ -46,6 +47,7 @@ class SummonReveal {
     std::string sprite;
     std::string_view name;
     Element element = Element::None;  // shown by its mark beside the name, as on every card
+    std::string_view badge;  // what makes it special, if anything: "レア", "配合限定"
   };
   static Prize MonsterPrize(int kind);
 
@@ -56,26 +58,36 @@ class SummonReveal {
     std::function<Prize()> open_view;
     // Called as the gate bursts open, if there is one.
     std::function<void()> on_burst;
+    // A rare prize makes the gate gather with a brighter, quicker light.
+    bool rare = false;
   };
 
   explicit SummonReveal(const Services& services);
 
-  void Play(Show show) { playing_.Restart(Run(std::move(show))); }
+  void Play(Show show);
+  // A tap ends the reveal at once, on the view that it would have ended on.
+  void Skip();
 
  private:
-  void Prepare(Color tint);
-  Routine Run(Show show);
+  void Prepare(const Show& show);
+  Routine Run();
   Routine Sweep(float step, void (SummontPrefab::*act)());
   Routine Gather(float seconds);
-  Routine HoldUp(Prize prize, float seconds);
+  Routine HoldUp(float seconds);
   Routine Burst();
+  void Land();
+  void Open();
+  void End();
+
+  Show show_;
+  bool opened_ = false;
 
   SE& se_;
   Node& guard_;
   std::deque<SummontPrefab> O_Summon_Effects;  // in pairs from the top: left, then right
   Node *stand_, *flash_;
-  Image *seal_, *rays_, *picture_, *element_;
-  Label* name_;
+  Image *seal_, *rays_, *halo_, *picture_, *element_;
+  Label *name_, *badge_;
   Routines playing_;
 };
 

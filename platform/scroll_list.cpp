@@ -44,6 +44,12 @@ void ScrollList::ScrollBy(float distance) {
   if (std::exchange(position_, position) != position) NeedsPaint();
 }
 
+ScrollList& ScrollList::Snap(float pitch) {
+  pitch_ = pitch;
+  NeedsLayout();
+  return *this;
+}
+
 void ScrollList::Fling(float speed) {
   speed_ = speed;
   coasting_.Restart(Coast());
@@ -65,6 +71,7 @@ Routine ScrollList::Coast() {
 
 void ScrollList::LaidOut(float extent) {
   range_ = std::max(0.f, extent - inner().height);
+  if (pitch_ > 0) range_ = std::ceil(range_ / pitch_ - 0.01f) * pitch_;
   position_ = std::min(position_, range_);
 }
 

@@ -14,6 +14,8 @@ class ScrollList : public Styled<ScrollList, Node> {
   // Scrolls no further than it takes to bring a descendant into view.
   void ScrollTo(const Node& node);
   void ScrollBy(float distance);
+  // For rows of one height: its end leaves the top row whole, and any part row below the last.
+  ScrollList& Snap(float pitch);
 
   // Coasts on from a drag, at `speed` units a second.
   void Fling(float speed);
@@ -27,7 +29,7 @@ class ScrollList : public Styled<ScrollList, Node> {
  private:
   Routine Coast();
 
-  float position_ = 0, range_ = 0, speed_ = 0;
+  float position_ = 0, range_ = 0, speed_ = 0, pitch_ = 0;
   Routines coasting_;
 };
 

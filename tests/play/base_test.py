@@ -129,7 +129,7 @@ class ShopTest(PlayTest):
     def test_a_summon_is_saved_before_its_reveal_ends(self):
         player = self.player({**GRADUATE, "UserDia": 700}).enter()
         player.tap("Summons", "Buy", "Yes")
-        self.assertEqual(player.screen().tappable(), [])
+        self.assertEqual(player.screen().tappable(), ["Reveal"])  # which only skips it
         player.restart()
         player.enter().tap("Summons")
         self.assertEqual((player.text("LastCount"), player.text("TopBar/Dia")), ("残り277", "500"))

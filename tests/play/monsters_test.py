@@ -111,7 +111,7 @@ class DetailTest(MonstersTest):
     def test_a_summon_is_revealed_behind_a_guard(self):
         player = self.enter(run(N=SUMMON))
         player.tap("Rooms/N", wait=0.1)
-        self.assertEqual(player.screen().tappable(), [])
+        self.assertEqual(player.screen().tappable(), ["Reveal"])
         player.wait_until("Reveal/Prize", step=0.05)
         prize, mark = player.sprite("Prize/Picture"), player.sprite("Prize/Element")
         player.audit("reveal-summon")
@@ -123,6 +123,13 @@ class DetailTest(MonstersTest):
         self.assertEqual(player.sprite("Detail/Picture"), prize)
         self.assertFalse(player.sees("Discard"))
 
+    def test_one_tap_skips_a_reveal_to_the_view_that_it_ends_on(self):
+        player = self.enter(run(N=SUMMON))
+        player.tap("Rooms/N", wait=0.1)
+        player.tap("Reveal", wait=0.1)
+        self.assertFalse(player.sees("Reveal"))
+        self.assertEqual(player.sprite("Detail/Picture"), f"MonsterImage/{kinds(player)[3]}")
+
 
 class FusionTest(MonstersTest):
     def test_a_special_pair_is_saved_at_once_and_cannot_be_started_twice(self):
@@ -132,7 +139,10 @@ class FusionTest(MonstersTest):
         player.tap("Parent1/Add")
         self.assertFalse(player.can_tap("Slot3"))
         player.tap("Slot0")
-        start(player)
+        player.tap("Fusion/Start", wait=0.1)
+        player.wait_until("Reveal/Prize", step=0.05)
+        self.assertEqual(player.text("Prize/Badge"), "配合限定")
+        player.wait_until(lambda: not player.sees("Reveal"), step=0.1)
         self.assertTrue(player.sees("Detail/FusionOnly"))
 
         # The parents' cards are still there for a moment, and must be harmless.

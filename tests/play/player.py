@@ -34,6 +34,12 @@ LEAST_LOG_ROWS = 5
 # A number with more decimals than a clock shows: a float's noise.
 FLOAT_NOISE = re.compile(r"(?<![\d.])\d+\.\d{3,}(?![\d.])")
 FLOATING = re.compile(r"^(.*/Battler\d)/Floating/")
+MONSTER_PICTURE = re.compile(r"^Monster(SortIcon|Image)/")
+CARD_PICTURE = re.compile(r"/Battler\d/Picture$")
+# Texts that belong over a picture: a battle's floating figures, a boss's badge, and the cover of
+# a chosen card.
+OVER_PICTURES = re.compile(r"/Floating/|/Boss/|/Chosen/")
+TOUCHING = 4  # how far a text may reach over a picture's edge before it hides the picture
 
 
 class Refused(AssertionError):
@@ -42,6 +48,17 @@ class Refused(AssertionError):
 
 def overlap(a, b):
     return all(a[axis] < b[axis] + b[axis + 2] and b[axis] < a[axis] + a[axis + 2] for axis in (0, 1))
+
+
+def drawn(picture):
+    """Where a square picture is drawn in its frame: as large as fits, in the middle."""
+    x, y, width, height = picture["rect"]
+    side = min(width, height)
+    return [x + (width - side) / 2, y + (height - side) / 2, side, side]
+
+
+def shrunk(rect, by):
+    return [rect[0] + by, rect[1] + by, rect[2] - 2 * by, rect[3] - 2 * by]
 
 
 def inside(inner, outer):
@@ -104,7 +121,22 @@ class Screen:
         for part in self.speech_parts():
             flaws += [f"{w['path']}: under {part['path']}" for w in shown
                       if overlap(w["rect"], part["rect"])]
-        return flaws + self.battle_flaws()
+        return flaws + self.picture_flaws() + self.battle_flaws()
+
+    def picture_flaws(self):
+        """A text of a card over the card's monster picture, which hides part of it."""
+        flaws = []
+        for picture in self.widgets:
+            if not MONSTER_PICTURE.match(picture.get("sprite") or ""):
+                continue
+            card = picture["path"].rsplit("/", 1)[0] + "/"
+            if card.count("/") < 2:
+                continue  # straight on a screen, beside texts that may scroll past it
+            flaws += [f"{text['path']}: over {picture['path']}" for text in self.widgets
+                      if text["path"].startswith(card) and text.get("text")
+                      and not OVER_PICTURES.search(text["path"])
+                      and overlap(shrunk(drawn(picture), TOUCHING), text["rect"])]
+        return flaws
 
     def log_rows(self):
         """How many rows of the battle log can be read whole."""
@@ -113,7 +145,8 @@ class Screen:
                    if re.search(r"/Log/Row\d+$", row["path"])) if logs else 0
 
     def battle_flaws(self):
-        """Floating texts over an HP bar or over each other, and a log too short to follow."""
+        """Floating texts over an HP bar or over each other, a card over the log, and a log too
+        short to follow."""
         flaws = []
         texts = [w for w in self.widgets if FLOATING.match(w["path"])]
         for i, text in enumerate(texts):
@@ -122,6 +155,9 @@ class Screen:
             flaws += [f"{text['path']}: over the HP" for bar in bars if overlap(text["rect"], bar["rect"])]
             flaws += [f"{text['path']}: over {other['path']}" for other in texts[i + 1:]
                       if overlap(text["rect"], other["rect"])]
+        for log in self.all("Battle/Log"):
+            flaws += [f"{w['path']}: over the log" for w in self.widgets
+                      if CARD_PICTURE.search(w["path"]) and overlap(w["rect"], log["rect"])]
         rows = [w for w in self.widgets if re.search(r"/Log/Row\d+$", w["path"])]
         if len(rows) >= LEAST_LOG_ROWS and self.log_rows() < LEAST_LOG_ROWS:
             flaws.append(f"Battle/Log: {self.log_rows()} rows to be read")

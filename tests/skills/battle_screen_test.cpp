@@ -1,6 +1,8 @@
 // Battles fought by tapping, on the real screen with the real skills.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/rules/dungeon_battle.h"
 #include "battle/rules/fought_rounds.h"
 #include "battle/rules/rounds.h"
@@ -181,6 +183,21 @@ TEST_F(BattleScreenTest, ASkillThatNeedsNoTargetIsSetAtOnceAndStaysExplained) {
   EXPECT_TRUE(Sees("SkillInfo")) << "though no monster is left to command";
   Press({"Start"});
   EXPECT_FALSE(Sees("SkillInfo"));
+}
+
+TEST_F(BattleScreenTest, ARowOfCardsSharesOneShapeOfTableWhateverTheirFigures) {
+  Feeble(EnemySide);
+  scene.Place(0, {Slash}, 1000, 5000);
+  for (BMNumber battler : {1, 2}) scene.Place(battler, {Slash}, 1000, 10);
+  Start();
+  std::set<bool> side_by_side;
+  for (BMNumber battler : PlayerSide) {
+    const auto atk = Find(Cat("Battle/Battler", battler, "/Status/ATK"));
+    const auto def = Find(Cat("Battle/Battler", battler, "/Status/DEF"));
+    ASSERT_TRUE(atk && def);
+    side_by_side.insert(atk->rect.y == def->rect.y);
+  }
+  EXPECT_EQ(side_by_side.size(), 1u);
 }
 
 TEST_F(BattleScreenTest, TheCoverOfTheFallenLiftsWhenTheyAreRaised) {
