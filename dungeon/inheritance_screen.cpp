@@ -47,7 +47,7 @@ InheritanceScreen::InheritanceScreen(DungeonFrame& frame, MonsterMenu& monsters,
           [&monsters](int slot) { monsters.OpneIMInfo(slot); }),
       O_IMCheckPopUp(frame.services(), "KeepCheck", "継承する") {
   T_Inherritance_Info.Box(theme::Pane).Pad(theme::Margin);
-  MonsterInheritanceFlame.list().Grow().Box(theme::Well).Pad(theme::Tight);
+  MonsterInheritanceFlame.InTray();
   O_IMSlotList.AddTitle("継承先の KEEP SLOT を選ぶ");
   O_IMMonsterIcon.list().BringToFront();
   O_IMSlotList.AddCloseButton();

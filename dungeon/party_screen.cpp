@@ -1,5 +1,7 @@
 #include "dungeon/party_screen.h"
 
+#include <algorithm>
+
 #include "dungeon/rules/party.h"
 #include "frame/furniture.h"
 #include "frame/sound.h"
@@ -31,8 +33,9 @@ PartyScreen::PartyScreen(DungeonFrame& frame, const MonsterGrid::OnIcon& on_info
       tactics_(frame.services()) {
   start_.SetIcon("Icon/swords", 60).Height(theme::MainHeight);
   frame.SetBack(DungeonScreen::Party, [&frame] { frame.BackButton(); });
-  // The roster fills what the party leaves, in a tray, so that a short roster leaves no bare half.
-  O_SortireMonsterList.list().Grow().Box(theme::Well).Pad(theme::Tight);
+  O_SortireMonsterList.InTray();
+  no_reserve_ = &AddEmptyNote(O_SortireMonsterList.list(), "Empty", "Icon/monster",
+                              "控えのモンスターはいません");
   for (int place = 0; place < PartySize; ++place) AddPlace(place);
 }
 
@@ -66,6 +69,10 @@ void PartyScreen::ShowParty() {
     tactic->SetText(DB::AutoSetting_Name[userData_.AutoBattleSetting[place++]])
         .Show(userData_.UnlockTacticsFlag == TacticsStage::Open);
   }
+  const bool no_reserve =
+      std::ranges::count(userData_.SortieMonster, EmptyMarker) + userData_.UM_Count == PartySize;
+  no_reserve_->Show(no_reserve);
+  O_SortireMonsterList.tray().Show(!no_reserve);
   const bool ready = PartyIsComplete(userData_);
   hint_.SetText(ready ? "交代するときは、外すモンスターをタップしてください"
                       : "出撃するモンスターを3体タップしてください");

@@ -36,6 +36,7 @@ class PartyScreen {
   Label& title_;
   Node& party_;
   Label& hint_;
+  Node* no_reserve_ = nullptr;
   MonsterGrid O_SortireMonsterList;
   Button& start_;
   std::vector<Place> places_;

@@ -4,12 +4,16 @@ namespace happo {
 
 MonsterGrid::MonsterGrid(Node& parent, std::string name, int count, const OnIcon& on_tap,
                          const OnIcon& on_info)
-    : list_(parent.ScrollList(std::move(name))) {
-  auto& grid = list_.Grid("", 3, theme::Gap);
+    : list_(parent.ScrollList(std::move(name))), grid_(list_.Grid("", 3, theme::Gap)) {
   for (int i = 0; i < count; ++i) {
-    auto& icon = icons_.emplace_back(grid, Cat("Slot", i), [=] { on_tap(i); });
+    auto& icon = icons_.emplace_back(grid_, Cat("Slot", i), [=] { on_tap(i); });
     if (on_info) icon.AddButton("Info", "Icon/info", [=] { on_info(i); });
   }
+}
+
+MonsterGrid& MonsterGrid::InTray() {
+  grid_.Box(theme::Well).Pad(theme::Tight);
+  return *this;
 }
 
 void MonsterGrid::ShowRoster(const RosterData& roster, HPBars bars) {

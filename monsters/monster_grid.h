@@ -23,9 +23,14 @@ class MonsterGrid {
   MonsterShortIcon& operator[](int index) { return icons_[index]; }
   int size() const { return static_cast<int>(icons_.size()); }
   ScrollList& list() const { return list_; }
+  // Sets the icons in a tray that ends with the last of them, so that a short roster leaves the
+  // screen's own backdrop below it rather than a bare box.
+  MonsterGrid& InTray();
+  Node& tray() const { return grid_; }
 
  private:
   ScrollList& list_;
+  Node& grid_;
   std::deque<MonsterShortIcon> icons_;
 };
 
