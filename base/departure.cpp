@@ -17,6 +17,7 @@ Departure::Departure(BaseFrame& frame, TutorialController& tutorial, BookMonster
                      std::function<void()> on_home)
     : frame_(frame),
       userData_(frame.userData()),
+      choice_(userData_),
       tutorial_(tutorial),
       on_home_(std::move(on_home)),
       O_DungeonScreen(frame.AddScreen("Departure")),
@@ -25,13 +26,14 @@ Departure::Departure(BaseFrame& frame, TutorialController& tutorial, BookMonster
       panels_{&AddPanel(O_DungeonScreen, "Dungeons"), &AddPanel(O_DungeonScreen, "Operators"),
               &AddPanel(O_DungeonScreen, "Items"), &AddPanel(O_DungeonScreen, "Monsters")},
       dungeons_(
-          *panels_[SetUpStep::Dungeon], userData_, [this](DungeonKind kind) { OpneDungeon(kind); },
-          [this] { DungeonSet(); }),
+          *panels_[SetUpStep::Dungeon], userData_, choice_,
+          [this](DungeonKind kind) { OpneDungeon(kind); }, [this] { DungeonSet(); }),
       operators_(*panels_[SetUpStep::Operator], frame, OperatorPicker::Use::Dungeon,
                  [this](Operator who) { SetOperator(who); }),
       items_(*panels_[SetUpStep::Item], frame, ItemPicker::Use::Dungeon,
              [this](Item item) { SetItem(item); }),
-      party_(*panels_[SetUpStep::Monsters], frame, monster_info, [this] { DungeonStart(); }),
+      party_(*panels_[SetUpStep::Monsters], frame, choice_, monster_info,
+             [this] { DungeonStart(); }),
       load_panel_(frame.services()) {
   tutorial.PointAt(Highlight::SetButton, operators_.set_button());
   tutorial.PointAt(Highlight::SetButton, items_.set_button());
@@ -39,7 +41,7 @@ Departure::Departure(BaseFrame& frame, TutorialController& tutorial, BookMonster
 }
 
 void Departure::OpneDungeonScreen() {
-  userData_.UseMonsterID.fill(EmptyMarker);
+  choice_.UseMonsterID.fill(EmptyMarker);
   ShowStep(DungeonSetStep);
 }
 
@@ -54,21 +56,21 @@ void Departure::OpneDungeon(DungeonKind kind) {
 }
 
 void Departure::SetOperator(Operator who) {
-  userData_.UseOperatorNumber = who;
+  choice_.UseOperatorNumber = who;
   DungeonSet();
 }
 
 void Departure::SetItem(Item item) {
-  userData_.UseItemNumber = item;
+  choice_.UseItemNumber = item;
   DungeonSet();
 }
 
 void Departure::DungeonSet() {
   if (DungeonSetStep == SetUpStep::Dungeon) {
-    userData_.UseMonsterID.fill(EmptyMarker);  // another dungeon may admit other monsters
+    choice_.UseMonsterID.fill(EmptyMarker);  // another dungeon may admit other monsters
     ShowStep(SetUpStep::Operator);
   } else if (DungeonSetStep == SetUpStep::Operator) {
-    userData_.UseItemNumber = Item::Meat;
+    choice_.UseItemNumber = Item::Meat;
     ShowStep(SetUpStep::Item);
     tutorial_.MoveOnFrom(Lesson::ChooseOperator);
   } else {
@@ -95,27 +97,27 @@ void Departure::DungeonSetBack() {
 void Departure::ShowStep(SetUpStep step) {
   DungeonSetStep = step;
   frame_.CallScreen(O_DungeonScreen, Titles[step], [this] { DungeonSetBack(); });
-  trail_.ShowStep(step, userData_);
+  trail_.ShowStep(step, choice_);
   for (Node* panel : panels_) panel->Hide();
   EaseIn(*panels_[step]);
   switch (step) {
     case SetUpStep::Dungeon:
       return dungeons_.ShowCards(tutorial_.InTutorial());
     case SetUpStep::Operator:
-      return operators_.Opne(userData_.UseOperatorNumber);
+      return operators_.Opne(choice_.UseOperatorNumber);
     case SetUpStep::Item:
-      return items_.Opne(userData_.UseItemNumber);
+      return items_.Opne(choice_.UseItemNumber);
     case SetUpStep::Monsters:
       return party_.Opne();
   }
 }
 
 void Departure::DungeonStart() {
-  const std::optional<SetUpStep> unsettled = FirstUnsettledStep(userData_);
+  const std::optional<SetUpStep> unsettled = FirstUnsettledStep(userData_, choice_);
   if (unsettled == SetUpStep::Monsters) return frame_.MassagePopUp(Message::PartyIncomplete);
   if (unsettled) return ShowStep(*unsettled);
   frame_.services().se.CallShakeSound();
-  BeginChosenRun(userData_);
+  BeginChosenRun(userData_, choice_);
   load_panel_.Load();
 }
 

@@ -7,6 +7,7 @@
 #include "base/operator_picker.h"
 #include "base/party_choice.h"
 #include "base/set_up_trail.h"
+#include "savedata/run_data.h"
 
 namespace happo {
 
@@ -34,6 +35,7 @@ class Departure {
 
   BaseFrame& frame_;
   UserData& userData_;
+  RunData choice_;  // until the run begins, and only then saved
   TutorialController& tutorial_;
   std::function<void()> on_home_;
   Node& O_DungeonScreen;

@@ -11,9 +11,10 @@
 
 namespace happo {
 
-DungeonCards::DungeonCards(Node& column, UserData& userData,
+DungeonCards::DungeonCards(Node& column, UserData& userData, RunData& choice,
                            std::function<void(DungeonKind)> on_card, std::function<void()> on_set)
     : userData_(userData),
+      choice_(choice),
       cards_(AddPanel(column, "")),
       O_DungeonInfoPanel(AddPanel(column, "Info")) {
   for (const DungeonLook& look : DungeonLooks)
@@ -68,8 +69,8 @@ void DungeonCards::ShowCards(bool in_tutorial) {
 }
 
 void DungeonCards::OpneDungeon(DungeonKind kind) {
-  userData_.Dungeon_Type = kind;
-  if (kind == DungeonKind::TimeAttack) userData_.Dungeon_Mode = TimeAttackMode::Floors3;
+  choice_.Dungeon_Type = kind;
+  if (kind == DungeonKind::TimeAttack) choice_.Dungeon_Mode = TimeAttackMode::Floors3;
   cards_.Hide();
   EaseIn(O_DungeonInfoPanel);
   banner_->Box(LookOf(kind).Banner().Filled(theme::Night));
@@ -80,14 +81,14 @@ void DungeonCards::OpneDungeon(DungeonKind kind) {
 }
 
 void DungeonCards::DungeonModeChenge() {
-  TimeAttackMode& mode = userData_.Dungeon_Mode;
+  TimeAttackMode& mode = choice_.Dungeon_Mode;
   mode = TimeAttackMode{Wrap(Code(mode) + 1, TimeAttackModeCount)};
   Describe();
 }
 
 void DungeonCards::Describe() {
-  const DungeonKind kind = userData_.Dungeon_Type;
-  const TimeAttackMode mode = userData_.Dungeon_Mode;
+  const DungeonKind kind = choice_.Dungeon_Type;
+  const TimeAttackMode mode = choice_.Dungeon_Mode;
   T_DungeonTypeText->SetText(DungeonLabel(kind, mode));
   T_DungeonHighScoreText->SetText(DungeonHighScoreText(userData_, kind, mode));
   T_DungeonInfoText->SetText(DB::DungeonInfo[DB::DungeonInfoKey(kind, mode)]);

@@ -8,14 +8,16 @@
 namespace happo {
 
 class UserData;
+struct RunData;
 
 class DungeonCards {
  public:
-  DungeonCards(Node& column, UserData& userData, std::function<void(DungeonKind)> on_card,
-               std::function<void()> on_set);
+  // Chooses into `choice`.
+  DungeonCards(Node& column, UserData& userData, RunData& choice,
+               std::function<void(DungeonKind)> on_card, std::function<void()> on_set);
 
   void ShowCards(bool in_tutorial);
-  // Makes it the run's dungeon, and describes it.
+  // Makes it the chosen dungeon, and describes it.
   void OpneDungeon(DungeonKind kind);
   bool IsDescribing() const { return O_DungeonInfoPanel.shown(); }
 
@@ -33,6 +35,7 @@ class DungeonCards {
   void Describe();
 
   UserData& userData_;
+  RunData& choice_;
   Node& cards_;
   Node& O_DungeonInfoPanel;
   std::vector<Card> O_DungeonPanel;

@@ -12,10 +12,11 @@
 
 namespace happo {
 
-PartyChoice::PartyChoice(Node& column, BaseFrame& frame, BookMonsterInfo& monster_info,
-                         std::function<void()> on_start)
+PartyChoice::PartyChoice(Node& column, BaseFrame& frame, RunData& choice,
+                         BookMonsterInfo& monster_info, std::function<void()> on_start)
     : frame_(frame),
       userData_(frame.userData()),
+      choice_(choice),
       Null_SetSorties_Prefab(AddPlaces(column)),
       MonserListSwichbutton(column, "Tabs", {{"Catalogue", "図鑑"}, {"Kept", "継承"}},
                             [this](int tab) { ShowList(tab == 1); }),
@@ -57,7 +58,7 @@ Slots<PartyChoice::Place, PartySize> PartyChoice::AddPlaces(Node& column) {
 }
 
 void PartyChoice::Opne() {
-  T_IMMonsterAtention.Show(KeptLimit(userData_.Dungeon_Type) == 0);
+  T_IMMonsterAtention.Show(KeptLimit(choice_.Dungeon_Type) == 0);
   pages_.Opne();
   MonserListSwichbutton.Light(0);
   ShowList(false);
@@ -77,7 +78,7 @@ void PartyChoice::SetInspecting(bool inspecting) {
 }
 
 void PartyChoice::Choose(int starter) {
-  const std::optional<int> filled = SortireSet(userData_, starter);
+  const std::optional<int> filled = SortireSet(choice_, starter);
   if (!filled) return frame_.MassagePopUp(Message::PartyFull);
   Shake(*Null_SetSorties_Prefab[*filled].frame);
   frame_.services().se.CallShakeSound();
@@ -85,13 +86,13 @@ void PartyChoice::Choose(int starter) {
 }
 
 void PartyChoice::UnSetSortie(int place) {
-  userData_.UseMonsterID[place] = EmptyMarker;
+  choice_.UseMonsterID[place] = EmptyMarker;
   ShowParty();
 }
 
 void PartyChoice::ShowParty() {
   for (int place = 0; place < PartySize; ++place) {
-    const int kind = KindOfStarter(userData_, userData_.UseMonsterID[place]);
+    const int kind = KindOfStarter(userData_, choice_.UseMonsterID[place]);
     const bool empty = kind == EmptyMarker;
     const auto& [frame, icon, name] = Null_SetSorties_Prefab[place];
     frame->Box(empty ? theme::Well.Rimmed(theme::Line, 2) : theme::Chosen.Rimmed(theme::Gold, 3));
@@ -100,7 +101,7 @@ void PartyChoice::ShowParty() {
     name->SetText(empty ? "出撃枠" : DB::MonsterName[kind])
         .SetColor(empty ? theme::Dim : theme::Ink);
   }
-  kept_.OpneIMMonstarList(!TakesAnotherKept(userData_));
+  kept_.OpneIMMonstarList(!TakesAnotherKept(choice_));
 }
 
 }  // namespace happo

@@ -10,11 +10,13 @@
 namespace happo {
 
 class BookMonsterInfo;
+struct RunData;
 class TutorialController;
 
 class PartyChoice {
  public:
-  PartyChoice(Node& column, BaseFrame& frame, BookMonsterInfo& monster_info,
+  // Chooses into `choice`.
+  PartyChoice(Node& column, BaseFrame& frame, RunData& choice, BookMonsterInfo& monster_info,
               std::function<void()> on_start);
 
   void Opne();
@@ -36,6 +38,7 @@ class PartyChoice {
 
   BaseFrame& frame_;
   UserData& userData_;
+  RunData& choice_;
   Slots<Place, PartySize> Null_SetSorties_Prefab;
   Choice MonserListSwichbutton;
   Button& inspect_;

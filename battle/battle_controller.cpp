@@ -252,7 +252,6 @@ Routine BattleController::OutcomeBanner(Outcome outcome) {
 }
 
 void BattleController::SwitchMenu() {
-  userData_.Flush();
   screen_.clear_panel().Hide();
   hooks_.SwitchMenu();
 }

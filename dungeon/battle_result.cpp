@@ -1,6 +1,5 @@
 #include "dungeon/battle_result.h"
 
-#include "dungeon/rules/enemies.h"
 #include "dungeon/rules/rooms.h"
 #include "frame/tutorial_controller.h"
 #include "monsters/monster_menu.h"
@@ -43,8 +42,6 @@ BattleResult::BattleResult(DungeonFrame& frame, TutorialController& tutorial, Mo
 }
 
 void BattleResult::OpneBattleResult() {
-  userData_.EM_LOAD();
-  RefreshEnemies(userData_);
   for (int enemy = 0; enemy < PartySize; ++enemy) {
     O_BattleResultMonsterFlame[enemy].IsntatnEnemyMonsterData(userData_, enemy);
   }

@@ -69,7 +69,6 @@ void Explorer::MoveMap(int position) {
   }
   EnterRoom();
   frame_.SaveRun();
-  userData_.Flush();
 }
 
 void Explorer::EnterRoom() {

@@ -104,7 +104,6 @@ void InheritanceScreen::IMMonsterSlotSet(int kept_slot) {
 void InheritanceScreen::MonsterInheritanceAdd(int kept_slot) {
   if (userData_.WasKept(CheckingImNumber) || KeepAllowance(userData_) == 0) return;
   userData_.MonsterInheritance(CheckingImNumber, kept_slot);
-  userData_.Flush();
 
   O_IMSlotList.Close();
   MonsterInheritanceFlame[CheckingImNumber].node().Hide();

@@ -82,6 +82,7 @@ void PartyScreen::ShowParty() {
 void PartyScreen::SortireSet(int slot) {
   frame_.services().se.CallShakeSound();
   if (!JoinParty(userData_, slot)) return frame_.MassagePopUp(Message::PartyFull);
+  userData_.UM_SAVE();
   frame_.Shake();
   ShowParty();
 }

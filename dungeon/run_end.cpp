@@ -47,9 +47,9 @@ void RunEnd::BackStart() {
     userData_.ArenaDeck_SAVE();
   }
   userData_.Dungeon_Type = DungeonKind::None;
+  userData_.UseContentsSet_SAVE();
   userData_.AbandonRun();
   userData_.StartMenuSet();
-  userData_.Flush();
 
   // The run is gone: nothing of it may be touched in the moment before the base appears.
   const Services& services = frame_.services();

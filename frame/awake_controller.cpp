@@ -73,6 +73,7 @@ void AwakeController::GameStart() {
   switch (userData_.FirstDungeonFlag) {
     case RunKind::Arena:
       userData_.Dungeon_Type = DungeonKind::Arena;
+      userData_.UseContentsSet_SAVE();
       userData_.ArenaSet();
       return engine_.LoadScene("Dungeon");
     case RunKind::Dungeon:

@@ -38,7 +38,6 @@ void DebugTool::AddButton(std::string name, std::string_view text,
                           std::function<void()> operation) {
   pop_up_.window().Button(std::move(name), text, theme::Secondary, [this, operation] {
     operation();
-    userData_.Flush();
     used_ = true;
   });
 }

@@ -60,19 +60,16 @@ void Setting::SwitchBOSSBattleAutoFlag(int Flag) {
 void Setting::SwitchSEPPD(int button) {
   BattleSpeed = Speeds[button];
   store_.SetFloat("BattleSpeed", BattleSpeed);
-  store_.Flush();
 }
 
 void Setting::SliderSE(float volume) {
   se_.SetVolume(volume);
   store_.SetFloat("SE", volume);
-  store_.Flush();
 }
 
 void Setting::SliderBGM(float volume) {
   bgm_.SetVolume(volume);
   store_.SetFloat("BGM", volume);
-  store_.Flush();
 }
 
 int Setting::SpeedButton() const {
@@ -86,7 +83,6 @@ float Setting::GetBGM() const { return Volume(store_.GetFloat("BGM")); }
 void Setting::Switch(int& option, std::string_view key, int value) {
   option = value;
   store_.SetInt(key, value);
-  store_.Flush();
 }
 
 }  // namespace happo

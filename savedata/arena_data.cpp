@@ -19,10 +19,12 @@ bool IsDeckText(std::string_view text) { return ParseDeck(text).has_value(); }
 
 }  // namespace
 
+ArenaDeck ArenaData::StoredDeck(int Num) const {
+  return ParseDeck(ArenaUserDeck[Num]).value_or(ArenaDeck{.name = Cat("DECK ", Num)});
+}
+
 void ArenaData::GetArenaDeckData(int Num) {
-  const ArenaDeck deck =
-      ParseDeck(ArenaUserDeck[Num]).value_or(ArenaDeck{.name = Cat("DECK ", Num)});
-  ArenaUserDeck[Num] = DeckText(deck);
+  const ArenaDeck deck = StoredDeck(Num);
   ArenaDeckName = deck.name;
   ArenaDeckOperator = deck.leader;
   ArenaDeckMonster = deck.kept_slots;
@@ -55,7 +57,7 @@ void ArenaData::ArenaKeys(Keys& keys) {
   }
   keys.List("ArenaBattleResult_savedata", ArenaBattleResult, allowed::UpTo(ArenaOutcome::Draw), {});
   keys.Numbers("ArenaBattleSeed", ArenaBattleSeed, {.min = INT_MIN, .max = INT_MAX});
-  keys.Number("ArenaBattleStep", ArenaBattleStep, allowed::UpTo(ArenaBattleCount));
+  keys.Number("ArenaBattleStep", ArenaBattleStep, allowed::Count(ArenaBattleCount));
   keys.Number("ArenaRateChangeAmount", ArenaRateChangeAmount, allowed::Around(MaxRating));
 }
 

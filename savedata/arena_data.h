@@ -45,7 +45,10 @@ struct ArenaData {
   int ArenaBattleStep = 0;  // the next battle; ArenaBattleCount when all are fought
   int ArenaRateChangeAmount = 0;
 
-  // A deck that is empty or unreadable becomes a blank one, named after its number.
+  // A deck that is empty or unreadable reads as a blank one, named after its number. Until it is
+  // set, its stored text stays as it was.
+  ArenaDeck StoredDeck(int Num) const;
+  // Fills the working deck from StoredDeck.
   void GetArenaDeckData(int Num);
 
   // Changes nothing and returns false unless the name IsArenaName. It does not save.
@@ -53,6 +56,8 @@ struct ArenaData {
 
   void ArenaKeys(Keys& keys);
   void ExpansionKeys(Keys& keys);
+
+  bool operator==(const ArenaData&) const = default;
 };
 
 }  // namespace happo

@@ -13,7 +13,8 @@ constexpr int MaxNameUnits = 8;
 constexpr char32_t LastSingleUnit = 0xFFFF;
 
 constexpr Allowed AnyOperator = allowed::Below(OperatorCount);
-constexpr Allowed FightingStat{.min = 1, .max = std::numeric_limits<int>::max(), .fallback = 1};
+constexpr Allowed FightingStat{
+    .min = 1, .max = std::numeric_limits<int>::max(), .fallback = 1, .clamps = true};
 
 class FieldWriter {
  public:

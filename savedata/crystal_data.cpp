@@ -30,12 +30,12 @@ void CrystalData::SetHeldCrystal(int slot, const Crystal& crystal) {
 }
 
 void CrystalData::CrystalKeys(Keys& keys) {
-  keys.Number("UAM_Count", UAM_Count, allowed::UpTo(DB::UAM_MaxCount));
-  keys.Number("SortieUAM", SortieUAM, {.max = DB::UAM_MaxCount - 1, .fallback = EmptyMarker});
-  if (SortieUAM >= UAM_Count) SortieUAM = EmptyMarker;  // an absent key would choose the first
+  keys.Number("UAM_Count", UAM_Count, allowed::Count(DB::UAM_MaxCount));
+  // With no crystals, an absent key would choose the first.
+  keys.Number("SortieUAM", SortieUAM, {.max = UAM_Count - 1, .fallback = EmptyMarker});
   for (int slot = 0; slot < UAM_Count; ++slot) {
     keys.Number(Cat("UAM_Type_", slot), UAM_Type[slot], AnyType);
-    keys.Number(Cat("UAM_SkillCount_", slot), UAM_SkillCount[slot], allowed::UpTo(CrystalPlaces));
+    keys.Number(Cat("UAM_SkillCount_", slot), UAM_SkillCount[slot], allowed::Count(CrystalPlaces));
     for (int place = 0; place < CrystalPlaces; ++place) {
       keys.Number(Cat("UAM_skill_", place, '_', slot), UAM_SKILL[place][slot], AnyEffect);
       keys.Number(Cat("UAM_skill_", place, "_amount", slot), UAM_SKILL_Amount[place][slot],

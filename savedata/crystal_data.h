@@ -33,6 +33,8 @@ struct CrystalData {
   void SetHeldCrystal(int slot, const Crystal& crystal);
 
   void CrystalKeys(Keys& keys);
+
+  bool operator==(const CrystalData&) const = default;
 };
 
 }  // namespace happo

@@ -22,6 +22,8 @@ struct EnemyData {
   void EnemyMonsterStatusMath(int MonsterNumber);
 
   void EnemyKeys(Keys& keys);
+
+  bool operator==(const EnemyData&) const = default;
 };
 
 }  // namespace happo

@@ -28,6 +28,8 @@ struct ItemData {
   void ItemKeys(Keys& keys);
   void TempleKeys(Keys& keys);
   void LibraryKeys(Keys& keys);
+
+  bool operator==(const ItemData&) const = default;
 };
 
 }  // namespace happo

@@ -55,13 +55,13 @@ void KeptData::ForgetKept() {
 
 void KeptData::KeptKeys(Keys& keys) {
   using enum MonsterKeys::Spelling;
-  keys.Number("IM_Unlock", IM_Unlock, allowed::Below(KeptSlots));
+  keys.Number("IM_Unlock", IM_Unlock, allowed::Count(KeptSlots - 1));
   keys.Number("IM_Count", IM_Count, allowed::Tally);
   // One key, so that a save from before it reads as a run that has kept nothing.
   keys.List("IM_RosterSlot_savedata", IM_RosterSlot,
             {.max = RosterSlots - 1, .fallback = EmptyMarker},
             Slots<int, MostKeepsPerRun>::Filled(EmptyMarker));
-  keys.Number("IM_CanCountUnlock", IM_CanCountUnlock, allowed::UpTo(MaxExtraKeeps));
+  keys.Number("IM_CanCountUnlock", IM_CanCountUnlock, allowed::Count(MaxExtraKeeps));
   for (int slot = 0; slot < KeptSlots; ++slot) {
     Monster monster = Settled(KeptMonster(slot));
     MonsterKeys slot_keys(keys, "IM_", slot, slot == 0 ? Capitals : Numbered);

@@ -39,6 +39,8 @@ struct KeptData {
   void ForgetKept();
 
   void KeptKeys(Keys& keys);
+
+  bool operator==(const KeptData&) const = default;
 };
 
 }  // namespace happo

@@ -1,5 +1,7 @@
 #include "savedata/keys.h"
 
+#include <algorithm>
+
 #include "platform/rules/store.h"
 
 namespace happo {
@@ -14,14 +16,13 @@ int Keys::Exchange(std::string_view key, int value, const Allowed& allowed) {
     target_->SetInt(key, value);
     return value;
   }
-  const int stored = source_.GetInt(key);
-  return allowed.contains(stored) ? stored : allowed.fallback;
+  return allowed.Mend(source_.GetInt(key));
 }
 
 void Keys::Seconds(std::string_view key, float& field) {
   if (target_) return target_->SetFloat(key, field);
   const float stored = source_.GetFloat(key);
-  field = stored >= 0 && stored <= MaxSeconds ? stored : 0;
+  field = stored > 0 ? std::min(stored, MaxSeconds) : 0;  // and not a number loads as 0
 }
 
 void Keys::Text(std::string_view key, std::string& field, bool (*readable)(std::string_view)) {

@@ -12,30 +12,41 @@ namespace happo {
 
 class Store;
 
-// What a key may hold: `min` to `max`, whatever `also` accepts, and `fallback`, which anything else
-// loads as. An absent key loads as 0.
+// What a key may hold: `min` to `max`, whatever `also` accepts, and `fallback`. Anything else loads
+// as `fallback`, except that an amount (`clamps`) loads as the nearer end of its range, so that a
+// count above its cap keeps the cap rather than losing all. A code out of range is no nearer to one
+// code than another. An absent key loads as 0.
 struct Allowed {
   int min = 0;
   int max = 0;
   int fallback = 0;
   bool (*also)(int) = nullptr;
+  bool clamps = false;
 
   constexpr bool contains(int value) const {
     return (value >= min && value <= max) || value == fallback || (also && also(value));
+  }
+  constexpr int Mend(int value) const {
+    if (contains(value)) return value;
+    if (!clamps || max < min) return fallback;
+    return value < min ? min : max;
   }
 };
 
 namespace allowed {
 
+// Codes.
 constexpr Allowed Below(int count) { return {.max = count - 1}; }
 constexpr Allowed UpTo(TableKey last) { return {.max = last.value}; }
-constexpr Allowed Around(int reach) { return {.min = -reach, .max = reach}; }
+// Amounts.
+constexpr Allowed Count(int most) { return {.max = most, .clamps = true}; }
+constexpr Allowed Around(int reach) { return {.min = -reach, .max = reach, .clamps = true}; }
 
 inline constexpr Allowed Flag = UpTo(1);
 
 // Both lie far beyond what play reaches, and leave room for the sums made of them.
-inline constexpr Allowed Tally = UpTo(1'000'000);
-inline constexpr Allowed Amount = UpTo(2'000'000'000);
+inline constexpr Allowed Tally = Count(1'000'000);
+inline constexpr Allowed Amount = Count(2'000'000'000);
 
 }  // namespace allowed
 
@@ -70,7 +81,7 @@ class Keys {
     for (std::size_t i = 0; i < numbers.size(); ++i) fields.at(i) = static_cast<T>(numbers[i]);
   }
 
-  // A negative or endless time loads as 0.
+  // A negative time loads as 0, and one beyond a billion seconds as a billion.
   void Seconds(std::string_view key, float& field);
 
   // A text that is not `readable` loads as the empty text.

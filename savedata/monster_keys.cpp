@@ -10,10 +10,12 @@ constexpr Slots<std::string_view, StatCount> StatNames{"maxhp", "atk", "def", "p
 constexpr Slots<std::string_view, StatCount> RankNames{"hp", "atk", "def", "pow", "spd"};
 constexpr std::string_view SkillCountName = "SkillCount";
 
-constexpr Allowed AnyLevel = allowed::UpTo(MaxLevel);  // a mirror's copy can be of level 0
+constexpr Allowed AnyLevel = allowed::Count(MaxLevel);  // a mirror's copy can be of level 0
 constexpr Allowed AnyDNA{.max = DNACount - 1, .fallback = EmptyMarker};
-constexpr Allowed AnyStat = allowed::UpTo(std::numeric_limits<int>::max());
-constexpr Allowed AnyHP{.max = AnyStat.max, .fallback = 1};  // 0 would cost a survival run a life
+constexpr Allowed AnyStat = allowed::Count(std::numeric_limits<int>::max());
+// A negative HP loads as 1, since 0 would cost a survival run a life; a stored 0 is a fallen
+// monster.
+constexpr Allowed AnyHP{.min = 1, .max = AnyStat.max, .fallback = 0, .clamps = true};
 
 }  // namespace
 

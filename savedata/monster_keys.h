@@ -15,7 +15,7 @@ namespace allowed {
 inline constexpr Allowed MonsterID{.max = CatalogueMonsterCount - 1, .also = IsFusionOnly};
 inline constexpr Allowed SkillID{
     .max = CatalogueMonsterCount - 1, .fallback = NormalAttack, .also = IsFusionOnly};
-inline constexpr Allowed SkillCount = UpTo(SkillPlaces);  // 0 in a kept slot never filled
+inline constexpr Allowed SkillCount = Count(SkillPlaces);  // 0 in a kept slot never filled
 inline constexpr Allowed TacticsID = Below(TacticsCount);
 
 }  // namespace allowed

@@ -45,4 +45,23 @@ void PlayerState::InstantDungeonMap(DB& db, Random& random) {
   Dungeon_Position = StartCell;
 }
 
+void PlayerState::EveryFamily(Keys& keys) {
+  using Family = void (PlayerState::*)(Keys&);
+  constexpr Family Families[] = {
+      &PlayerState::ContentsKeys,      &PlayerState::FloorKeys,
+      &PlayerState::CounterKeys,       &PlayerState::TimerKeys,
+      &PlayerState::EndingKeys,        &PlayerState::RunKindKeys,
+      &PlayerState::ItemKeys,          &PlayerState::TempleKeys,
+      &PlayerState::LibraryKeys,       &PlayerState::RosterKeys,
+      &PlayerState::EnemyKeys,         &PlayerState::CrystalKeys,
+      &PlayerState::KeptKeys,          &PlayerState::AgreementKeys,
+      &PlayerState::DiaKeys,           &PlayerState::OperatorUnlockKeys,
+      &PlayerState::MonsterUnlockKeys, &PlayerState::ItemUnlockKeys,
+      &PlayerState::TacticsUnlockKeys, &PlayerState::TacticsChoiceKeys,
+      &PlayerState::MissionKeys,       &PlayerState::RecordKeys,
+      &PlayerState::ArenaKeys,         &PlayerState::ExpansionKeys,
+  };
+  for (Family family : Families) (this->*family)(keys);
+}
+
 }  // namespace happo

@@ -34,6 +34,11 @@ struct PlayerState : RunData,
   bool Enlist(Monster monster);
   // Draws the floor numbered Dungeon_Floor, and puts the party on its first cell.
   void InstantDungeonMap(DB& db, Random& random);
+
+  // Every family, one after another: the whole of what is saved.
+  void EveryFamily(Keys& keys);
+
+  bool operator==(const PlayerState&) const = default;
 };
 
 }  // namespace happo

@@ -22,7 +22,11 @@ void UnlockKeys(Keys& keys, std::string_view name, Slots<bool, Count>& unlocks,
 
 }  // namespace
 
-void ProgressData::Earn(int dia) { UserDia += std::min(dia, allowed::Amount.max - UserDia); }
+int ProgressData::Earn(int dia) {
+  const int paid = std::max(0, std::min(dia, allowed::Amount.max - UserDia));
+  UserDia += paid;
+  return paid;
+}
 
 void ProgressData::Achieve(int mission) {
   if (UserMission[mission] == MissionState::Open) UserMission[mission] = MissionState::Achieved;

@@ -43,8 +43,8 @@ struct ProgressData {
   int Dungeon1_FloorHighScore = 0, Dungeon2_FloorHighScore = 0, Dungeon5_FloorHighScore = 0;
   float TimeHighScore = 0, TimeHighScore_10F = 0, TimeHighScore_25F = 0, RUSH_TimeHighScore = 0;
 
-  // Stops at the largest balance that loads again.
-  void Earn(int dia);
+  // Stops at the largest balance that loads again. Gives what was paid.
+  int Earn(int dia);
 
   // Marks a mission that is still open.
   void Achieve(int mission);
@@ -61,6 +61,8 @@ struct ProgressData {
   void TacticsChoiceKeys(Keys& keys);
   void MissionKeys(Keys& keys);
   void RecordKeys(Keys& keys);
+
+  bool operator==(const ProgressData&) const = default;
 };
 
 }  // namespace happo

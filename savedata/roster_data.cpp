@@ -46,7 +46,7 @@ void RosterData::DNADestroy(int MonsterNumber, int TargetDNANumber) {
 }
 
 void RosterData::RosterKeys(Keys& keys) {
-  keys.Number("UM_Count", UM_Count, allowed::UpTo(UM_MaxCount));
+  keys.Number("UM_Count", UM_Count, allowed::Count(UM_MaxCount));
   for (int slot = 0; slot < UM_MaxCount; ++slot) {
     Monster monster = RosterMonster(slot);
     MonsterKeys slot_keys(keys, "UM_", slot);

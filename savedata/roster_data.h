@@ -32,6 +32,8 @@ struct RosterData {
   void DNADestroy(int MonsterNumber, int TargetDNANumber);
 
   void RosterKeys(Keys& keys);
+
+  bool operator==(const RosterData&) const = default;
 };
 
 }  // namespace happo

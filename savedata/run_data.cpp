@@ -26,7 +26,7 @@ constexpr Allowed AnyMoveState{.max = Code(MoveState::Free), .also = Is<MoveStat
 constexpr Allowed AnyStarter{
     .max = CatalogueMonsterCount - 1, .fallback = EmptyMarker, .also = IsKeptStarter};
 constexpr Allowed AnyRoom{.max = Code(RoomKind::Alchemy), .fallback = Code(RoomKind::Empty)};
-constexpr Allowed AnyFloor = allowed::UpTo(9999);           // enemy levels still fit an int here
+constexpr Allowed AnyFloor = allowed::Count(9999);          // enemy levels still fit an int here
 constexpr Allowed AnySeed{.min = INT_MIN, .max = INT_MAX};  // an unsigned seed's bits
 constexpr Allowed AnyEncounter{.max = EncounterCount - 1, .fallback = EmptyMarker};
 constexpr Allowed AnyStamina = allowed::Around(allowed::Tally.max);  // events lower it without end

@@ -81,6 +81,8 @@ struct RunData {
   void TimerKeys(Keys& keys);
   void EndingKeys(Keys& keys);
   void RunKindKeys(Keys& keys);
+
+  bool operator==(const RunData&) const = default;
 };
 
 }  // namespace happo

@@ -77,6 +77,8 @@ void UserData::DungeonSet() {
     BeginRun();
   } else {
     MendRun(*this);
+    Dungeon_SAVE();  // so that what was mended is what a kill comes back to
+    UM_SAVE();
   }
   Mission_LOAD();
   AutoBattleSetting_LOAD();
@@ -155,6 +157,7 @@ void UserData::TutorialDungeonInstant() {
   Dungeon_ResultFlag = false;
   Dungeon_CanMoveFlag = MoveState::Blocked;
   SetFloor(TutorialFloor());
+  UseContentsSet_SAVE();
   Dungeon_SAVE();
 }
 
@@ -167,7 +170,6 @@ int UserData::AdSupport() const { return MinutesBetween(ReadStamp(store_, AdStam
 void UserData::RankingGetTime_SAVE() {
   RankingLastTime = clock_.Now();
   WriteStamp(store_, RankingStamp, RankingLastTime);
-  Flush();
 }
 
 void UserData::RankingGetTime_LOAD() { RankingLastTime = ReadStamp(store_, RankingStamp); }
@@ -192,8 +194,6 @@ void UserData::HighScore_LOAD() {
     HighScore_SAVE();
   }
 }
-
-void UserData::Flush() { store_.Flush(); }
 
 void UserData::TickRunClock() {
   const float before = time;

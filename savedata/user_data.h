@@ -41,11 +41,8 @@ class UserData : public PlayerState {
   int RankingGetTime() const;
   int GetFirstAwakeTime() const;
   void AdSupportSave();
-  void RankingGetTime_SAVE();  // and flushes
+  void RankingGetTime_SAVE();
   void RankingGetTime_LOAD();
-
-  // Commits everything saved so far, at the end of this frame.
-  void Flush();
 
   // Counts a fixed step on the clock of a timed run, and saves it at every whole second, so that a
   // kill costs the player at most a second of it.
@@ -77,9 +74,9 @@ class UserData : public PlayerState {
   void FirstDungeonFlag_SAVE()  { Save(&UserData::RunKindKeys); }
   void FirstDungeonFlag_LOAD()  { Load(&UserData::RunKindKeys); }
 
-  void Agreement_SAVE()         { Save(&UserData::AgreementKeys); Flush(); }
+  void Agreement_SAVE()         { Save(&UserData::AgreementKeys); }
   void Agreement_LOAD()         { Load(&UserData::AgreementKeys); }
-  void DiaSave()                { Save(&UserData::DiaKeys); Flush(); }
+  void DiaSave()                { Save(&UserData::DiaKeys); }
   void DiaLoad()                { Load(&UserData::DiaKeys); }
   void IM_SAVE()                { Save(&UserData::KeptKeys); }
   void IM_LOAD()                { Load(&UserData::KeptKeys); }
@@ -91,15 +88,15 @@ class UserData : public PlayerState {
   void UnLock_Item_LOAD()       { Load(&UserData::ItemUnlockKeys); }
   void UnlockTactincs_SAVE()    { Save(&UserData::TacticsUnlockKeys); }
   void UnlockTactincs_LOAD()    { Load(&UserData::TacticsUnlockKeys); }
-  void AutoBattleSetting_SAVE() { Save(&UserData::TacticsChoiceKeys); Flush(); }
+  void AutoBattleSetting_SAVE() { Save(&UserData::TacticsChoiceKeys); }
   void AutoBattleSetting_LOAD() { Load(&UserData::TacticsChoiceKeys); }
-  void Mission_SAVE()           { Save(&UserData::MissionKeys); Flush(); }
+  void Mission_SAVE()           { Save(&UserData::MissionKeys); }
   void Mission_LOAD()           { Load(&UserData::MissionKeys); }
   void HighScore_SAVE()         { Save(&UserData::RecordKeys); }
   void HighScore_LOAD();
-  void ArenaDeck_SAVE()         { Save(&UserData::ArenaKeys); Flush(); }
+  void ArenaDeck_SAVE()         { Save(&UserData::ArenaKeys); }
   void ArenaDeck_LOAD()         { Load(&UserData::ArenaKeys); }
-  void SpecialContents_SAVE()   { Save(&UserData::ExpansionKeys); Flush(); }
+  void SpecialContents_SAVE()   { Save(&UserData::ExpansionKeys); }
   void SpecialContents_LOAD()   { Load(&UserData::ExpansionKeys); }
   // clang-format on
 

@@ -63,7 +63,7 @@ void DeckEditor::CloseDeckInfo() {
 void DeckEditor::LeaveDeckInfo() {
   const ArenaDeck edited{info_.name(), userData_.ArenaDeckOperator, userData_.ArenaDeckMonster,
                          userData_.ArenaDeckTactics};
-  if (edited == ParseDeck(userData_.ArenaUserDeck[CheckingDeckNumber])) return OpneDeckList();
+  if (edited == userData_.StoredDeck(CheckingDeckNumber)) return OpneDeckList();
   discard_.Ask("変更を登録せずに戻りますか？", [this] { OpneDeckList(); });
 }
 

@@ -19,10 +19,9 @@ IconList::IconList(Node& screen, UserData& userData, std::function<void()> on_se
 }
 
 void IconList::OpenIconList() {
-  if (userData_.arenaaddicon1) userData_.UnlockArenaIcon.fill(true);
   for (int icon = 0; icon < ArenaIconCount; ++icon) {
     ArenaIconLists[icon]
-        ->Show(userData_.UnlockArenaIcon[icon])
+        ->Show(userData_.UnlockArenaIcon[icon] || userData_.arenaaddicon1)
         .Box(icon == userData_.ArenaIcon ? theme::Chosen.Rounded(30) : BoxStyle{});
   }
   shop_hint_->Show(!userData_.arenaaddicon1);

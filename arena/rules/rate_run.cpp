@@ -41,9 +41,8 @@ ClassMatchUserData GetMachList(const ArenaData& arena, int Num) {
 }
 
 bool IsSetDeckWhole(const PlayerState& state) {
-  const std::optional<ArenaDeck> deck = ParseDeck(state.ArenaUserDeck[state.ArenaSetDeck]);
-  return deck && std::ranges::all_of(deck->kept_slots,
-                                     [&state](int slot) { return !state.IsVacant(slot); });
+  const ArenaDeck deck = state.StoredDeck(state.ArenaSetDeck);
+  return std::ranges::all_of(deck.kept_slots, [&state](int slot) { return !state.IsVacant(slot); });
 }
 
 bool ArenaStart(UserData& userData, const RunStart& start) {
@@ -61,6 +60,7 @@ bool ArenaStart(UserData& userData, const RunStart& start) {
   userData.ArenaDeck_SAVE();
 
   userData.Dungeon_Type = DungeonKind::Arena;
+  userData.UseContentsSet_SAVE();
   userData.Dungeon_BattleFlag = false;
   userData.Dungeon_SAVE();
   userData.FirstDungeonFlag = RunKind::Arena;
@@ -74,7 +74,6 @@ bool ArenaStart(UserData& userData, const RunStart& start) {
 void BeginArenaBattle(UserData& userData) {
   userData.Dungeon_BattleFlag = true;
   userData.Dungeon_SAVE();
-  userData.Flush();
 }
 
 bool ArenaBattleUnderWay(const PlayerState& state) {
@@ -131,6 +130,7 @@ std::optional<int> CloseRateRun(UserData& userData, const std::optional<RunSumma
   userData.ArenaDeck_SAVE();
 
   userData.Dungeon_Type = DungeonKind::None;
+  userData.UseContentsSet_SAVE();
   userData.FirstDungeonFlag = RunKind::None;
   userData.FirstDungeonFlag_SAVE();
   return BeforeRating;

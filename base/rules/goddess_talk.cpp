@@ -17,7 +17,6 @@ int GoddessTalk::GoddesTouch(int num) {
     GoddesFlagCount = 0;
     userData_.Unlock_Operator[Operator::Megami] = true;
     userData_.UnLock_Operator_SAVE();
-    userData_.Flush();
   }
   return line;
 }

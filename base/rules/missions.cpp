@@ -35,7 +35,7 @@ auto Within(float record) {
 
 }  // namespace
 
-void MissionClearCheck(ProgressData& progress, int hours_since_first_start, bool in_tutorial) {
+void MissionClearCheck(UserData& progress, int hours_since_first_start, bool in_tutorial) {
   // The tutorial achieves its own mission. One left open was passed by, and pays nothing.
   MissionState& tutorial = progress.UserMission[TutorialMission];
   if (tutorial == MissionState::Open && !in_tutorial) tutorial = MissionState::Rewarded;
@@ -49,6 +49,7 @@ void MissionClearCheck(ProgressData& progress, int hours_since_first_start, bool
   CheckSeries(progress, Floors10Missions, {300, 450}, Within(progress.TimeHighScore_10F));
   CheckSeries(progress, Floors25Missions, {950, 1400}, Within(progress.TimeHighScore_25F));
   CheckSeries(progress, RushMissions, {500}, Within(progress.RUSH_TimeHighScore));
+  progress.Mission_SAVE();
 }
 
 bool AnyRewardWaits(const ProgressData& progress) {

@@ -6,8 +6,8 @@ namespace happo {
 class UserData;
 struct ProgressData;
 
-// Marks the open missions that the records and the clock can vouch for. It does not save.
-void MissionClearCheck(ProgressData& progress, int hours_since_first_start, bool in_tutorial);
+// Marks the open missions that the records and the clock can vouch for, and saves them.
+void MissionClearCheck(UserData& progress, int hours_since_first_start, bool in_tutorial);
 
 bool AnyRewardWaits(const ProgressData& progress);
 

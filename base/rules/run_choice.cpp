@@ -35,17 +35,22 @@ int KindOfStarter(const PlayerState& state, int starter) {
   return IsKept(starter) ? state.IM_ID[starter - KeptStarter] : starter;
 }
 
-std::optional<SetUpStep> FirstUnsettledStep(const PlayerState& state) {
-  if (!state.Unlock_Operator[state.UseOperatorNumber]) return SetUpStep::Operator;
-  if (!state.Unlock_Item[state.UseItemNumber]) return SetUpStep::Item;
+std::optional<SetUpStep> FirstUnsettledStep(const PlayerState& state, const RunData& choice) {
+  if (!state.Unlock_Operator[choice.UseOperatorNumber]) return SetUpStep::Operator;
+  if (!state.Unlock_Item[choice.UseItemNumber]) return SetUpStep::Item;
   const auto missing = [&state](int starter) {
     return starter == EmptyMarker || (IsKept(starter) && state.IsVacant(starter - KeptStarter));
   };
-  if (std::ranges::any_of(state.UseMonsterID, missing)) return SetUpStep::Monsters;
+  if (std::ranges::any_of(choice.UseMonsterID, missing)) return SetUpStep::Monsters;
   return std::nullopt;
 }
 
-void BeginChosenRun(UserData& userData) {
+void BeginChosenRun(UserData& userData, const RunData& choice) {
+  userData.Dungeon_Type = choice.Dungeon_Type;
+  userData.Dungeon_Mode = choice.Dungeon_Mode;
+  userData.UseOperatorNumber = choice.UseOperatorNumber;
+  userData.UseItemNumber = choice.UseItemNumber;
+  userData.UseMonsterID = choice.UseMonsterID;
   userData.UseContentsSet_SAVE();
   userData.AbandonRun();
   userData.DungeonSet();

@@ -28,10 +28,12 @@ bool TakesAnotherKept(const RunData& run);
 std::optional<int> SortireSet(RunData& run, int starter);
 int KindOfStarter(const PlayerState& state, int starter);
 
-// The first step whose choice is missing or locked. A kept slot that holds no monster is missing.
-std::optional<SetUpStep> FirstUnsettledStep(const PlayerState& state);
+// The first step of `choice` that is missing or locked. A kept slot that holds no monster is
+// missing.
+std::optional<SetUpStep> FirstUnsettledStep(const PlayerState& state, const RunData& choice);
 
-// Saves the choice and sets the new run up.
-void BeginChosenRun(UserData& userData);
+// Makes `choice` the run's contents, saves them and sets the new run up. Until then the choice is
+// the screen's, and a kill forgets it.
+void BeginChosenRun(UserData& userData, const RunData& choice);
 
 }  // namespace happo

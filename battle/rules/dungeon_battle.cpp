@@ -35,6 +35,9 @@ void PrepareRecruits(PlayerState& player) {
     player.EM_LEVEL[slot] = RecruitLevel(player.Dungeon_Floor, player.Holds(Item::PinkBerry));
     for (int place = RecruitDNAPlaces; place < ActiveDNAPlaces; ++place)
       player.EM_DNA[place][slot] = EmptyMarker;
+    // As they would join, and saved so, since the offer shows them.
+    player.EnemyMonsterStatusMath(slot);
+    player.EM_HP[slot] = player.EM_MAXHP[slot];
   }
 }
 
@@ -97,7 +100,6 @@ void BeginBattle(UserData& userData, Random& random) {
   userData.EM_SAVE();
   userData.AutoBattleSetting_SAVE();
   userData.Dungeon_SAVE();
-  userData.Flush();
 }
 
 void WeakenEnemies(BattleState& state) {
@@ -158,7 +160,6 @@ void SaveWin(UserData& userData, const BattleState& state, Random& random, float
   userData.Score_SAVE();
   userData.UM_SAVE();
   userData.EM_SAVE();
-  userData.Flush();
 }
 
 void SaveLoss(UserData& userData) {
@@ -169,7 +170,6 @@ void SaveLoss(UserData& userData) {
   userData.Score_SAVE();
   userData.LoseFlag_SAVE();
   userData.Dungeon_SAVE();
-  userData.Flush();
 }
 
 std::array<std::optional<int>, SideSize> PartyLevels(const PlayerState& player) {

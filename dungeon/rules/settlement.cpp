@@ -63,8 +63,7 @@ Settlement Settle(PlayerState& state, ClearType ending) {
                     .multiplier = scoring.multiplier};
   result.total = scoring.multiplier * (result.floors.score + result.battles.score +
                                        result.artifacts.score + result.fusions.score);
-  result.dia = std::min(result.total / 10, MostDia);
-  state.Earn(result.dia);
+  result.dia = state.Earn(std::min(result.total / 10, MostDia));  // shown as paid
 
   result.floor_record = Beat(state, scoring.best_floor, state.Dungeon_Floor);
   // A timed run is judged by its time, and keeps its best score without a fanfare.

@@ -5,6 +5,7 @@
 #include "hosts/drive/journal.h"
 #include "hosts/native/save_file.h"
 #include "platform/inspector.h"
+#include "platform/rules/strings.h"
 
 namespace happo {
 namespace {
@@ -75,12 +76,15 @@ void Driver::Type(std::string text) {
 
 void Driver::Wait(double seconds) {
   auto deadline = std::chrono::steady_clock::now() + Patience;
-  backend_.waiting = true;
+  struct Waiting {
+    ScriptedBackend& backend;
+    explicit Waiting(ScriptedBackend& b) : backend(b) { backend.waiting = true; }
+    ~Waiting() { backend.waiting = false; }  // also when a frame fails
+  } waiting(backend_);
   for (auto frames = std::max(1L, std::lround(seconds * FramesPerSecond)); frames > 0; --frames) {
     backend_.AwaitAnswers(deadline += FrameLength);
     Frame();
   }
-  backend_.waiting = false;
 }
 
 Bitmap& Driver::Paint() {
@@ -102,6 +106,7 @@ void Driver::Restart() {
                                       audio_, keyboard_, backend_, advertising_, system_},
                                  options_);
   engine().Resize(viewport_.canvas);
+  save_check_.Reset(game_->userData());
   Frame();
 }
 
@@ -116,6 +121,12 @@ void Driver::Frame() {
   engine().Frame(Seconds);
   ++frames_;
   if (journal_) journal_->EndFrame(engine().store());
+  const std::vector<std::string> unsaved = save_check_.Look(game_->userData(), engine().store());
+  if (unsaved.empty()) return;
+  std::string keys;
+  for (const std::string& key : unsaved) keys += Cat(keys.empty() ? "" : ", ", key);
+  throw CommandError(Cat("a frame in \"", engine().scene_name(), "\" changed ", keys,
+                         " without saving it, so a kill would take that back"));
 }
 
 }  // namespace happo

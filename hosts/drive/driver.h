@@ -9,6 +9,7 @@
 
 #include "frame/house_advertising.h"
 #include "hosts/drive/monkey.h"
+#include "hosts/drive/save_check.h"
 #include "hosts/drive/stand_ins.h"
 #include "hosts/paint/picture.h"
 #include "scenes/game.h"
@@ -47,6 +48,7 @@ class Driver {
   // frame in which the game learns of it.
   Vec2 Aim(std::string_view path);
   void Touch(Vec2 point);
+  // Fails a frame that leaves a saved field changed and unsaved.
   void Frame();
   void Swipe(Direction direction);
   // Replaces the text of the field that was last tapped, and leaves it.
@@ -75,6 +77,7 @@ class Driver {
   LoggingSystem system_;
   Monkey monkey_;
   std::unique_ptr<Game> game_;
+  SaveCheck save_check_;
   Journal* journal_ = nullptr;  // within storage_, if there is one
   std::int64_t frames_ = 0;     // played, over every restart
 };

@@ -65,6 +65,7 @@ Refusal Alchemy(UserData& userData, const ParentSlots& slots, Random& random) {
   userData.CrystalAdd(MakeCrystal(ParentsIn(userData, slots), random));
   RemoveParents(userData, slots);
   userData.ResolveRoom();
+  userData.Dungeon_SAVE();
   return std::nullopt;
 }
 

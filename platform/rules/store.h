@@ -39,9 +39,9 @@ class Store {
   void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
   void Set(std::string_view key, StoredValue value);
 
-  // Asks for a commit at the end of this frame. A frame that changes a key commits anyway; a flush
-  // also asks again after a failed write. Whatever else the frame sets goes with it, so a purchase
-  // and its price are saved together.
+  // Every frame that changes a key commits at its end, with all that the frame set, so a purchase
+  // and its price are saved together. A flush asks for the commit at once while writes fail, which
+  // otherwise wait for their retry.
   void Flush() { flushed_ = true; }
   bool flushed() const { return flushed_; }
   // The keys that hold a value that storage has not got yet.

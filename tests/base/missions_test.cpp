@@ -42,13 +42,14 @@ TEST_F(Missions, AreAchievedExactlyAtTheirGoals) {
   userData.UserMission[8] = MissionState::Rewarded;
   EXPECT_THAT(AchievedAfter(5),
               ElementsAre(2, 3, 7, 9, 10, 11, 12, 17, 18, 19, 23, 24, 25, 27, 28));
+  EXPECT_EQ(Restarted().UserMission, userData.UserMission);
 }
 
 TEST_F(Missions, ATutorialPassedByPaysNothing) {
   MissionClearCheck(userData, 0, true);
   EXPECT_EQ(userData.UserMission[TutorialMission], MissionState::Open);
   MissionClearCheck(userData, 0, false);
-  EXPECT_EQ(userData.UserMission[TutorialMission], MissionState::Rewarded);
+  EXPECT_EQ(Restarted().UserMission[TutorialMission], MissionState::Rewarded);
   EXPECT_EQ(userData.UserDia, 0);
 }
 

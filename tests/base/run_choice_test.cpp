@@ -27,28 +27,32 @@ TEST_F(RunChoice, EachDungeonAdmitsItsOwnNumberOfKeptMonsters) {
 }
 
 TEST_F(RunChoice, NothingLockedOrMissingMayDepart) {
-  userData.UseOperatorNumber = Operator::Leader;
-  userData.UseItemNumber = Item::Bag;
-  EXPECT_EQ(FirstUnsettledStep(userData), SetUpStep::Operator);
+  RunData choice;
+  choice.UseOperatorNumber = Operator::Leader;
+  choice.UseItemNumber = Item::Bag;
+  EXPECT_EQ(FirstUnsettledStep(userData, choice), SetUpStep::Operator);
   userData.Unlock_Operator[Operator::Leader] = true;
-  EXPECT_EQ(FirstUnsettledStep(userData), SetUpStep::Item);
+  EXPECT_EQ(FirstUnsettledStep(userData, choice), SetUpStep::Item);
   userData.Unlock_Item[Item::Bag] = true;
-  EXPECT_EQ(FirstUnsettledStep(userData), SetUpStep::Monsters);
-  userData.UseMonsterID = {0, 0, KeptStarter};
-  EXPECT_EQ(FirstUnsettledStep(userData), SetUpStep::Monsters) << "a kept slot never filled";
+  EXPECT_EQ(FirstUnsettledStep(userData, choice), SetUpStep::Monsters);
+  choice.UseMonsterID = {0, 0, KeptStarter};
+  EXPECT_EQ(FirstUnsettledStep(userData, choice), SetUpStep::Monsters)
+      << "a kept slot never filled";
   userData.SetKeptMonster(0, KeptForm(NewMonster(5, 30)));
-  EXPECT_EQ(FirstUnsettledStep(userData), std::nullopt);
+  EXPECT_EQ(FirstUnsettledStep(userData, choice), std::nullopt);
 }
 
 TEST_F(RunChoice, ANewRunCarriesNothingOfTheLastOnesEnding) {
   userData.LoseFlag = userData.InheritanceFlag = true;
   userData.LoseFlag_SAVE();
-  userData.Dungeon_Type = DungeonKind::Normal;
-  userData.UseMonsterID = {2, 1, 0};
-  BeginChosenRun(userData);
+  RunData choice;
+  choice.Dungeon_Type = DungeonKind::Normal;
+  choice.UseMonsterID = {2, 1, 0};
+  BeginChosenRun(userData, choice);
 
   EXPECT_EQ(userData.FirstDungeonFlag, RunKind::Dungeon);
   EXPECT_EQ(userData.UM_ID[0], 2);
+  EXPECT_EQ(store.GetInt("UseMonsterID_0"), 2);
   EXPECT_FALSE(userData.LoseFlag || userData.InheritanceFlag);
 }
 

@@ -12,9 +12,10 @@ class SavedGame : public testing::Test {
  protected:
   SavedGame() { userData.StartMenuSet(); }
 
-  // The state after a kill, which has only what was flushed.
+  // The state after a kill at the end of this frame, which has only what was saved to the store:
+  // the frame's end commits all of it, and nothing else.
   PlayerState Restarted() {
-    Store committed(store.flushed() ? store.values() : StoredValues{});
+    Store committed(store.values());
     UserData loaded(db, committed, random, host);
     loaded.StartMenuSet();
     return loaded;

@@ -46,9 +46,15 @@ TEST_F(Settling, EachKindHasItsMultiplierAndItsOwnRecords) {
 }
 
 TEST_F(Settling, ThePayShownIsThePayCapped) {
+  const struct {
+    int before, shown;
+  } cases[] = {{0, 5000}, {1'999'998'000, 2000}, {2'000'000'000, 0}};
   state.Dungeon_Floor = 300;
-  EXPECT_EQ(Settle(state, ClearType::Defeat).dia, 5000);
-  EXPECT_EQ(state.UserDia, 5000);
+  for (const auto& [before, shown] : cases) {
+    state.UserDia = before;
+    EXPECT_EQ(Settle(state, ClearType::Defeat).dia, shown) << before;
+    EXPECT_EQ(state.UserDia, before + shown);
+  }
 }
 
 TEST_F(Settling, AClearKeepsTheBestTimeOfItsMode) {

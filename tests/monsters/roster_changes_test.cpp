@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/rules/store.h"
+#include "platform/rules/strings.h"
 #include "tests/monsters/parents.h"
 
 namespace happo {
@@ -88,11 +89,10 @@ TEST_F(RosterChangesTest, OnlyASpecialPairAchievesTheMissionAndItIsNeverPaidTwic
   Roster({1001, 10, 86, 0, 86, 0, 11});
   EXPECT_EQ(Fuse(0, 1, {0}), Done);
   EXPECT_EQ(user.UserMission[FusionOnlyMission], MissionState::Open);
-  EXPECT_FALSE(store.flushed());
+  EXPECT_EQ(store.GetInt("UserMission_29"), Code(MissionState::Open));
 
   EXPECT_EQ(Fuse(0, 1), Done);
   EXPECT_EQ(store.GetInt("UserMission_29"), Code(MissionState::Achieved));
-  EXPECT_TRUE(store.flushed());
 
   user.UserMission[FusionOnlyMission] = MissionState::Rewarded;
   EXPECT_EQ(Fuse(0, 1), Done);
@@ -106,7 +106,8 @@ TEST_F(RosterChangesTest, AlchemyTradesTwoMonstersForACrystal) {
   EXPECT_THAT(SavedRoster(), ElementsAre(10, 12, 14));
   EXPECT_EQ(store.GetInt("UAM_Count"), 1);
   EXPECT_EQ(store.GetInt("UAM_Type_0"), Code(Element::Fire));
-  EXPECT_EQ(user.Dungeon_RoomStatus[user.Dungeon_Position], RoomStatus::Done);
+  EXPECT_EQ(store.GetInt(Cat("Dungeon_RoomStatus_", user.Dungeon_Position)),
+            Code(RoomStatus::Done));
   EXPECT_EQ(user.FormulationCount, 0);
 }
 

@@ -13,6 +13,7 @@ TEST_F(EngineTest, CommitsEachFrameThatChangedWholeAndOnlyWhatChanged) {
   store.SetInt("Dia", 100);
   store.SetString("Goods", "sword");
   Frames(1);
+  EXPECT_EQ(machine.commits.size(), 1u) << "a frame that changed the store commits, unflushed";
   store.SetInt("Dia", 100);  // the same value again changes nothing
   Frames(1);
   store.Flush();  // a flush with nothing changed writes nothing

@@ -43,6 +43,9 @@ class KillsTest(PlayTest):
                              lambda player: player.get("UM_dna_2_0") == NONE),
             "summon, in its reveal": (run(N=SUMMON), ["Rooms/N"],
                                       lambda player: player.get("UM_Count") == 4),
+            "a party change at the sortie": (
+                run(here=BATTLE) | roster(5), ["Rooms/Here", "Party/0/Monster", "Monsters/Slot4"],
+                lambda player: [player.get(f"SortieMonster_{place}") for place in range(3)] == [4, 1, 2]),
         }
         for name, (save, taps, done) in cases.items():
             with self.subTest(name):

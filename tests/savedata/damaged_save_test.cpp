@@ -44,7 +44,7 @@ class DamagedSaveTest : public SaveTest {
   StoredValue Settled(const std::string& key) {
     using U = UserData;
     for (auto save : {&U::Dungeon_SAVE, &U::Item_Save, &U::UM_SAVE, &U::EM_SAVE, &U::UAM_SAVE,
-                      &U::IM_SAVE, &U::ArenaDeck_SAVE, &U::HighScore_SAVE}) {
+                      &U::IM_SAVE, &U::ArenaDeck_SAVE, &U::HighScore_SAVE, &U::DiaSave}) {
       (*user.*save)();
     }
     TutorialProgress(store).Tutorial_SAVE();
@@ -54,6 +54,7 @@ class DamagedSaveTest : public SaveTest {
   StoredValues sound_;
 };
 
+// A code out of range falls back; an amount keeps the nearer end of its range.
 TEST_F(DamagedSaveTest, ABadValueFallsBackAndTheRunGoesOn) {
   const struct {
     std::string key;
@@ -66,15 +67,20 @@ TEST_F(DamagedSaveTest, ABadValueFallsBackAndTheRunGoesOn) {
       {"UM_maxhp_1", 0, sound_.at("UM_maxhp_1")},
       {"UM_dna_3_1", 55, 999},
       {"UM_skill_0_1", 1000, 999},
-      {"UM_SkillCount_1", 6, 0},
+      {"UM_SkillCount_1", 6, 5},
       {"SortieMonster_1", 3, 999},
       {"SortieMonster_1", 2, 999},
-      {"UAM_Count", 7, 0},
+      {"UAM_Count", 7, 6},
       {"SortieUAM", 1, 999},
       {"UserItem_1", -1, 0},
       {"UserItem_0", -3, 0},  // a debt of meat from an older game
       {"ChestItem_0", 33, 0},
-      {"IM_Unlock", 16, 0},
+      {"IM_Unlock", 16, 15},
+      {"UserDia", 2'147'482'000, 2'000'000'000},
+      {"UserDia", -5, 0},
+      {"UserItem_4", Limits::max(), 1'000'000},
+      {"UM_Count", 16, 15},
+      {"Dungeon_Floor", Limits::max(), 9999},
       {"Dungeon_Map_52", 12, Code(RoomKind::Empty)},
       {"Dungeon_Map_58", 0, Code(RoomKind::Wall)},
       {"TimeHighScore", std::numeric_limits<float>::quiet_NaN(), NoTimeRecord},
@@ -128,13 +134,11 @@ TEST_F(DamagedSaveTest, ARunThatCannotGoOnIsDroppedAndTheRestIsKept) {
   const StoredValues cases[] = {
       {{"Dungeon_Type", 6}},
       {{"Dungeon_Type", 100}},
-      {{"Dungeon_Floor", Limits::max()}},
       {{"Dungeon_Position", 64}},
       {{"Dungeon_Position", 27}},
       {{"Dungeon_Map_52", Code(RoomKind::Wall)}},
       {{"Dungeon_Map_54", -1}, {"LoseFlag", 1}},
       {{"UM_Count", 2}},
-      {{"UM_Count", 16}},
       {{"FirstDungeonFlag", 100}, {"ArenaEnemyDeck_4", ""}, {"ArenaBattleStep", 5}},
       {{"FirstDungeonFlag", 100}, {"ArenaEnemyDeck_0", Cat(SomeOpponent, ",1")}},
       {{"FirstDungeonFlag", 100}, {"ArenaEnemyDeck_3", "?"}},

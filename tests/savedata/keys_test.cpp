@@ -122,11 +122,9 @@ Expected Arena() {
 
 TEST_F(KeysTest, EachFamilyRoundTripsUnderExactlyItsKeys) {
   using U = UserData;
-  const bool flushes = true;
   const struct {
     void (U::*load)(), (U::*save)();
     Expected keys;
-    bool flushes = false;
   } families[] = {
       {&U::UseContentsSet_LOAD, &U::UseContentsSet_SAVE,
        Expected()
@@ -144,12 +142,12 @@ TEST_F(KeysTest, EachFamilyRoundTripsUnderExactlyItsKeys) {
       {&U::UAM_LOAD, &U::UAM_SAVE, Crystals()},
       {&U::Score_LOAD, &U::Score_SAVE, Expected().Ints({"BattleCount", "FormulationCount"}, 9)},
       {&U::TimeLoad, &U::TimeSave, Expected().Set("time", 12.34f)},
-      {&U::DiaLoad, &U::DiaSave, Expected().Set("UserDia", 999'999'999), flushes},
+      {&U::DiaLoad, &U::DiaSave, Expected().Set("UserDia", 999'999'999)},
       {&U::LoseFlag_LOAD, &U::LoseFlag_SAVE,
        Expected().Set("LoseFlag", 0).Set("InheritanceFlag", 1)},
       {&U::FirstDungeonFlag_LOAD, &U::FirstDungeonFlag_SAVE,
        Expected().Set("FirstDungeonFlag", 100)},
-      {&U::Agreement_LOAD, &U::Agreement_SAVE, Expected().Set("Agreement", 1), flushes},
+      {&U::Agreement_LOAD, &U::Agreement_SAVE, Expected().Set("Agreement", 1)},
       {&U::IM_LOAD, &U::IM_SAVE, Kept()},
       {&U::UnLock_Operator_LOAD, &U::UnLock_Operator_SAVE,
        Expected().Run("Unlock_Operator_", 1, 6, 2)},
@@ -159,12 +157,12 @@ TEST_F(KeysTest, EachFamilyRoundTripsUnderExactlyItsKeys) {
       {&U::UnlockTactincs_LOAD, &U::UnlockTactincs_SAVE,
        Expected().Set("UnlockTacticsFlag", 3).Run("UnlockTactincs_", 1, 19, 2)},
       {&U::AutoBattleSetting_LOAD, &U::AutoBattleSetting_SAVE,
-       Expected().Run("AutoBattleSetting_", 0, 5, 20), flushes},
-      {&U::Mission_LOAD, &U::Mission_SAVE, Expected().Run("UserMission_", 0, 35, 3), flushes},
+       Expected().Run("AutoBattleSetting_", 0, 5, 20)},
+      {&U::Mission_LOAD, &U::Mission_SAVE, Expected().Run("UserMission_", 0, 35, 3)},
       {&U::HighScore_LOAD, &U::HighScore_SAVE, Records()},
-      {&U::ArenaDeck_LOAD, &U::ArenaDeck_SAVE, Arena(), flushes},
+      {&U::ArenaDeck_LOAD, &U::ArenaDeck_SAVE, Arena()},
       {&U::SpecialContents_LOAD, &U::SpecialContents_SAVE,
-       Expected().Set("arenaadddeck1", 1).Set("arenaaddicon1", 0), flushes},
+       Expected().Set("arenaadddeck1", 1).Set("arenaaddicon1", 0)},
   };
   for (const auto& family : families) {
     SCOPED_TRACE(family.keys.values.begin()->first);
@@ -174,7 +172,7 @@ TEST_F(KeysTest, EachFamilyRoundTripsUnderExactlyItsKeys) {
     store = Store();
     (data.*family.save)();
     EXPECT_EQ(store.values(), family.keys.values);
-    EXPECT_EQ(store.flushed(), family.flushes);
+    EXPECT_EQ(store.unsaved(), family.keys.values) << "what the frame's end commits";
   }
 }
 
@@ -282,7 +280,8 @@ TEST_F(KeysTest, ElapsedTimeRoundsHalvesToEven) {
 TEST_F(KeysTest, ADeckNameIsAtMostEightUnitsAndHasNoComma) {
   user->ArenaDeck_LOAD();
   user->GetArenaDeckData(1);
-  EXPECT_EQ(user->ArenaUserDeck[1], "DECK 1,0,0,0,0,0,0,0");
+  EXPECT_EQ(user->ArenaDeckName, "DECK 1");
+  EXPECT_EQ(user->ArenaUserDeck[1], "") << "a kill would forget a text made up in memory";
   user->ArenaDeckOperator = Operator::Magic;
   user->ArenaDeckMonster = {4, 5, 6};
   user->ArenaDeckTactics = {7, 8, 9};

@@ -1,0 +1,55 @@
+#include "hosts/drive/save_check.h"
+
+#include <cmath>
+
+#include "savedata/keys.h"
+
+namespace happo {
+namespace {
+
+// Describing saves nothing and changes no field, but takes a state that a load could change.
+StoredValues Described(PlayerState state) {
+  Store into;
+  Keys keys = Keys::Saving(into);
+  state.EveryFamily(keys);
+  return into.values();
+}
+
+// What a load would find: an absent key reads as nothing of the field's type. A clock is saved at
+// every whole second, so its fraction is not yet owed to the store.
+bool Stored(const Store& store, const std::string& key, const StoredValue& value) {
+  if (const int* number = std::get_if<int>(&value)) return store.GetInt(key) == *number;
+  if (const float* seconds = std::get_if<float>(&value)) {
+    return std::trunc(store.GetFloat(key)) == std::trunc(*seconds);
+  }
+  return store.GetString(key) == std::get<std::string>(value);
+}
+
+}  // namespace
+
+std::vector<std::string> SaveCheck::Look(const PlayerState& state, const Store& store) {
+  std::vector<std::string> unsaved;
+  if (state == last_) return unsaved;
+  const StoredValues now = Described(state);
+  const StoredValues before = Described(last_);
+  last_ = state;
+  for (const auto& [key, value] : now) {
+    const auto was = before.find(key);
+    if (was != before.end() && was->second == value) continue;
+    if (!Stored(store, key, value)) unsaved.push_back(key);
+  }
+  if (unsaved.empty()) return unsaved;
+
+  // A load mends what the store lacks or holds out of range, and a restart would mend it alike.
+  PlayerState restarted = state;
+  Keys loading = Keys::Loading(store);
+  restarted.EveryFamily(loading);
+  const StoredValues mended = Described(restarted);
+  std::erase_if(unsaved, [&](const std::string& key) {
+    const auto found = mended.find(key);
+    return found != mended.end() && found->second == now.at(key);
+  });
+  return unsaved;
+}
+
+}  // namespace happo
