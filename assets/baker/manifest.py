@@ -8,7 +8,7 @@ from typing import Iterator, NamedTuple
 from .errors import BakeError
 from .halos import HALOS
 
-HEADING = re.compile(r"\[(\w+) +(glyph|tile|creature|monster|scene|portrait) +(\d+)(?:x(\d+))?( +padded)?\]")
+HEADING = re.compile(r"\[(\w+) +(glyph|tile|creature|monster|scene|portrait) +(\d+)(?:x(\d+))?( +padded)?( +alone)?\]")
 SWITCHES = {"flip", "grand"}
 SETTINGS = {"badge", "behind", "face", "halo"}
 # A monster's body is the second word of its line; these choose the rest of it.
@@ -28,6 +28,7 @@ class Atlas(NamedTuple):
     width: int
     height: int
     padded: bool
+    alone: bool = False  # each of its pictures on a page of its own, however small
 
 
 @dataclass(frozen=True)
@@ -104,9 +105,9 @@ def _read_manifest(file: Path, palettes: dict[str, Palette], tones: dict[str, st
 def _atlas(origin: str, line: str) -> Atlas:
     match = HEADING.fullmatch(line)
     if not match:
-        raise BakeError(f"{origin}: expected '[Atlas glyph|tile|creature|monster|scene|portrait size [padded]]'")
-    name, style, width, height, padded = match.groups()
-    return Atlas(name, style, int(width), int(height or width), bool(padded))
+        raise BakeError(f"{origin}: expected '[Atlas glyph|tile|creature|monster|scene|portrait size [padded] [alone]]'")
+    name, style, width, height, padded, alone = match.groups()
+    return Atlas(name, style, int(width), int(height or width), bool(padded), bool(alone))
 
 
 def _sprite(origin: str, line: str, atlas: Atlas, palettes: dict[str, Palette], tones: dict[str, str]) -> Sprite:

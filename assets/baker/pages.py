@@ -61,7 +61,7 @@ def pack(sprites: list[Sprite]) -> list[Page]:
     small = defaultdict(list)
     for sprite in sprites:
         atlas = sprite.atlas
-        if atlas.width >= LARGE:
+        if atlas.width >= LARGE or atlas.alone:
             pages.append(Page(f"{atlas.name}-{sprite.name}.png", [Cell(sprite, 0, 0)]))
         else:
             small[atlas.name, atlas.width, atlas.height].append(sprite)

@@ -56,6 +56,13 @@ class BakerTest(unittest.TestCase):
             self.assertEqual((red > blue, alpha), (path.endswith("7"), 255), path)
             self.assertEqual(picture.getpixel((0, 0))[3], 0, path)
 
+    def test_a_picture_of_an_alone_heading_has_a_page_to_itself(self):
+        sprites = self.bake("[Icon glyph 64]\na cog white\nb cog white\n[Icon glyph 64 alone]\nc cog white")
+        pages = dict(line.split()[:2] for line in (self.baked / "index.txt").read_text().splitlines())
+        self.assertEqual(pages["Icon/a"], pages["Icon/b"])
+        self.assertEqual(pages["Icon/c"], "Icon-c.png")
+        self.assertEqual(sprites["Icon/c"].size, (64, 64))
+
     def test_a_white_glyph_is_white_even_where_it_is_clear(self):
         gear = self.bake("[Icon glyph 64]\ngear cog white")["Icon/gear"]
         self.assertGreater(min(low for low, _ in gear.convert("RGB").getextrema()), 240)
