@@ -109,18 +109,23 @@ class Bench:
 
     def crowd(self, name, service):
         token = service.new_player().token
-        with self.nginx() as url:
-            fixed = self.wrk(url, token, COUNT, (800, 2000), CONNECTIONS, seconds=5)
-        ours = self.wrk(service.url, token, COUNT, (800, 2000), CONNECTIONS, seconds=5)
+        # In turns, and the best of each, so that a spell of other work on the machine weighs on both.
+        fixed_runs, our_runs = [], []
+        for _ in range(self.rounds):
+            with self.nginx() as url:
+                fixed_runs.append(self.wrk(url, token, COUNT, (800, 2000), CONNECTIONS, seconds=5))
+            our_runs.append(self.wrk(service.url, token, COUNT, (800, 2000), CONNECTIONS, seconds=5))
+        fixed, ours = (max(runs, key=lambda run: run.per_second) for runs in (fixed_runs, our_runs))
         share = ours.per_second / fixed.per_second
         status = Path(f"/proc/{service.process.pid}/status").read_text()
         megabytes = int(re.search(r"VmHWM:\s*(\d+)", status)[1]) / 1024
+        errors = sum(run.errors for run in our_runs)
 
         what = f"{name}: {CONNECTIONS:,} connections"
         self.report(f"{what}, rank counts a second",
                     f"{ours.per_second:,.0f}, {share:.0%} of nginx's {fixed.per_second:,.0f}",
                     "half or more", share >= 0.5)
-        self.report(f"{what}, errors", f"{ours.errors:.0f}", "none", not ours.errors)
+        self.report(f"{what}, errors", f"{errors:.0f}", "none", not errors)
         self.report(f"{what}, peak resident", f"{megabytes:.0f} MB", "under 200 MB", megabytes < 200)
 
     def scale(self, postgres):

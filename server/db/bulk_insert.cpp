@@ -10,16 +10,16 @@ constexpr std::size_t MostRows = 256;
 // Up to this many go in one statement each, as a writer's few rows do.
 constexpr std::size_t FewRows = 16;
 
-std::string Placeholders(std::size_t rows, std::size_t columns) {
+}  // namespace
+
+std::string Placeholders(std::size_t rows, std::size_t columns, std::size_t first) {
   std::string sql;
   for (std::size_t i = 0; i < rows * columns; ++i) {
     sql += i == 0 ? "($" : i % columns == 0 ? "),($" : ",$";
-    sql += std::to_string(i + 1);
+    sql += std::to_string(first + i);
   }
   return sql + ")";
 }
-
-}  // namespace
 
 void BulkInsert(Connection& db, std::string_view table, std::size_t columns,
                 std::span<const SqlValue> values, std::string_view ending,

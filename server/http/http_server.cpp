@@ -26,6 +26,9 @@ constexpr unsigned MostThreads = 8;
 constexpr unsigned IdleSeconds = 30;
 constexpr auto ClientPatience = 10s;
 constexpr auto DownloadGrace = 10s;
+// Of the requests that a worker answers together: enough that one round trip to the database
+// serves a crowd.
+constexpr std::size_t MostTogether = 64;
 // Of the connections that one client may hold at once. A carrier may put many phones behind one
 // address, and each needs one or two; more only ever come from someone holding them open.
 constexpr int ConnectionsPerClient = 256;
@@ -109,6 +112,12 @@ Watchdog::Timer& TimerOf(MHD_Connection* connection) {
 
 }  // namespace
 
+struct HttpServer::Waiting {
+  MHD_Connection* connection;
+  Exchange* exchange;
+  Clock::time_point give_up;
+};
+
 struct HttpServer::Callbacks {
   static HttpServer& Server(void* context) { return *static_cast<HttpServer*>(context); }
 
@@ -187,7 +196,11 @@ struct HttpServer::Callbacks {
         exchange.response = std::move(handling.answer);
       } else if (handling.workers) {
         exchange.hold = std::move(handling.hold);
-        HandOver(server, *handling.workers, handling.rank, connection, exchange);
+        if (handling.together) {
+          HandOverTogether(server, *handling.workers, handling.rank, connection, exchange);
+        } else {
+          HandOver(server, *handling.workers, handling.rank, connection, exchange);
+        }
         return MHD_YES;
       } else {
         exchange.response = server.handler_.Answer(exchange.request);
@@ -214,6 +227,64 @@ struct HttpServer::Callbacks {
     const auto give_up = Clock::now() + ClientPatience;
     workers.Submit([finish, give_up](bool run) { finish(run && Clock::now() < give_up); }, rank,
                    give_up);
+  }
+
+  // One job at a time waits in the queue for all that wait together; the worker that runs it takes
+  // up to `MostTogether` of them, the oldest first, and queues another job for the rest, so that
+  // other workers answer those meanwhile. A request that has waited past its time is turned away,
+  // and a job that is dropped turns away what it took.
+  static void HandOverTogether(HttpServer& server, Workers& workers, std::int64_t rank,
+                               MHD_Connection* connection, Exchange& exchange) {
+    ++server.with_workers_;
+    MHD_suspend_connection(connection);
+    const auto give_up = Clock::now() + ClientPatience;
+    bool queue_job = false;
+    {
+      const std::scoped_lock lock(server.together_mutex_);
+      server.together_.push_back({connection, &exchange, give_up});
+      queue_job = !std::exchange(server.together_queued_, true);
+    }
+    if (queue_job) QueueTogether(server, workers, rank, give_up);
+  }
+
+  static void QueueTogether(HttpServer& server, Workers& workers, std::int64_t rank,
+                            Clock::time_point give_up) {
+    workers.Submit(
+        [&server, &workers, rank](bool run) {
+          std::vector<Waiting> taken;
+          std::optional<Clock::time_point> next;
+          {
+            const std::scoped_lock lock(server.together_mutex_);
+            std::vector<Waiting>& waiting = server.together_;
+            const auto end = waiting.begin() +
+                             static_cast<std::ptrdiff_t>(std::min(waiting.size(), MostTogether));
+            taken.assign(waiting.begin(), end);
+            waiting.erase(waiting.begin(), end);
+            server.together_queued_ = !waiting.empty();
+            if (!waiting.empty()) next = waiting.front().give_up;
+          }
+          if (next) QueueTogether(server, workers, rank, *next);
+          Finish(server, taken, run);
+        },
+        rank, give_up);
+  }
+
+  static void Finish(HttpServer& server, std::span<const Waiting> taken, bool run) {
+    const Clock::time_point now = Clock::now();
+    std::vector<const HttpRequest*> answered;
+    for (const Waiting& waiting : taken) {
+      if (run && now < waiting.give_up) answered.push_back(&waiting.exchange->request);
+    }
+    std::vector<HttpResponse> responses = server.handler_.AnswerTogether(answered);
+    std::size_t next_answer = 0;
+    for (const Waiting& waiting : taken) {
+      const bool answer = run && now < waiting.give_up;
+      waiting.exchange->response = answer ? std::move(responses[next_answer++])
+                                          : server.handler_.TurnAway(waiting.exchange->request);
+      waiting.exchange->hold.reset();
+      MHD_resume_connection(waiting.connection);
+      --server.with_workers_;
+    }
   }
 
   static void MarkAnswered(HttpServer& server, Exchange& exchange) {

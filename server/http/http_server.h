@@ -6,8 +6,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "server/http/message.h"
 #include "server/http/watchdog.h"
@@ -24,6 +26,7 @@ struct Handling {
   Workers* workers = nullptr;          // Else by these, in the queue by `rank`, or on the spot
   std::int64_t rank = 0;               // when null, as what cannot block.
   std::shared_ptr<void> hold;          // Let go once the request is answered.
+  bool together = false;               // A worker may answer it with others that wait beside it.
 };
 
 // Called from many threads at once. Never throws.
@@ -31,6 +34,10 @@ class HttpHandler {
  public:
   virtual Handling HandlingOf(const HttpRequest& request) = 0;
   virtual HttpResponse Answer(const HttpRequest& request) = 0;
+  // The same for requests handled `together` that a worker took at once: a response each, in
+  // their order.
+  virtual std::vector<HttpResponse> AnswerTogether(
+      std::span<const HttpRequest* const> requests) = 0;
   // For a request that there is no room or no time for.
   virtual HttpResponse TurnAway(const HttpRequest& request) = 0;
   // Whom the connections from that peer belong to, for the limit on connections of one client;
@@ -50,6 +57,7 @@ class HttpServer {
 
  private:
   struct Callbacks;
+  struct Waiting;
 
   HttpHandler& handler_;
   Watchdog watchdog_;
@@ -60,6 +68,9 @@ class HttpServer {
   std::atomic<int> in_flight_ = 0;
   std::atomic<int> unanswered_ = 0;  // In flight, with no response on its way yet.
   std::atomic<int> with_workers_ = 0;
+  std::mutex together_mutex_;
+  std::vector<Waiting> together_;  // Handled `together`, and not yet taken by a worker.
+  bool together_queued_ = false;   // A job for them waits in the workers' queue.
   MHD_Daemon* daemon_ = nullptr;
 };
 

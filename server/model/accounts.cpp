@@ -1,5 +1,10 @@
 #include "server/model/accounts.h"
 
+#include <algorithm>
+#include <bit>
+#include <map>
+
+#include "server/db/bulk_insert.h"
 #include "server/support/secrets.h"
 #include "server/support/unix_time.h"
 
@@ -84,8 +89,28 @@ std::optional<std::string> BeginLogin(Connection& db, const Account& account) {
 }
 
 std::optional<std::string> LoggedInUser(Connection& db, std::string_view token) {
-  return db.QueryText("SELECT user_name FROM logins WHERE token_digest = $1 AND expires_at > $2",
-                      {Digest(token), UnixTime()});
+  return LoggedInUsers(db, {&token, 1}).front();
+}
+
+std::vector<std::optional<std::string>> LoggedInUsers(Connection& db,
+                                                      std::span<const std::string_view> tokens) {
+  if (tokens.empty()) return {};
+  std::vector<std::string> digests;
+  for (const std::string_view token : tokens) digests.push_back(Digest(token));
+  // Padded with the last to a power of two, which keeps the number of prepared statements small.
+  SqlValues values{UnixTime()};
+  for (std::size_t i = 0; i < std::bit_ceil(digests.size()); ++i)
+    values.emplace_back(digests[std::min(i, digests.size() - 1)]);
+  std::map<std::string, std::string, std::less<>> found;
+  db.Query("SELECT token_digest, user_name FROM logins WHERE expires_at > $1 AND token_digest IN " +
+               Placeholders(1, values.size() - 1, 2),
+           values, [&](const SqlRow& row) { found.emplace(row.Text(0), row.Text(1)); });
+  std::vector<std::optional<std::string>> user_names;
+  for (const std::string& digest : digests) {
+    const auto login = found.find(digest);
+    user_names.push_back(login == found.end() ? std::nullopt : std::optional(login->second));
+  }
+  return user_names;
 }
 
 void EndLogin(Connection& db, std::string_view token) {

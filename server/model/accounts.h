@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "server/db/connection.h"
 
@@ -38,6 +40,9 @@ std::string UserNameOf(Connection& db, std::string_view mail);
 // Returns the log-in's token; none when the password has changed since `account` was read.
 std::optional<std::string> BeginLogin(Connection& db, const Account& account);
 std::optional<std::string> LoggedInUser(Connection& db, std::string_view token);
+// The same for many tokens in one round trip: a user name or none for each, in their order.
+std::vector<std::optional<std::string>> LoggedInUsers(Connection& db,
+                                                      std::span<const std::string_view> tokens);
 void EndLogin(Connection& db, std::string_view token);
 
 std::string NickNameOf(Connection& db, std::string_view user_name);

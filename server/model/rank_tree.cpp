@@ -1,6 +1,7 @@
 #include "server/model/rank_tree.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <vector>
 
@@ -56,15 +57,34 @@ void RankChanges::Save(Connection& db) const {
 }
 
 std::int64_t CountAbove(Connection& db, std::int64_t rating) {
-  const Position first = PositionOf(
-      static_cast<int>(std::clamp<std::int64_t>(rating, -RatingLimit - 1, RatingLimit)), 0);
-  const std::int64_t band = first >> BandShift;
-  const auto count = db.QueryInt(
-      "SELECT (SELECT COALESCE(SUM(records), 0) FROM rank_counts WHERE shift = $1 AND prefix < $2)"
-      " + (SELECT COALESCE(SUM(records), 0) FROM rank_counts"
-      " WHERE shift = $3 AND prefix >= $4 AND prefix < $5)",
-      {BandShift, band, RatingShift, band << (BandShift - RatingShift), first >> RatingShift});
-  return count.value();
+  return CountsAbove(db, {&rating, 1}).front();
+}
+
+// The bands above the rating's own, and the ratings above it in its band. Padded with the last to
+// a power of two, which keeps the number of prepared statements small.
+std::vector<std::int64_t> CountsAbove(Connection& db, std::span<const std::int64_t> ratings) {
+  if (ratings.empty()) return {};
+  const std::size_t rows = std::bit_ceil(ratings.size());
+  SqlValues values{BandShift, RatingShift};
+  for (std::size_t i = 0; i < rows; ++i) {
+    const std::size_t asked = std::min(i, ratings.size() - 1);
+    const Position first = PositionOf(
+        static_cast<int>(std::clamp<std::int64_t>(ratings[asked], -RatingLimit - 1, RatingLimit)),
+        0);
+    const std::int64_t band = first >> BandShift;
+    values.insert(values.end(), {static_cast<std::int64_t>(asked), band,
+                                 band << (BandShift - RatingShift), first >> RatingShift});
+  }
+  std::vector<std::int64_t> counts(ratings.size());
+  db.Query("WITH asked (n, band, band_start, rating) AS (VALUES " + Placeholders(rows, 4, 3) +
+               ") SELECT n,"
+               " (SELECT COALESCE(SUM(records), 0) FROM rank_counts"
+               " WHERE shift = $1 AND prefix < asked.band)"
+               " + (SELECT COALESCE(SUM(records), 0) FROM rank_counts"
+               " WHERE shift = $2 AND prefix >= asked.band_start AND prefix < asked.rating)"
+               " FROM asked",
+           values, [&](const SqlRow& row) { counts[row.Int(0)] = row.Int(1); });
+  return counts;
 }
 
 std::optional<Seek> SeekPast(Connection& db, std::int64_t records) {

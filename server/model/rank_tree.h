@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "server/db/connection.h"
 
@@ -40,6 +42,8 @@ class RankChanges {
 };
 
 std::int64_t CountAbove(Connection& db, std::int64_t rating);
+// The same for many ratings in one statement, in their order.
+std::vector<std::int64_t> CountsAbove(Connection& db, std::span<const std::int64_t> ratings);
 
 // Where the ranking goes on after some records: `skip` more, and never many, from `from`.
 struct Seek {

@@ -1,6 +1,7 @@
 #include "server/routes/record_routes.h"
 
 #include <utility>
+#include <vector>
 
 #include "arena/rules/record_keys.h"
 #include "server/model/accounts.h"
@@ -16,10 +17,16 @@ namespace {
 
 constexpr std::int64_t MostResults = 100;
 
+// None when it is not there or not a number.
+std::optional<std::int64_t> NumberIn(const HttpRequest& request, std::string_view name) {
+  const std::optional<std::string_view> text = request.query.Find(name);
+  return text ? ParseInt64(*text) : std::nullopt;
+}
+
 std::int64_t QueryNumber(const HttpRequest& request, std::string_view name,
                          std::optional<std::int64_t> absent) {
-  const std::optional<std::string_view> text = request.query.Find(name);
-  const std::optional<std::int64_t> number = text ? ParseInt64(*text) : absent;
+  const std::optional<std::int64_t> number =
+      request.query.Find(name) ? NumberIn(request, name) : absent;
   if (!number) throw refusal::Malformed;
   return *number;
 }
@@ -75,6 +82,22 @@ HttpResponse GetRecords(const Call& call) {
 HttpResponse GetRecordCount(const Call& call) {
   return JsonResponse(
       {{"count", CountAbove(call.db, QueryNumber(call.request, "above", std::nullopt))}});
+}
+
+// Those that `GetRecordCount` would refuse are left to it.
+void GetRecordCounts(std::span<const Call> calls, std::span<std::optional<HttpResponse>> answers) {
+  std::vector<std::size_t> asking;
+  std::vector<std::int64_t> ratings;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (const std::optional<std::int64_t> rating = NumberIn(calls[i].request, "above")) {
+      asking.push_back(i);
+      ratings.push_back(*rating);
+    }
+  }
+  if (asking.empty()) return;
+  const std::vector<std::int64_t> counts = CountsAbove(calls[asking.front()].db, ratings);
+  for (std::size_t n = 0; n < asking.size(); ++n)
+    answers[asking[n]] = JsonResponse({{"count", counts[n]}});
 }
 
 }  // namespace happo

@@ -26,7 +26,7 @@ constexpr Route Routes[] = {
     {"PUT",  "/v1/me",              Player, Work::Write, PutMe},
     {"PUT",  "/v1/arenaData/me",    Player, Work::Write, PutOwnRecord},
     {"GET",  "/v1/arenaData",       Player, Work::Read,  GetRecords},
-    {"GET",  "/v1/arenaData/count", Player, Work::Read,  GetRecordCount},
+    {"GET",  "/v1/arenaData/count", Player, Work::Read,  GetRecordCount, nullptr, GetRecordCounts},
     {"POST", "/v1/rateRuns",        Player, Work::Write, PostRateRun},
     {"POST", "/v1/rateRuns/battle", Player, Work::Write, PostRateBattle},
     {"POST", "/v1/rateRuns/end",    Player, Work::Write, PostRateRunEnd},

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 
 #include "server/routes/call.h"
 
@@ -24,6 +26,10 @@ struct Route {
   // For work that queues: a first look, on the spot and costing no write, that refuses what it can
   // at once and ranks the rest among their queue (lower first).
   std::int64_t (*rank)(const Call&) = nullptr;
+  // For reads that many ask at once: answers calls that share one connection together, in fewer
+  // round trips, as `answer` would one by one. A call that it leaves without an answer is given
+  // to `answer`.
+  void (*answer_together)(std::span<const Call>, std::span<std::optional<HttpResponse>>) = nullptr;
 };
 
 // Null when there is none. HEAD is answered as GET.

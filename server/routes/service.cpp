@@ -1,5 +1,7 @@
 #include "server/routes/service.h"
 
+#include <map>
+
 #include "server/http/address.h"
 #include "server/http/cross_origin.h"
 #include "server/http/web_folder.h"
@@ -35,6 +37,30 @@ HttpResponse Refuse(const Refusal& refusal) {
   return response;
 }
 
+// Within a handler: the refusal that tells what went wrong, once it is logged.
+Refusal RefusalOfFailure() {
+  try {
+    throw;
+  } catch (const Refusal& refusal) {
+    return refusal;
+  } catch (const DatabaseError& error) {
+    Log(std::string("database: ") + error.what());
+    return refusal::DatabaseDown;
+  } catch (const MailError& error) {
+    Log(std::string("mail: ") + error.what());
+    return refusal::MailDown;
+  } catch (const std::exception& error) {
+    Log(std::string("fault: ") + error.what());
+    return refusal::Fault;
+  }
+}
+
+// Empty when the request has none.
+std::string_view BearerToken(const HttpRequest& request) {
+  std::string_view token = request.headers["authorization"];
+  return AsciiLower(TakeUntil(token, ' ')) == "bearer" ? token : std::string_view();
+}
+
 }  // namespace
 
 Service::Service(Database& database, Mailer mailer, ServiceSettings settings)
@@ -54,7 +80,8 @@ Handling Service::HandlingOf(const HttpRequest& request) {
   const Route* route = FindRoute(request);
   if (!route || request.too_large) return {};
   Workers* workers = WorkersFor(*route);
-  if (!workers || !route->rank) return {.workers = workers};
+  if (!workers || !route->rank)
+    return {.workers = workers, .together = route->answer_together != nullptr};
   bool looked = false;
   std::int64_t rank = 0;
   std::string client;
@@ -112,21 +139,88 @@ HttpResponse Service::TurnAway(const HttpRequest& request) {
   return response;
 }
 
+// The routes that answer many together do so each on one connection, and whatever they leave is
+// answered alone, which refuses it as it should.
+std::vector<HttpResponse> Service::AnswerTogether(std::span<const HttpRequest* const> requests) {
+  std::vector<std::optional<HttpResponse>> answers(requests.size());
+  std::map<const Route*, std::vector<std::size_t>> by_route;
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    const Route* route = FindRoute(*requests[i]);
+    if (route && route->answer_together && !requests[i]->too_large) by_route[route].push_back(i);
+  }
+  for (const auto& [route, group] : by_route) AnswerGroup(*route, requests, group, answers);
+  std::vector<HttpResponse> responses;
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    if (!answers[i]) {
+      responses.push_back(Answer(*requests[i]));
+      continue;
+    }
+    AllowOrigins(settings_.allowed_origins, *requests[i], *answers[i]);
+    responses.push_back(std::move(*answers[i]));
+  }
+  return responses;
+}
+
+// One round trip finds every player, and the route's own answer takes as few as it can. A failure
+// answers all of them alike, as each would have been answered alone.
+void Service::AnswerGroup(const Route& route, std::span<const HttpRequest* const> requests,
+                          std::span<const std::size_t> group,
+                          std::span<std::optional<HttpResponse>> answers) {
+  const bool players = route.caller == Caller::Player;
+  std::vector<std::size_t> at;
+  for (const std::size_t i : group) {
+    if (HasAppKey(*requests[i], route) && (!players || !BearerToken(*requests[i]).empty()))
+      at.push_back(i);
+  }
+  if (at.empty()) return;
+  try {
+    const Database::Lease db = database_.Borrow();
+    std::vector<Call> calls;
+    for (const std::size_t i : at) calls.push_back(CallOf(*requests[i], route, *db));
+    if (players) {
+      std::vector<std::string_view> tokens;
+      for (Call& call : calls) tokens.push_back(call.token = BearerToken(call.request));
+      std::vector<std::optional<std::string>> user_names = LoggedInUsers(*db, tokens);
+      // Whom it does not find is refused alone, where unknown tokens are counted.
+      std::vector<Call> found;
+      std::vector<std::size_t> found_at;
+      for (std::size_t n = 0; n < calls.size(); ++n) {
+        if (!user_names[n]) continue;
+        calls[n].user_name = std::move(*user_names[n]);
+        found.push_back(std::move(calls[n]));
+        found_at.push_back(at[n]);
+      }
+      calls = std::move(found);
+      at = std::move(found_at);
+    }
+    std::vector<std::optional<HttpResponse>> own(calls.size());
+    route.answer_together(calls, own);
+    for (std::size_t n = 0; n < calls.size(); ++n) answers[at[n]] = std::move(own[n]);
+  } catch (...) {
+    const Refusal failure = RefusalOfFailure();
+    for (const std::size_t i : at) answers[i] = Refuse(failure);
+  }
+}
+
 HttpResponse Service::AnswerOrRefuse(const HttpRequest& request, const Step& step) {
   try {
     return Dispatch(request, step);
-  } catch (const Refusal& refusal) {
-    return Refuse(refusal);
-  } catch (const DatabaseError& error) {
-    Log(std::string("database: ") + error.what());
-    return Refuse(refusal::DatabaseDown);
-  } catch (const MailError& error) {
-    Log(std::string("mail: ") + error.what());
-    return Refuse(refusal::MailDown);
-  } catch (const std::exception& error) {
-    Log(std::string("fault: ") + error.what());
-    return Refuse(refusal::Fault);
+  } catch (...) {
+    return Refuse(RefusalOfFailure());
   }
+}
+
+bool Service::HasAppKey(const HttpRequest& request, const Route& route) const {
+  return route.caller == Caller::Anyone || settings_.app_key.empty() ||
+         SameSecret(request.headers["x-app-key"], settings_.app_key);
+}
+
+Call Service::CallOf(const HttpRequest& request, const Route& route, Connection& db) {
+  Call call{request, db, mailer_, settings_.public_url, ClientOf(request, proxies_)};
+  call.turned_away = &turned_away_;
+  if (route.path.ends_with('*'))
+    call.rest = std::string_view(request.path).substr(route.path.size() - 1);
+  return call;
 }
 
 // By the route's answer, unless another step is given.
@@ -134,25 +228,19 @@ HttpResponse Service::Dispatch(const HttpRequest& request, const Step& step) {
   if (request.too_large) throw refusal::Oversized;
   const Route* route = FindRoute(request);
   if (!route) return AnswerWithoutRoute(request);
-  const bool needs_key = route->caller != Caller::Anyone && !settings_.app_key.empty();
-  if (needs_key && !SameSecret(request.headers["x-app-key"], settings_.app_key))
-    throw refusal::WrongAppKey;
+  if (!HasAppKey(request, *route)) throw refusal::WrongAppKey;
 
   const Database::Lease db = database_.Borrow();
-  Call call{request, *db, mailer_, settings_.public_url, ClientOf(request, proxies_)};
-  call.turned_away = &turned_away_;
-  if (route->path.ends_with('*'))
-    call.rest = std::string_view(request.path).substr(route->path.size() - 1);
+  Call call = CallOf(request, *route, *db);
   if (route->caller == Caller::Player) IdentifyPlayer(call);
   return step ? step(call) : route->answer(call);
 }
 
 void Service::IdentifyPlayer(Call& call) {
-  call.token = call.request.headers["authorization"];
-  const bool sent_one = !call.token.empty();
+  const bool sent_one = !call.request.headers["authorization"].empty();
+  call.token = BearerToken(call.request);
   std::optional<std::string> user_name;
-  if (AsciiLower(TakeUntil(call.token, ' ')) == "bearer")
-    user_name = LoggedInUser(call.db, call.token);
+  if (!call.token.empty()) user_name = LoggedInUser(call.db, call.token);
   if (!user_name) {
     // A game whose log-in has ended sends its old token once or twice, then logs in again.
     if (sent_one && bad_tokens_.Note(call.client))

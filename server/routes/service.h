@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +37,7 @@ class Service final : public HttpHandler {
 
   Handling HandlingOf(const HttpRequest& request) override;
   HttpResponse Answer(const HttpRequest& request) override;
+  std::vector<HttpResponse> AnswerTogether(std::span<const HttpRequest* const> requests) override;
   HttpResponse TurnAway(const HttpRequest& request) override;
   std::optional<std::string> ClientOfPeer(const std::string& peer) override;
 
@@ -46,6 +49,12 @@ class Service final : public HttpHandler {
   std::pair<std::int64_t, std::shared_ptr<void>> Queue(const std::string& client);
   HttpResponse AnswerOrRefuse(const HttpRequest& request, const Step& step);
   HttpResponse Dispatch(const HttpRequest& request, const Step& step);
+  // Answers what it can of the requests at `group`, all for that route, on one connection.
+  void AnswerGroup(const Route& route, std::span<const HttpRequest* const> requests,
+                   std::span<const std::size_t> group,
+                   std::span<std::optional<HttpResponse>> answers);
+  bool HasAppKey(const HttpRequest& request, const Route& route) const;
+  Call CallOf(const HttpRequest& request, const Route& route, Connection& db);
   HttpResponse AnswerWithoutRoute(const HttpRequest& request) const;
   void IdentifyPlayer(Call& call);
 

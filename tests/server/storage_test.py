@@ -1,5 +1,6 @@
 """The storage under many writers at once, through several processes, and its migration."""
 
+import random
 import unittest
 from concurrent.futures import ThreadPoolExecutor
 
@@ -57,6 +58,27 @@ class Storage(ServiceCase):
         self.assertRanksExact(watcher)
         for service in services:
             self.assertEqual(service.failures(), "")
+
+    def test_counts_asked_at_once_are_each_their_own_askers(self):
+        """A crowd's counts are read together: each must still get its own count or refusal."""
+        self.service.run("seed", 200)
+        table = [int(r) for r in self.sql(f"SELECT {RATING_LIMIT} - (position >> 32) FROM records").split()]
+        players = [self.service.new_player() for _ in range(4)]
+        stranger = Client(self.service, {"Authorization": "Bearer " + "0" * 64})
+        choose = random.Random(3)
+        asks = [(players[n % 4], {"above": above}, 200, {"count": sum(rating > above for rating in table)})
+                for n, above in enumerate(choose.randint(min(table) - 2, max(table) + 2) for _ in range(300))]
+        asks += ([(stranger, {"above": 1000}, 401, None)] * 15 + [(players[0], {"above": "x"}, 400, None)] * 15
+                 + [(players[1], {}, 400, None)] * 15)
+        choose.shuffle(asks)
+        with ThreadPoolExecutor(48) as pool:
+            replies = list(pool.map(lambda ask: ask[0].get("/v1/arenaData/count", **ask[1]), asks))
+        for (_, query, status, answer), reply in zip(asks, replies):
+            if answer:
+                self.assertEqual((reply.status, reply.json), (status, answer), query)
+            else:
+                self.assertRefused(reply, status)
+        self.assertEqual(self.service.failures(), "")
 
     def test_guesses_at_once_through_three_processes_are_each_counted_once(self):
         services = [self.service, self.start(), self.start()]
