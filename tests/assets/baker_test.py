@@ -160,6 +160,15 @@ class MonsterPicturesTest(unittest.TestCase):
         self.assertEqual({m.name for m in self.monsters if m.grand},
                          {kind for kind in self.kinds if int(kind) > 1000})
 
+    def test_a_kind_made_only_by_fusion_has_more_parts_than_either_parent(self):
+        pairs = (ROOT / "monsters/rules/fusion_pairs.cpp").read_text(encoding="utf-8")
+        parts = {monster.name: len(monster.parts) for monster in self.monsters}
+        made = re.findall(r"\{ *(10\d\d), +(\d+), +(\d+) \}", pairs)
+        self.assertEqual(len(made), sum(int(kind) > 1000 for kind in self.kinds))
+        for kind, first, second in made:
+            with self.subTest(kind):
+                self.assertGreater(parts[kind], max(parts[first], parts[second]))
+
     def test_no_two_kinds_share_a_body_and_head(self):
         self.assertEqual(shared_looks(self.monsters), {})
         # The check itself: a kind given another's body and head is caught.
