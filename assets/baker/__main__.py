@@ -59,7 +59,10 @@ class Baker:
         painter = Painter(self._glyphs, self._pictures / "scenes")
         pages = pack(sprites)
         with ThreadPoolExecutor(os.cpu_count()) as pool:
-            return list(zip(pages, pool.map(lambda page: render(page, painter), pages)))
+            # The pages of many pictures go first, so that none of them is left drawing alone at the end.
+            drawn = {id(page): pool.submit(render, page, painter)
+                     for page in sorted(pages, key=lambda page: -len(page.cells))}
+            return [(page, drawn[id(page)].result()) for page in pages]
 
 
 def parse_arguments() -> dict:

@@ -89,11 +89,13 @@ def _filter(grand: bool) -> str:
         f"{gilt}"
         f'{_grown(6, "thick")}'
         f'<feFlood flood-color="{LINE}"/><feComposite in2="thick" operator="in" result="outline"/>'
-        '<feOffset in="SourceAlpha" dx="-10" dy="-13"/><feGaussianBlur stdDeviation="8" result="up"/>'
+        # One soft copy of the shape, shifted both ways, makes the shade and the gloss.
+        '<feGaussianBlur in="SourceAlpha" stdDeviation="7" result="soft"/>'
+        '<feOffset in="soft" dx="-10" dy="-13" result="up"/>'
         '<feComposite in="SourceAlpha" in2="up" operator="out" result="lower"/>'
         f'<feFlood flood-color="{SHADE}" flood-opacity=".5"/>'
         '<feComposite in2="lower" operator="in" result="shade"/>'
-        '<feOffset in="SourceAlpha" dx="8" dy="10"/><feGaussianBlur stdDeviation="6" result="down"/>'
+        '<feOffset in="soft" dx="8" dy="10" result="down"/>'
         '<feComposite in="SourceAlpha" in2="down" operator="out" result="upper"/>'
         '<feFlood flood-color="#fff" flood-opacity=".25"/>'
         '<feComposite in2="upper" operator="in" result="gloss"/>'
