@@ -120,7 +120,7 @@ void Driver::Frame() {
   clock_.Advance(Seconds);
   engine().Frame(Seconds);
   ++frames_;
-  if (journal_) journal_->EndFrame(engine().store());
+  if (journal_) journal_->EndFrame(engine().store(), engine().scene_name());
   const std::vector<std::string> unsaved = save_check_.Look(game_->userData(), engine().store());
   if (unsaved.empty()) return;
   std::string keys;

@@ -54,10 +54,11 @@ class Save(dict):
     def room(self):
         return self[f"Dungeon_Map_{self['Dungeon_Position']}"]
 
-    def run_reward(self):
+    def run_reward(self, kind):
+        """What a run of `kind` pays, as far as it went."""
         score = (100 * self["Dungeon_Floor"] + 10 * self["BattleCount"] + 20 * self["FormulationCount"]
                  + 20 * sum(self[item] == 1 for item in ARTIFACTS))
-        return min(score * {NORMAL: 2, SURVIVAL: 3, EXTRA: 3}.get(self["Dungeon_Type"], 1) // 10, 5000)
+        return min(score * {NORMAL: 2, SURVIVAL: 3, EXTRA: 3}.get(kind, 1) // 10, 5000)
 
     def kept_roster(self):
         """The roster slot of each monster that the run has kept."""
@@ -74,8 +75,10 @@ class Save(dict):
 class Commit:
     """One commit under audit, which fails with an AssertionError. `deeds` counts what it did."""
 
-    def __init__(self, before, changes, scene, mission_rewards):
-        self.old, self.new, self.scene = before, Save(before | changes), scene
+    def __init__(self, before, changes, scenes, mission_rewards):
+        """`scenes` are those that the frames since the last commit ended in, in turn: while writes
+        fail, one commit holds what several scenes did."""
+        self.old, self.new, self.scenes = before, Save(before | changes), scenes
         self.changed = [key for key, value in changes.items() if value != before[key]]
         self.mission_rewards = mission_rewards
         self.deeds = Counter()
@@ -98,7 +101,7 @@ class Commit:
         if not holds:
             changes = [f"{key}: {self.old[key]!r} -> {self.new[key]!r}" for key in self.changed
                        if not re.search("dna|skill|bonus|AddRank|Dungeon_Map", key, re.IGNORECASE)]
-            raise AssertionError(f"{complaint}, in {self.scene}, by the commit of {changes}")
+            raise AssertionError(f"{complaint}, in {', '.join(self.scenes)}, by the commit of {changes}")
 
     def rise(self, key):
         return self.new[key] - self.old[key]
@@ -135,8 +138,10 @@ class Commit:
             self.require(new.last_video() - old.last_video() >= VIDEO_REST, "a video paid too soon")
             yield "video", [VIDEO_PRIZE]
         # A run that is abandoned on the title screen pays nothing.
-        if old.is_unsettled() and not new.is_unsettled() and self.scene == "Dungeon":
-            yield "run settled", [new.run_reward()]
+        if old.is_unsettled() and not new.is_unsettled() and "Dungeon" in self.scenes:
+            # Settled in the dungeon, unless a commit that waited for its retry also holds the
+            # title's abandoning of it.
+            yield "run settled", [new.run_reward(old["Dungeon_Type"])] + [0] * (self.scenes != ["Dungeon"])
         if old["FirstDungeonFlag"] != ARENA == new["FirstDungeonFlag"]:
             yield "arena fee", [-ARENA_FEE]
         if old["FirstDungeonFlag"] == ARENA != new["FirstDungeonFlag"]:

@@ -44,7 +44,7 @@ FRAUDS = [
 
 
 def audit(save, changes):
-    Commit(Save(save), changes, "Dungeon", {"7": 300}).audit()
+    Commit(Save(save), changes, ["Dungeon"], {"7": 300}).audit()
 
 
 class LedgerTest(unittest.TestCase):

@@ -61,7 +61,7 @@ class Witness(Player):
             if "opened" in entry:
                 self.opened = self.saved = self.meant = Save(entry["opened"])
             elif "commit" in entry:
-                self.note_commit(entry["commit"], entry["scene"])
+                self.note_commit(entry["commit"], entry["scenes"])
             elif entry.get("saved"):
                 self.saved = self.meant
             elif "unsaved" in entry:
@@ -77,9 +77,9 @@ class Witness(Player):
             self.follow("the end")
         self.kill()
 
-    def note_commit(self, changes, scene):
+    def note_commit(self, changes, scenes):
         if self.audits:
-            self.tally += Commit(self.meant, changes, scene, mission_rewards()).audit()
+            self.tally += Commit(self.meant, changes, scenes, mission_rewards()).audit()
             self.tally["commit audited"] += 1
         self.meant = Save(self.meant | changes)
 
