@@ -76,7 +76,8 @@ class PageTest(PhoneTest):
         for handicap in "", "delete HTMLCanvasElement.prototype.transferControlToOffscreen":
             phone = self.phone()
             phone.tab.before_each_page(handicap)
-            x, y, _, height = self.title(phone).screen().find("GameStart")["rect"]
+            # Before the terms are agreed to, the way on is the golden 同意する.
+            x, y, _, height = self.title(phone).screen().find("Agreement/Agree")["rect"]
             scale = WIDTH * DENSITY / 900
             beside_the_words = ((450 + x + 60) * scale, HEIGHT * DENSITY / 2 - (y + height / 2) * scale)
 
@@ -86,7 +87,7 @@ class PageTest(PhoneTest):
                     red, green, blue = picture.convert("RGB").getpixel(tuple(map(round, beside_the_words)))
                 return red > 220 and green > 160 and blue < 140
 
-            wait_until(button_is_gold, "the start button")
+            wait_until(button_is_gold, "the golden button")
             phone.quit()
 
     def test_a_second_tab_is_refused_until_the_first_closes(self):
