@@ -21,8 +21,8 @@ export class Display {
   }
 
   // While `keyboard` is open the layout stays put, although the keyboard may shrink the page.
-  // `isAwaited` is asked of each frame with all its pictures until it says yes, and `onShown` called
-  // once that frame is on the screen.
+  // `isAwaited` is asked of each frame that leaves every picture on the screen until it says yes,
+  // and `onShown` called once that frame is on the screen.
   run(keyboard, { isAwaited, onShown }) {
     this.#awaited = { isAwaited, onShown };
     let last = null;
@@ -48,12 +48,14 @@ export class Display {
     requestAnimationFrame(onFrame);
   }
 
+  // A frame in which nothing changed paints nothing, and leaves on the screen what it shows.
   #paint() {
-    this.#game.call("Paint", this.#painting.isStale);
+    const everything = this.#painting.isStale;
+    this.#game.call("Paint", everything);
     this.#painting.isStale = false;
-    const awaited = this.#painting.isWhole && this.#awaited?.isAwaited() && this.#awaited;
+    const awaited = this.#painting.willBeWhole(everything) && this.#awaited?.isAwaited() && this.#awaited;
     if (awaited) this.#awaited = null;
-    this.#painting.send(awaited?.onShown);
+    this.#painting.send(awaited?.onShown, everything);
   }
 
   #resize() {

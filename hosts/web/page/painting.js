@@ -18,6 +18,7 @@ function startWorker(canvas, font) {
 export class Painting {
   isStale = true; // the next frame must paint everything, changed or not
   isWhole = true; // every picture of this frame's strokes has arrived
+  #screenIsWhole = false; // every picture of what the screen shows once the orders sent are done
   #pages;
   #onFailure;
   #post;
@@ -58,10 +59,21 @@ export class Painting {
     else this.isWhole = false;
   }
 
-  // `onPainted` is called once the strokes are on the screen.
-  send(onPainted) {
+  // Whether the screen will show every picture once this frame's strokes are sent: strokes that
+  // paint `everything` stand alone, others add to what the screen shows, and none leave it as it is.
+  willBeWhole(everything) {
+    if (!this.#strokes.length) return this.#screenIsWhole;
+    return this.isWhole && (everything || this.#screenIsWhole);
+  }
+
+  // `onPainted` is called once the strokes are on the screen, and at once if there are none.
+  send(onPainted, everything) {
+    this.#screenIsWhole = this.willBeWhole(everything);
     this.isWhole = true;
-    if (!this.#strokes.length) return;
+    if (!this.#strokes.length) {
+      onPainted?.();
+      return;
+    }
     this.#order(["paint", this.#strokes.splice(0), this.#pages.arrivals.splice(0)], [], onPainted);
   }
 
