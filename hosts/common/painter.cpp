@@ -1,6 +1,7 @@
 #include "hosts/common/painter.h"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "platform/rules/numbers.h"
@@ -16,15 +17,41 @@ constexpr std::size_t LookAhead = 64;
 constexpr float Ascent = 0.8f, Overhang = 0.33f;
 constexpr int Smoothing = 2;  // pixels that a soft edge may add
 
-// Adds `area` to a set of rectangles that do not overlap.
-void Include(std::vector<PixelRect>& areas, PixelRect area) {
-  const auto overlapping = [&area](PixelRect other) { return other.Overlaps(area); };
-  for (auto other = std::ranges::find_if(areas, overlapping); other != areas.end();
-       other = std::ranges::find_if(areas, overlapping)) {
-    area = area.Union(*other);
-    areas.erase(other);
+std::int64_t Size(PixelRect rect) { return std::int64_t{rect.width()} * rect.height(); }
+
+// Adds to `pieces` what of `rect` lies outside `hole`, which overlaps it: up to four rectangles.
+void Cut(PixelRect rect, PixelRect hole, std::vector<PixelRect>& pieces) {
+  const int top = std::max(rect.top, hole.top), bottom = std::min(rect.bottom, hole.bottom);
+  for (const PixelRect piece : {PixelRect{rect.left, rect.top, rect.right, top},
+                                PixelRect{rect.left, bottom, rect.right, rect.bottom},
+                                PixelRect{rect.left, top, hole.left, bottom},
+                                PixelRect{hole.right, top, rect.right, bottom}}) {
+    if (!piece.empty()) pieces.push_back(piece);
   }
-  areas.push_back(area);
+}
+
+// Adds `area` to a set of rectangles that do not overlap. Two that overlap become one around both
+// where that paints no more than the two would; otherwise only what the new one adds is kept, so
+// that a small change beside a large one does not repaint the space around them.
+void Include(std::vector<PixelRect>& areas, PixelRect area) {
+  std::vector<PixelRect> pieces{area};
+  while (!pieces.empty()) {
+    PixelRect piece = pieces.back();
+    pieces.pop_back();
+    const auto overlapping = [&piece](PixelRect other) { return other.Overlaps(piece); };
+    auto other = std::ranges::find_if(areas, overlapping);
+    for (; other != areas.end(); other = std::ranges::find_if(areas, overlapping)) {
+      const PixelRect both = piece.Union(*other);
+      if (Size(both) > Size(piece) + Size(*other)) break;
+      piece = both;
+      areas.erase(other);
+    }
+    if (other == areas.end()) {
+      areas.push_back(piece);
+    } else {
+      Cut(piece, *other, pieces);
+    }
+  }
 }
 
 }  // namespace

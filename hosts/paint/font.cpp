@@ -46,13 +46,9 @@ Font::Glyph Font::Render(char32_t character, Vec2 pen, float size, float outline
   const Master master{master_size, static_cast<int>(std::lround(outline / scale))};
   TTF_Font* face = FaceOf(master);
 
-  // SDL's picture starts at the pen and the ascent, unless the glyph reaches beyond them.
-  int min_x = 0, max_y = 0;
-  TTF_GlyphMetrics32(FaceOf({master_size, 0}), character, &min_x, nullptr, nullptr, &max_y,
-                     nullptr);
-  const int above = std::max(max_y, TTF_FontAscent(FaceOf({master_size, 0})));
-  const float left = ToQuarter(pen.x + (std::min(min_x, 0) - master.outline) * scale);
-  const float top = std::round(pen.y) - (above + master.outline) * scale;
+  const Reach reach = ReachOf(character, master_size);
+  const float left = ToQuarter(pen.x + (reach.left - master.outline) * scale);
+  const float top = std::round(pen.y) - (reach.above + master.outline) * scale;
   const Vec2 shift{left - std::floor(left), top - std::floor(top)};
 
   const Bitmap& bitmap = glyphs_.Get({character, master, size, shift.x}, [&] {
@@ -70,6 +66,18 @@ Font::Face Font::Open(Master master) const {
   TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
   TTF_SetFontOutline(face.get(), master.outline);
   return face;
+}
+
+// SDL's picture starts at the pen and the ascent, unless the glyph reaches beyond them.
+Font::Reach Font::ReachOf(char32_t character, int master_size) {
+  const auto [entry, is_new] = reaches_.try_emplace({character, master_size});
+  if (is_new) {
+    TTF_Font* face = FaceOf({master_size, 0});
+    int min_x = 0, max_y = 0;
+    TTF_GlyphMetrics32(face, character, &min_x, nullptr, nullptr, &max_y, nullptr);
+    entry->second = {std::min(min_x, 0), std::max(max_y, TTF_FontAscent(face))};
+  }
+  return entry->second;
 }
 
 TTF_Font* Font::FaceOf(Master master) {

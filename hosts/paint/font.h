@@ -38,13 +38,21 @@ class Font : public Typeface {
     auto operator<=>(const Master&) const = default;
   };
 
+  // Where a glyph's picture reaches left of the pen and above the baseline, in a master's pixels.
+  struct Reach {
+    int left, above;
+  };
+
   Face Open(Master master) const;
   TTF_Font* FaceOf(Master master);
+  // Measured once for each character and size: SDL reads the font's file again for each.
+  Reach ReachOf(char32_t character, int master_size);
 
   Path file_;
   Face measures_;
   mutable std::unordered_map<char32_t, float> advances_;
   std::map<Master, Face> faces_;
+  std::map<std::tuple<char32_t, int>, Reach> reaches_;
   BitmapCache<std::tuple<char32_t, Master>> masters_;
   BitmapCache<std::tuple<char32_t, Master, float, float>> glyphs_;
 };

@@ -36,6 +36,28 @@ Pixel Multiply(Pixel pixel, Pixel tint) {
   return channel(0) | channel(8) | channel(16) | channel(24);
 }
 
+// Where a row of a box's left corner starts to be inked, and where it is past the rim, whole.
+struct Ends {
+  int ink, inside;
+};
+
+// How far across a row, `down` from the box's edge, Depth() comes to `depth`, on the left half;
+// past the corner's reach if it never does.
+float Reach(const Easel::Box& box, float down, float depth) {
+  const float never = std::max(box.radius, box.rim_width) + 2;
+  const float dy = box.radius - down, reach = box.radius - depth;
+  if (dy <= 0) return down >= depth ? depth : never;  // a straight edge
+  if (reach < dy) return never;
+  return box.radius - std::sqrt(reach * reach - dy * dy);
+}
+
+// A pixel to spare on either side, for the rounding of Coverage().
+Ends CornerEnds(const Easel::Box& box, float down) {
+  const int left = box.rect.left;
+  return {left + static_cast<int>(std::floor(Reach(box, down, -0.5f) - 0.5f)) - 1,
+          left + static_cast<int>(std::ceil(Reach(box, down, box.rim_width + 0.5f) - 0.5f)) + 1};
+}
+
 }  // namespace
 
 void PaintBox(Bitmap& target, PixelRect clip, const Easel::Box& box) {
@@ -51,14 +73,26 @@ void PaintBox(Bitmap& target, PixelRect clip, const Easel::Box& box) {
     };
 
     // Only the ends of a row vary; between them it is one colour.
-    const bool in_corner = std::min(y - rect.top, rect.bottom - 1 - y) < box.radius;
+    const int down = std::min(y - rect.top, rect.bottom - 1 - y);
+    const bool in_corner = down < box.radius;
     const int margin = std::ceil(std::max(in_corner ? box.radius : 0, box.rim_width));
     const int begin = std::clamp(rect.left + margin, area.left, area.right);
     const int end = std::clamp(rect.right - margin, begin, area.right);
     Pixel* row = target.row(y);
-    for (int x = area.left; x < begin; ++x) row[x] = Over(shade(x), row[x]);
+    // In a corner's row, the end is clear up to its curve and one colour past the rim's inner edge,
+    // both mirrored on the right. Within a pixel of either, each pixel is shaded.
+    Ends ends{rect.left, rect.left + margin};
+    if (in_corner && margin <= rect.width() / 2) ends = CornerEnds(box, down + 0.5f);
+    const auto mirrored = [&rect](int x) { return rect.left + rect.right - x; };
+    const auto clamped = [&area](int x) { return std::clamp(x, area.left, area.right); };
+    const int left_ink = clamped(std::min(ends.ink, begin)), left_inside = clamped(ends.inside);
+    for (int x = left_ink; x < std::min(left_inside, begin); ++x) row[x] = Over(shade(x), row[x]);
+    if (left_inside < begin) PaintSpan(row, left_inside, begin, shade(left_inside));
     PaintSpan(row, begin, end, shade(begin));
-    for (int x = end; x < area.right; ++x) row[x] = Over(shade(x), row[x]);
+    const int right_inside = std::max(clamped(mirrored(ends.inside)), end);
+    const int right_ink = std::max(clamped(mirrored(ends.ink)), right_inside);
+    if (end < right_inside) PaintSpan(row, end, right_inside, shade(end));
+    for (int x = right_inside; x < right_ink; ++x) row[x] = Over(shade(x), row[x]);
   }
 }
 

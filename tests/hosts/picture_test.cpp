@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+
+#include "hosts/paint/raster.h"
 
 #include "platform/rules/random.h"
 
@@ -57,6 +60,62 @@ TEST_F(PictureTest, AnOutlineSurroundsItsGlyphsEvenly) {
   for (const int margin : {plain.left - outlined.left, plain.top - outlined.top,
                            outlined.right - plain.right, outlined.bottom - plain.bottom}) {
     EXPECT_NEAR(margin, 6, 1);
+  }
+}
+
+// How far inside a box's outline a point lies, from the outline of its corners' circles.
+float DistanceInside(const Easel::Box& box, float x, float y) {
+  const PixelRect& rect = box.rect;
+  const float half_x = rect.width() / 2.f, half_y = rect.height() / 2.f;
+  const float qx = std::abs(x - rect.left - half_x) - (half_x - box.radius);
+  const float qy = std::abs(y - rect.top - half_y) - (half_y - box.radius);
+  return box.radius - std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) -
+         std::min(std::max(qx, qy), 0.f);
+}
+
+TEST(PaintBoxTest, ShadesEachPixelByHowFarInsideTheOutlineItsCentreLies) {
+  struct Case {
+    PixelRect rect;
+    float radius, rim_width;
+    PixelRect clip;
+  };
+  const Case cases[] = {
+      {{10, 10, 90, 90}, 40, 3, {0, 0, 100, 100}},     // a ring of even width
+      {{10, 10, 91, 91}, 40.5f, 3, {0, 0, 100, 100}},  // and of odd
+      {{5, 8, 95, 60}, 9.3f, 0, {0, 0, 100, 100}},     // a radius that is not whole
+      {{5, 8, 95, 60}, 6, 7.5f, {0, 0, 100, 100}},     // a rim wider than the corner
+      {{10, 10, 90, 90}, 40, 2, {30, 0, 70, 35}},      // clipped within the corners
+      {{10, 10, 60, 90}, 0, 1.5f, {0, 0, 100, 100}},
+  };
+  const Pixel ground = ToPixel(Rgb(0x406080));
+  for (const Case& test : cases) {
+    const Easel::Box box{test.rect, test.radius,      White.Faded(0.6f),
+                         Red,       Blue.Faded(0.8f), test.rim_width};
+    Bitmap bitmap(100, 100);
+    for (int y = 0; y < 100; ++y) std::fill_n(bitmap.row(y), 100, ground);
+    PaintBox(bitmap, test.clip, box);
+    for (int y = 0; y < 100; ++y) {
+      const Pixel fill =
+          ToPixel(Mix(box.top, box.bottom, (y - box.rect.top + 0.5f) / box.rect.height()));
+      for (int x = 0; x < 100; ++x) {
+        Pixel expected = ground;
+        if (test.clip.Overlaps({x, y, x + 1, y + 1})) {
+          const float depth = DistanceInside(box, x + 0.5f, y + 0.5f);
+          const auto coverage = [](float d) -> std::uint32_t {
+            return std::clamp(d + 0.5f, 0.f, 1.f) * 255 + 0.5f;
+          };
+          const std::uint32_t inner = coverage(depth - box.rim_width);
+          expected = Over(
+              Scale(fill, inner) + Scale(Over(ToPixel(box.rim), fill), coverage(depth) - inner),
+              ground);
+        }
+        const Pixel painted = bitmap.row(y)[x];
+        for (int shift = 0; shift < 32; shift += 8) {
+          ASSERT_NEAR(painted >> shift & 255, expected >> shift & 255, 1)
+              << "box " << &test - cases << " at " << x << ", " << y;
+        }
+      }
+    }
   }
 }
 
