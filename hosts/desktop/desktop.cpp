@@ -62,6 +62,7 @@ void Desktop::Frame(double seconds) {
   std::vector<PixelRect> parts = picture_.Update(engine.drawing(), viewport);
   if (std::exchange(exposed_, false)) parts = {picture_.bitmap().rect()};
   window_.Present(picture_.bitmap(), parts);
+  mixer_.Begin();  // from the second frame on: opening it takes a while
 }
 
 void Desktop::SleepWhileHidden() {

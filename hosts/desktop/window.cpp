@@ -52,9 +52,6 @@ Window::Window() {
       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw std::runtime_error(Cat("cannot open a window: ", SDL_GetError()));
   SDL_SetWindowMinimumSize(window_.get(), WidthFor(LeastHeight), LeastHeight);
-  if (const Surface icon{IMG_Load((AssetFolder() / "pictures/App-icon.png").c_str())}) {
-    SDL_SetWindowIcon(window_.get(), icon.get());
-  }
 }
 
 Window::~Window() {
@@ -80,7 +77,8 @@ bool Window::hidden() const {
 }
 
 void Window::Present(Bitmap& picture, std::span<const PixelRect> parts) {
-  if (!std::exchange(presented_, true)) SDL_ShowWindow(window_.get());
+  const bool first = !std::exchange(presented_, true);
+  if (first) SDL_ShowWindow(window_.get());
   SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
   if (!screen) return;
   const Surface source = ViewOf(picture);
@@ -90,6 +88,14 @@ void Window::Present(Bitmap& picture, std::span<const PixelRect> parts) {
     SDL_BlitSurface(source.get(), &from, screen, &copied.emplace_back(from));
   }
   SDL_UpdateWindowSurfaceRects(window_.get(), copied.data(), copied.size());
+  if (first) SetIcon();
+}
+
+// The first frame does not wait for it.
+void Window::SetIcon() {
+  if (const Surface icon{IMG_Load((AssetFolder() / "pictures/App-icon.png").c_str())}) {
+    SDL_SetWindowIcon(window_.get(), icon.get());
+  }
 }
 
 Vec2 Window::ToCanvas(int x, int y) const {

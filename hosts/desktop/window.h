@@ -24,6 +24,8 @@ class Window {
   SDL_Rect ToPoints(Rect rect) const;
 
  private:
+  void SetIcon();
+
   Viewport ViewportInPoints() const;
 
   Owned<SDL_Window, SDL_DestroyWindow> window_;

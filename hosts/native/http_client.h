@@ -1,4 +1,5 @@
-// One HTTP request at a time, through libcurl. It blocks, so it belongs on a thread of its own.
+// One HTTP request at a time, through libcurl, which the first client opens. It blocks, so it
+// belongs on a thread of its own.
 #pragma once
 
 #include <curl/curl.h>
@@ -10,18 +11,20 @@
 
 namespace happo {
 
+void CloseConnections(CURLM* connections);
+
 class HttpClient {
  public:
   explicit HttpClient(std::chrono::milliseconds timeout);
 
-  // Gives up at the timeout, or as soon as `stop` is requested.
+  // Gives up at the timeout, or as soon as `stop` is requested. Without libcurl there is no answer.
   Answer Perform(const HttpRequest& request, std::stop_token stop);
 
  private:
   bool RunToEnd(CURL* transfer, std::stop_token stop);
 
   std::chrono::milliseconds timeout_;
-  Owned<CURLM, curl_multi_cleanup> connections_;
+  Owned<CURLM, CloseConnections> connections_;
 };
 
 }  // namespace happo

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "hosts/paint/raster.h"
+#include "hosts/paint/surface.h"
 
 #include "platform/rules/random.h"
 
@@ -116,6 +117,59 @@ TEST(PaintBoxTest, ShadesEachPixelByHowFarInsideTheOutlineItsCentreLies) {
         }
       }
     }
+  }
+}
+
+// Each format as SDL itself reads its pixels, premultiplied.
+TEST(ToBitmapTest, TakesEachFormatOfPictureAsSdlReadsIt) {
+  struct Case {
+    Uint32 format;
+    bool keyed;
+  };
+  for (const Case test :
+       {Case{SDL_PIXELFORMAT_INDEX8, false}, Case{SDL_PIXELFORMAT_INDEX8, true},
+        Case{SDL_PIXELFORMAT_ABGR8888, false}, Case{SDL_PIXELFORMAT_ARGB8888, false},
+        Case{SDL_PIXELFORMAT_XRGB8888, false}, Case{SDL_PIXELFORMAT_XRGB8888, true},
+        Case{SDL_PIXELFORMAT_RGB24, false}}) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 7, 3, 0, test.format));
+    ASSERT_TRUE(surface);
+    if (SDL_Palette* palette = surface->format->palette) {
+      for (int i = 0; i < palette->ncolors; ++i) {
+        palette->colors[i] = {Uint8(i * 7), Uint8(255 - i), Uint8(i * 3), Uint8(i % 5 * 60)};
+      }
+    }
+    const int bytes = surface->format->BytesPerPixel;
+    for (int y = 0; y < surface->h; ++y) {
+      auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+      for (int i = 0; i < surface->w * bytes; ++i) row[i] = Uint8(37 * (y * 7 + i) + 11);
+    }
+    const auto value_at = [&](int x, int y) {
+      Uint32 value = 0;
+      std::memcpy(&value, static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * bytes,
+                  bytes);
+      return value;
+    };
+    if (test.keyed) SDL_SetColorKey(surface.get(), SDL_TRUE, value_at(2, 1));  // a colour it has
+    Uint32 key = 0;
+    const bool has_key = SDL_GetColorKey(surface.get(), &key) == 0;
+
+    std::vector<Pixel> expected;
+    for (int y = 0; y < surface->h; ++y) {
+      for (int x = 0; x < surface->w; ++x) {
+        Uint32 value = 0;
+        std::memcpy(&value, static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * bytes,
+                    bytes);
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
+        expected.push_back(
+            has_key && value == key ? 0 : Premultiply(Uint32{a} << 24 | r << 16 | g << 8 | b));
+      }
+    }
+    const Bitmap bitmap = ToBitmap(std::move(surface));
+    const std::vector<Pixel> painted(bitmap.row(0),
+                                     bitmap.row(0) + bitmap.width() * bitmap.height());
+    EXPECT_EQ(painted, expected) << SDL_GetPixelFormatName(test.format)
+                                 << (test.keyed ? " keyed" : "");
   }
 }
 
