@@ -95,12 +95,13 @@ TEST(PaintBoxTest, ShadesEachPixelByHowFarInsideTheOutlineItsCentreLies) {
     Bitmap bitmap(100, 100);
     for (int y = 0; y < 100; ++y) std::fill_n(bitmap.row(y), 100, ground);
     PaintBox(bitmap, test.clip, box);
+    const PixelRect painted_area = box.rect.Intersection(test.clip);
     for (int y = 0; y < 100; ++y) {
-      const Pixel fill =
-          ToPixel(Mix(box.top, box.bottom, (y - box.rect.top + 0.5f) / box.rect.height()));
+      const float down = std::clamp((y - box.rect.top + 0.5f) / box.rect.height(), 0.f, 1.f);
+      const Pixel fill = ToPixel(Mix(box.top, box.bottom, down));
       for (int x = 0; x < 100; ++x) {
         Pixel expected = ground;
-        if (test.clip.Overlaps({x, y, x + 1, y + 1})) {
+        if (painted_area.Overlaps({x, y, x + 1, y + 1})) {
           const float depth = DistanceInside(box, x + 0.5f, y + 0.5f);
           const auto coverage = [](float d) -> std::uint32_t {
             return std::clamp(d + 0.5f, 0.f, 1.f) * 255 + 0.5f;
