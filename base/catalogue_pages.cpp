@@ -2,12 +2,16 @@
 
 #include "catalogue/sprites.h"
 #include "platform/rules/numbers.h"
+#include "platform/shaped.h"
 #include "savedata/user_data.h"
 
 namespace happo {
 namespace {
 
 constexpr Color Shadow = Rgb(0x484060);  // over the picture of a kind that is still locked
+// Four rows of cells a little taller than wide, at most: a tall screen leaves the page's backdrop
+// above and below them, rather than stretch each cell around its picture.
+constexpr float PageTallness = 1.32f;
 
 }  // namespace
 
@@ -15,7 +19,7 @@ CataloguePages::CataloguePages(Node& column, const Services& services,
                                std::function<void(int kind)> on_tap)
     : userData_(services.userData),
       on_tap_(std::move(on_tap)),
-      grid_(column.Grid("", 4, theme::Tight).Grow()),
+      grid_(column.Add<Shaped>("", 0, PageTallness).Grow().Grid("", 4, theme::Tight).Grow()),
       pager_(column, PageCount, [this](int step) { SwitchSortieMonsterList(step); }),
       index_(services, "Pages") {
   for (int place = 0; place < PageSize; ++place) AddCell(place);

@@ -8,6 +8,8 @@
 namespace happo {
 namespace {
 
+constexpr float MarkWidth = 160;
+
 constexpr std::pair<std::string_view, std::string_view> TacticsHelp[] = {
     {"戦術とは", "AUTO戦闘とアリーナで、モンスターが使うスキルと対象を決める方針です。"},
     {"スキルの選び方",
@@ -66,7 +68,9 @@ Node& RecordsScreen::AddDungeon(DungeonKind kind) {
   const DungeonLook& look = LookOf(kind);
   auto& pane = list_.Row(std::string(look.name), 32).Box(look.Banner()).Pad(32, 0);
   pane.Grow(kind == DungeonKind::TimeAttack ? 4 : 3);  // by its lines
-  look.Mark(pane.Image("").Size(104));
+  // The mark is as large as the pane is high, up to its width, so that a tall screen's panes are
+  // not left bare around their lines.
+  look.Mark(pane.Image("").Width(MarkWidth));
   auto& figures = pane.Column("", 4).Grow().Justify(Align::Centre);
   figures.Label("Name", theme::Heading.In(look.colors().light), look.title);
   return figures;

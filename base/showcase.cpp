@@ -21,7 +21,8 @@ Showcase::Showcase(Node& column)
   name_ = &heading.Label("Name", theme::Title).OneLine();
   facts_ = &pane_.Label("Facts", theme::Body.In(theme::Gold).Centred()).OneLine();
   description_ = &pane_.Label("Description", theme::Body.Centred());
-  description_->Box(theme::Well).Pad(theme::Gap).AtLeast(0, 164);  // three lines
+  // Three lines keep their place, so that nothing moves from one exhibit to the next.
+  description_->Pad(theme::Gap).AtLeast(0, 164);
 }
 
 void Showcase::Present(const Exhibit& exhibit) {

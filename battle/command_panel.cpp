@@ -14,8 +14,8 @@ constexpr float RowHeight = 142;
 }  // namespace
 
 CommandPanel::CommandPanel(Node& parent, const std::function<void(int)>& on_skill) {
-  auto& panel =
-      parent.Column("", 4).Height(PanelHeight).Box(theme::Pane).Pad(10, 0).Justify(Align::Centre);
+  auto& panel = parent.Column("", 4).Height(PanelHeight).Pad(10, 0).Justify(Align::Centre);
+  panel_ = &panel;
   T_Massage = &panel.Label("Hint", theme::Body.Sized(28).Centred()).OneLine().Height(42);
 
   O_SkillIcons = &panel.Row("Skills", theme::Tight).Height(RowHeight);
@@ -36,7 +36,10 @@ void CommandPanel::AddSkillButton(int slot, const std::function<void(int)>& on_s
                      &button.Label("Uses", theme::Small.Centred()).OneLine().Height(34)});
 }
 
+// A hint alone stands on the battle's backdrop, keeping the place of the box that the skills and
+// the action come in, so that the screen keeps still and no bare box is left around one line.
 void CommandPanel::ShowHint(std::string_view hint) {
+  panel_->Box({});
   T_Massage->SetText(hint).SetColor(theme::Ink);
   O_SkillIcons->Hide();
   action_->Hide();
@@ -45,6 +48,7 @@ void CommandPanel::ShowHint(std::string_view hint) {
 void CommandPanel::SkillIconSet(std::string_view hint, const BattleState& state, BMNumber monster,
                                 std::optional<int> lit_slot) {
   ShowHint(hint);
+  panel_->Box(theme::Pane);
   O_SkillIcons->Show();
   for (const auto& [slot, button, icon, uses] : skills_) {
     button->Show(slot == NoSlot || slot < state.BM_SKillCount[monster]);
@@ -58,6 +62,7 @@ void CommandPanel::SkillIconSet(std::string_view hint, const BattleState& state,
 void CommandPanel::ShowAction(std::string_view hint, const BattleState& state, BMNumber actor,
                               bool stunned) {
   ShowHint(hint);
+  panel_->Box(theme::Pane);
   T_Massage->SetColor(theme::Dim);
   action_->Show();
   const int skill = state.UseSkill_ID[actor];

@@ -33,6 +33,7 @@ class CommandPanel {
   void AddSkillButton(int slot, const std::function<void(int)>& on_skill);
 
   Label* T_Massage;
+  Node* panel_;
   Node* O_SkillIcons;
   std::vector<SkillButton> skills_;
   Node* action_;

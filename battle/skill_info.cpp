@@ -14,8 +14,10 @@ std::string UsesText(const BattleState& state, BMNumber battler, int slot) {
 }
 
 SkillInfo::SkillInfo(Node& parent)
+    // As tall as what it says, at the top of the log, which goes on showing below it.
     : O_SkillInfo(parent.Column("SkillInfo", theme::Tight)
                       .Float()
+                      .Anchor(Align::Fill, Align::Start)
                       .Box(theme::Card)
                       .Pad(theme::Margin, theme::Gap)
                       .Block()

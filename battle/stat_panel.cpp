@@ -7,9 +7,13 @@ namespace {
 
 constexpr float LineHeight = 32;
 constexpr float FigureGap = 5;  // between a stat's name and its figure
+// Two stats share a line while their figures are short: at the smallest text a card holds "POW 99"
+// and "DEF 99" side by side with room between, but "POW 999" would touch "DEF".
+constexpr int PairedBelow = 100;
 
-// For ATK and POW, and then for DEF and SPD.
-constexpr Insets PairPadding[2] = {{.right = 1, .left = 2}, {.right = 4, .left = 6}};
+// For ATK and POW, and then for DEF and SPD: a figure stands well clear of the name beside it, so
+// that "1 DEF" never reads as one word.
+constexpr Insets PairPadding[2] = {{.right = 7, .left = 2}, {.right = 4, .left = 7}};
 constexpr Insets LinePadding{.right = 16, .left = 16};
 
 Color Trend(int value, int at_start) {
@@ -41,7 +45,7 @@ void StatPanel::Update(const BattleState& state, BMNumber battler) {
   for (BMNumber each : SideOf(battler)) {
     for (Stat stat : CombatStats) largest = std::max(largest, state.stat(each, stat));
   }
-  const Form form = largest < 1000 ? Form::Pairs : Form::OnePerLine;
+  const Form form = largest < PairedBelow ? Form::Pairs : Form::OnePerLine;
   if (form != form_) Build(form);
 
   T_HP.SetText(Cat("HP ", StatusText(state.BM_HP[battler])));

@@ -58,6 +58,7 @@ void InheritanceScreen::OpneMonsterInheritanceList() {
   for (int slot = 0; slot < userData_.UM_Count; ++slot) {
     if (userData_.WasKept(slot)) MonsterInheritanceFlame[slot].node().Hide();
   }
+  MonsterInheritanceFlame.FitTray();
   ShowAllowance();
   frame_.CallScreen(DungeonScreen::Inheritance);
 }
@@ -107,6 +108,7 @@ void InheritanceScreen::MonsterInheritanceAdd(int kept_slot) {
 
   O_IMSlotList.Close();
   MonsterInheritanceFlame[CheckingImNumber].node().Hide();
+  MonsterInheritanceFlame.FitTray();
   MonsterInheritance_12BackButton.Hide();
   ShowAllowance();
   frame_.MassagePopUp(Message::MonsterInherited);

@@ -3,8 +3,8 @@
 #include "battle/rules/crystals.h"
 #include "frame/furniture.h"
 #include "frame/tutorial_controller.h"
-#include "platform/layout.h"
 #include "platform/rules/numbers.h"
+#include "platform/shaped.h"
 #include "savedata/user_data.h"
 
 namespace happo {
@@ -16,16 +16,9 @@ constexpr int Across = 3;
 constexpr std::array Bearings{"NW", "N", "NE", "W", "Here", "E", "SW", "S", "SE"};
 constexpr int OwnRoom = 4;
 
-// Gives its one child the largest square that fits.
-class Square : public Node {
- public:
-  using Node::Node;
-
-  void LaidOut(float) override {
-    const float side = std::min(frame().width, frame().height);
-    LayOut(*children().front(), Rect::Around(frame().centre(), {side, side}));
-  }
-};
+// On a tall screen a room is a little taller than wide, which leaves its picture more room and the
+// screen less bare above and below the rooms.
+constexpr float RoomsTallness = 1.2f;
 
 Label& AddWarning(Node& row, std::string name, Color color) {
   auto& warning = row.Label(std::move(name), theme::Small.Centred()).OneLine().Pad(20, 0);
@@ -46,7 +39,7 @@ MapScreen::MapScreen(DungeonFrame& frame, TutorialController& tutorial, const Ta
 }
 
 void MapScreen::AddRooms(Node& screen, const Taps& taps) {
-  grid_ = &screen.Add<Square>("").Grow().Grid("Rooms", Across, theme::Gap).Grow();
+  grid_ = &screen.Add<Shaped>("", 1, RoomsTallness).Grow().Grid("Rooms", Across, theme::Gap).Grow();
   for (int i = 0; i < Across * Across; ++i) {
     const int step = (i / Across - 1) * MapSide + i % Across - 1;
     rooms_.emplace_back(*grid_, Bearings[i], step, taps.room);

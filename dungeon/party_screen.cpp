@@ -73,6 +73,7 @@ void PartyScreen::ShowParty() {
       std::ranges::count(userData_.SortieMonster, EmptyMarker) + userData_.UM_Count == PartySize;
   no_reserve_->Show(no_reserve);
   O_SortireMonsterList.tray().Show(!no_reserve);
+  O_SortireMonsterList.FitTray();
   const bool ready = PartyIsComplete(userData_);
   hint_.SetText(ready ? "交代するときは、外すモンスターをタップしてください"
                       : "出撃するモンスターを3体タップしてください");

@@ -1,5 +1,6 @@
 #include "monsters/dna_section.h"
 
+#include "frame/furniture.h"
 #include "monsters/stat_table.h"
 #include "savedata/stat_formulas.h"
 
@@ -43,10 +44,15 @@ DNAPrefab::DNAPrefab(Node& grid, int DNANumber)
 
 void DNAPrefab::InstatnDNAData(int dna, std::function<void()> on_tap) {
   const bool filled = dna != EmptyMarker;
-  O_DNAIcon.Show(filled);
   T_DNA_NAME.SetText(filled ? DB::DNAName[dna] : "");
-  place_.OnTap(filled ? std::move(on_tap) : nullptr).Box(theme::Well.Rounded(PlaceCorner));
-  if (!filled) return;
+  place_.OnTap(filled ? std::move(on_tap) : nullptr);
+  if (!filled) {
+    // An open place, drawn as one rather than as a blank.
+    O_DNAIcon.SetSprite("Icon/dna").Tint(theme::Raised);
+    place_.Box(theme::Well.Rounded(PlaceCorner).Rimmed(theme::Raised, 2));
+    return;
+  }
+  O_DNAIcon.Tint(White.Faded(0.2f));
 
   const DNALook& look = *std::ranges::find(Looks, DB::DNAType1[dna], &DNALook::type);
   O_DNAIcon.SetSprite(look.mark);
@@ -62,8 +68,9 @@ DNASection::DNASection(Node& column) {
   T_Bouns_Amount = AddLine(table, "Bonus", "BONUS", theme::Small);
   T_DNA_Amount = AddLine(table, "Total", "DNA", theme::Small);
 
-  auto& grid = column.Grid("", 4, theme::Tight);
-  for (int place = 0; place < ActiveDNAPlaces; ++place) places_.emplace_back(grid, place);
+  grid_ = &column.Grid("", 4, theme::Tight);
+  for (int place = 0; place < ActiveDNAPlaces; ++place) places_.emplace_back(*grid_, place);
+  none_ = &AddEmptyNote(column, "Empty", "Icon/dna", "DNAはまだありません");
   hint_ = &column.Label("Hint", theme::Caption.Centred(), "DNAをタップすると削除できます");
 }
 
@@ -90,6 +97,10 @@ void DNASection::OpneDNA(const Monster& monster, const OnPlace& on_delete) {
   }
 
   hint_->Hide();
+  bool none = true;
+  for (int place = 0; place < ActiveDNAPlaces; ++place) none &= monster.DNA[place] == EmptyMarker;
+  grid_->Show(!none);
+  none_->Show(none);
   for (int place = 0; place < ActiveDNAPlaces; ++place) {
     std::function<void()> on_tap;
     if (on_delete && monster.DNA[place] != EmptyMarker) {

@@ -38,7 +38,9 @@ class DNASection {
                         const TextStyle& style);
 
   Labels T_FamilyStatus_RANK{}, T_Bouns_Amount{}, T_DNA_Amount{};
+  Node* grid_;
   std::vector<DNAPrefab> places_;
+  Node* none_;  // instead of sixteen open places
   Label* hint_;
 };
 

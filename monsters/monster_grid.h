@@ -26,12 +26,18 @@ class MonsterGrid {
   // Sets the icons in a tray that ends with the last of them, so that a short roster leaves the
   // screen's own backdrop below it rather than a bare box.
   MonsterGrid& InTray();
+  // Draws the tray only around a full row: one or two monsters stand on the backdrop, rather than
+  // at one end of a box. Call it once the icons to show are shown.
+  void FitTray();
   Node& tray() const { return grid_; }
 
  private:
+  static constexpr int Across = 3;
+
   ScrollList& list_;
   Node& grid_;
   std::deque<MonsterShortIcon> icons_;
+  bool in_tray_ = false;
 };
 
 }  // namespace happo

@@ -39,8 +39,9 @@ void SkillPopUp::OpneSkillInfo(int skill) {
   O_SkillInfo.Opne();
 }
 
+// The tray ends with the monster's slots, so that one skill leaves no bare well under it.
 SkillRows::SkillRows(Node& column, const Services& services) : info_(services) {
-  auto& tray = column.Column("", theme::Tight).Grow().Box(theme::Well).Pad(theme::Tight);
+  auto& tray = column.Column("", theme::Tight).Box(theme::Well).Pad(theme::Tight);
   for (int place = 0; place < SkillPlaces; ++place) {
     Row& row = rows_[place];
     row.card = &tray.Row(Cat("Skill", place), theme::Gap).Box(theme::Card).Pad(theme::Gap);
@@ -52,6 +53,13 @@ SkillRows::SkillRows(Node& column, const Services& services) : info_(services) {
     row.uses = &title.Label("Uses", theme::Small.In(theme::Gold)).OneLine();
     row.info = &texts.Label("Info", theme::Caption);
   }
+  for (int place = 0; place < SkillPlaces; ++place) {
+    auto& open = tray.Row(Cat("Open", place), theme::Gap).Pad(theme::Gap);
+    open.Box(theme::Well.Rimmed(theme::Raised, 2));
+    open.Image("", "Icon/plus").Size(72).Tint(theme::Line);
+    open.Label("", theme::Body.In(theme::Dim), "空きスロット").OneLine().Grow();
+    open_[place] = &open;
+  }
 }
 
 void SkillRows::Show(const Monster& monster) {
@@ -61,6 +69,7 @@ void SkillRows::Show(const Monster& monster) {
     const Row& row = rows_[place];
     const int skill = skills_[place];
     row.card->Show(place < monster.SkillCount);
+    open_[place]->Show(place >= monster.SkillCount && place < DB::MonsterSkillSlot[monster.ID]);
     row.icon->SetSprite(sprites::SkillIcon(skill));
     row.name->SetText(DB::SkillName[skill]);
     row.uses->SetText(UsesText(skill));

@@ -42,6 +42,7 @@ class SkillRows {
 
   SkillPopUp info_;
   Slots<Row, SkillPlaces> rows_{};
+  Slots<Node*, SkillPlaces> open_{};  // a slot that its kind has and no skill fills yet
   SkillList skills_{};
 };
 

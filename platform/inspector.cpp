@@ -76,11 +76,20 @@ void AddLayoutFaults(const Node& node, Rect canvas, std::vector<std::string_view
   if (!canvas.Contains(frame) && !ListAbove(node)) faults.push_back("off-screen");
 }
 
+// A rounded box that can be seen and hides what lies behind it: a pane, a card, a well. A flat one
+// is a backdrop, and a see-through one a scrim or a cover.
+bool IsPanel(const Placed& placed) {
+  const BoxStyle& box = placed.node->look().box;
+  constexpr std::uint8_t Opaque = 240;
+  return box.radius > 0 && placed.placement.opacity > 0 &&
+         ((box.top.a >= Opaque && box.bottom.a >= Opaque) || box.rim_width > 0);
+}
+
 // Leaves out what is there only for layout, and a button's caption, which is the button's own text.
 bool IsWorthListing(const Node& node, const WidgetInfo& info) {
   const bool has_own_text = info.text && !dynamic_cast<const Button*>(node.parent());
   return !node.name().empty() || has_own_text || !info.sprite.empty() || info.tappable ||
-         !info.faults.empty();
+         info.panel || !info.faults.empty();
 }
 
 }  // namespace
@@ -100,6 +109,7 @@ std::vector<WidgetInfo> Inspect(Stage& stage) {
 
     WidgetInfo info{.path = std::move(paths[i]), .rect = each.rect};
     node.Describe(info);
+    info.panel = IsPanel(each);
     info.tappable = IsTappable(stage, each);
     AddLayoutFaults(node, stage.canvas().rect(), info.faults);
     if (IsWorthListing(node, info)) widgets.push_back(std::move(info));

@@ -16,10 +16,14 @@ struct WidgetInfo {
   std::string path;  // the names from the root down, joined by "/"; a repeat ends in "#2", "#3"…
   Rect rect;
   std::optional<std::string> text;  // without tags
+  // The text as it is broken, when it takes more than one line; a line that a line feed ends keeps
+  // it.
+  std::vector<std::string> lines;
   float font = 0;
   std::string sprite;
   bool tappable = false;  // a finger could reach it now, scrolling if need be
   bool input = false;
+  bool panel = false;  // it draws a rounded box behind what it holds
   std::vector<std::string_view> faults;
 };
 

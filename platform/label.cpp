@@ -137,6 +137,18 @@ void Label::PaintLine(Brush& brush, const TextLine& line, Vec2 pen) const {
 void Label::Describe(WidgetInfo& info) const {
   info.text = text();
   info.font = size_;
+  if (const auto& lines = Lines(inner().width, size_); lines.size() > 1) {
+    for (const TextLine& line : lines) {
+      std::string& shown = info.lines.emplace_back();
+      for (std::size_t i = line.begin; i < std::min(line.end, revealed_); ++i) {
+        AppendCharacter(shown, glyphs_[i].character);
+      }
+      // A line that a line feed ends keeps it, to tell it from one that ran out of room.
+      if (line.end < std::min(length(), revealed_) && glyphs_[line.end].character == U'\n') {
+        shown += '\n';
+      }
+    }
+  }
   if (!Fits(size_)) info.faults.push_back("clipped");
   const bool missing = std::ranges::any_of(glyphs_, [this](const Glyph& glyph) {
     return glyph.character != U'\n' && !stage().typeface().Has(glyph.character);

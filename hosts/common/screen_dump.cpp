@@ -18,9 +18,11 @@ Json Describe(const WidgetInfo& widget) {
     json["text"] = *widget.text;
     json["font"] = Tidy(widget.font);
   }
+  if (!widget.lines.empty()) json["lines"] = widget.lines;
   if (!widget.sprite.empty()) json["sprite"] = widget.sprite;
   if (widget.tappable) json["tappable"] = true;
   if (widget.input) json["input"] = true;
+  if (widget.panel) json["panel"] = true;
   if (!widget.faults.empty()) json["faults"] = widget.faults;
   return json;
 }

@@ -43,6 +43,14 @@ class DriverTest(PlayTest):
         texts = player.screen().texts()
         self.assertEqual([texts.count(text) for text in ("利用規約", "確認メールを送る")], [1, 1])
 
+    def test_a_wrapped_text_is_dumped_as_its_lines_and_a_box_as_a_panel(self):
+        widgets = self.title().screen().widgets
+        wrapped = [w for w in widgets if w.get("lines")]
+        self.assertTrue(wrapped)
+        for w in wrapped:
+            self.assertEqual("".join(w["lines"]).replace(" ", ""), w["text"].replace(" ", ""))
+        self.assertTrue(any(w.get("panel") for w in widgets))
+
     def test_a_tap_on_a_covered_widget_names_the_cover(self):
         player = self.title()
         player.tap("Options")

@@ -40,6 +40,21 @@ CARD_PICTURE = re.compile(r"/Battler\d/Picture$")
 # a chosen card.
 OVER_PICTURES = re.compile(r"/Floating/|/Boss/|/Chosen/")
 TOUCHING = 4  # how far a text may reach over a picture's edge before it hides the picture
+# What never begins a line of Japanese: closing punctuation, a small kana, ー and ン.
+LINE_HEADS = set("。、，．・…！？!?」』）)】〕：；ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶーン")
+# A run of these is one word, which a line never parts.
+WORDS = (re.compile(r"[ァ-ヺー]+"), re.compile(r"[一-鿿々]+"), re.compile(r"[A-Za-z0-9]+"))
+# A panel this large (in square canvas units, a twelfth of the screen) is mostly empty when more
+# than EMPTY_PANEL of its height, or of its width, holds nothing from side to side: no text, picture,
+# target or panel of its own. Texts and figures spread over a card leave gaps between them, but no
+# empty band.
+LARGE_PANEL = 120_000
+EMPTY_PANEL = 0.6
+# What a list shows while it has nothing, and a log, which fills as the battle goes on: a panel that
+# holds either is as full as it can be.
+NEVER_BARE = re.compile(r"(/Empty|^Battle/Log)$")
+GRAIN = 8  # canvas units to a strip, when a panel's bands are counted
+LINE_PITCH = 1.45  # ems from one line of text to the next
 
 
 class Refused(AssertionError):
@@ -59,6 +74,29 @@ def drawn(picture):
 
 def shrunk(rect, by):
     return [rect[0] + by, rect[1] + by, rect[2] - 2 * by, rect[3] - 2 * by]
+
+
+def own_text(label):
+    """Where a label's lines lie in its frame, which may be much taller."""
+    x, y, width, height = label["rect"]
+    lines = len(label.get("lines", [])) or 1
+    tall = min(height, lines * label["font"] * LINE_PITCH)
+    return [x, y + (height - tall) / 2, width, tall]
+
+
+def emptiness(rect, held):
+    """The share of `rect` that lies in bands, across it or down it, that none of `held` reach."""
+    def bare(start, length, spans):
+        strips = max(1, int(length // GRAIN))
+        reached = set()
+        for begin, size in spans:
+            first, last = int((begin - start) // GRAIN), int((begin + size - start) // GRAIN)
+            reached.update(range(max(0, first), min(strips, last + 1)))
+        return 1 - len(reached) / strips
+
+    held = [r for r in held if overlap(r, rect)]
+    return max(bare(rect[1], rect[3], [(r[1], r[3]) for r in held]),
+               bare(rect[0], rect[2], [(r[0], r[2]) for r in held]))
 
 
 def inside(inner, outer):
@@ -121,7 +159,41 @@ class Screen:
         for part in self.speech_parts():
             flaws += [f"{w['path']}: under {part['path']}" for w in shown
                       if overlap(w["rect"], part["rect"])]
-        return flaws + self.picture_flaws() + self.battle_flaws()
+        return flaws + self.picture_flaws() + self.battle_flaws() + self.line_flaws() + self.panel_flaws()
+
+    def line_flaws(self):
+        """A line that begins with what never begins one, or a word parted between two lines."""
+        flaws = []
+        for w in self.widgets:
+            lines = w.get("lines", [])
+            for before, line in zip(lines, lines[1:]):
+                if not before or before.endswith("\n") or not line:
+                    continue  # a line feed may come anywhere
+                if line[0] in LINE_HEADS:
+                    flaws.append(f"{w['path']}: a line begins with {line[0]} in {w['text']!r}")
+                elif any(word.match(before[-1]) and word.match(line[0])
+                         and not word.fullmatch(before)  # a word longer than a line
+                         for word in WORDS):
+                    flaws.append(f"{w['path']}: {before[-1]}/{line[0]} parts a word in {w['text']!r}")
+        return flaws
+
+    def panel_flaws(self):
+        """A large panel with little in it: a bare box where the screen could show something."""
+        flaws = []
+        for i, panel in enumerate(self.widgets):
+            area = panel["rect"][2] * panel["rect"][3]
+            if not panel.get("panel") or panel.get("tappable") or area < LARGE_PANEL:
+                continue  # a large button is all target
+            over = [w for w in self.widgets[i + 1:] if overlap(w["rect"], panel["rect"])]
+            if any(NEVER_BARE.search(w["path"]) for w in over):
+                continue
+            held = [drawn(w) if w.get("sprite") else w["rect"] for w in over
+                    if w.get("text") or w.get("sprite") or w.get("tappable") or w.get("panel")]
+            if panel.get("text"):
+                held.append(own_text(panel))
+            if (empty := emptiness(panel["rect"], held)) > EMPTY_PANEL:
+                flaws.append(f"{panel['path']}: a panel {empty:.0%} empty")
+        return flaws
 
     def picture_flaws(self):
         """A text of a card over the card's monster picture, which hides part of it."""

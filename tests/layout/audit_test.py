@@ -1,0 +1,86 @@
+"""The layout audit fails on each kind of fault that it looks for, each shown by a small screen, and
+passes the same screen mended."""
+
+import unittest
+
+from play.player import Screen
+
+
+def screen(*widgets):
+    return Screen({"scene": "Start", "widgets": list(widgets)})
+
+
+def widget(path, x, y, width, height, **more):
+    return {"path": path, "rect": [x, y, width, height], **more}
+
+
+def text(path, x, y, width, height, words, lines=(), font=30):
+    return widget(path, x, y, width, height, text=words, font=font,
+                  **({"lines": list(lines)} if lines else {}))
+
+
+CARD_PICTURE = widget("Roster/Slot0/Picture", 0, 0, 200, 200, sprite="MonsterImage/12")
+LOG = widget("Battle/Log", -400, 0, 800, 300)
+PANE = widget("Sortie/Monsters/_", -420, -300, 840, 600, panel=True)
+CARD = widget("Sortie/Monsters/Slot0", -410, 0, 260, 290, tappable=True)
+
+
+def BOXED(words, lines=()):
+    """A label in a box of its own, with room for a dozen lines."""
+    return text("Info/Description", -420, -300, 840, 600, words, lines) | {"panel": True}
+
+
+class AuditTest(unittest.TestCase):
+    def assertFlags(self, words, faulty, mended):
+        flaws = faulty.flaws()
+        self.assertTrue(any(words in flaw for flaw in flaws), f"{words!r} not among {flaws}")
+        self.assertEqual(mended.flaws(), [])
+
+    def test_a_text_over_a_card_picture(self):
+        self.assertFlags(
+            "over Roster/Slot0/Picture",
+            screen(CARD_PICTURE, text("Roster/Slot0/ID", 10, 150, 120, 40, "ID 272")),
+            screen(CARD_PICTURE, text("Roster/Slot0/ID", 10, 210, 120, 40, "ID 272")))
+
+    def test_a_battle_card_over_the_log(self):
+        lunging = widget("Battle/Battler3/Picture", -100, 250, 200, 200, sprite="MonsterImage/4")
+        standing = widget("Battle/Battler3/Picture", -100, 310, 200, 200, sprite="MonsterImage/4")
+        self.assertFlags("over the log", screen(LOG, lunging), screen(LOG, standing))
+
+    def test_a_panel_mostly_empty(self):
+        for what, faulty, mended in [
+            ("a reserve of one in a tray for six", screen(PANE, CARD),
+             screen(PANE, CARD, {**CARD, "path": "Sortie/Monsters/Slot1", "rect": [-130, 0, 260, 290]},
+                    {**CARD, "path": "Sortie/Monsters/Slot2", "rect": [150, -290, 260, 290]})),
+            ("one line in a tall box", screen(BOXED("説明")),
+             screen(BOXED("説明\n" * 12, ["説明\n"] * 12))),
+        ]:
+            with self.subTest(what):
+                self.assertFlags("empty", faulty, mended)
+
+    def test_an_empty_list_that_says_so_is_not_bare(self):
+        note = widget("Sortie/Monsters/Empty", -200, -100, 400, 200)
+        self.assertEqual(screen(PANE, note).flaws(), [])
+
+    def test_a_line_that_breaks_japanese_wrongly(self):
+        name = "Roster/Slot0/Name"
+        for words, faulty, mended in [
+            ("begins with ン", ["ブレイズドラゴ", "ン"], ["ブレイズ", "ドラゴン"]),
+            ("begins with ー", ["アーチャ", "ー"], ["アーチャー", "の弓"]),
+            ("begins with 。", ["上昇する", "。"], ["上昇", "する。"]),
+            ("parts a word", ["ATKが上", "昇する"], ["ATKが", "上昇する"]),
+            ("parts a word", ["はブレイズドラ", "ゴンです"], ["は", "ブレイズドラゴンです"]),
+        ]:
+            with self.subTest(faulty):
+                self.assertFlags(words, screen(text(name, 0, 0, 200, 80, "".join(faulty), faulty)),
+                                 screen(text(name, 0, 0, 200, 80, "".join(mended), mended)))
+
+    def test_a_line_feed_may_come_anywhere_and_a_word_too_long_for_a_line_may_part(self):
+        name = "Event/Words"
+        for lines in (["スキル\n", "スロット"], ["49", "27"]):
+            with self.subTest(lines):
+                self.assertEqual(screen(text(name, 0, 0, 200, 80, "".join(lines), lines)).flaws(), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
