@@ -18,8 +18,13 @@ Atlas::Atlas(Path folder)
       pages_(PageBudget),
       scaled_(ScaledBudget) {}
 
-const Bitmap& Atlas::Scaled(const Place& place, int width, int height) {
-  return scaled_.Get({&place, width, height}, [&] {
+const Bitmap& Atlas::Scaled(const Place& place, int width, int height, bool mirrored,
+                            float degrees) {
+  if (mirrored || degrees != 0) {
+    return scaled_.Get({&place, width, height, mirrored, degrees},
+                       [&] { return Turn(Scaled(place, width, height), mirrored, degrees); });
+  }
+  return scaled_.Get({&place, width, height, false, 0.f}, [&] {
     const Bitmap& page = Page(place.page);
     const PixelRect from{place.x, place.y, place.x + place.width, place.y + place.height};
     return Resample(page, from.Intersection(page.rect()),

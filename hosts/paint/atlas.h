@@ -14,15 +14,18 @@ class Atlas : public SpriteIndex {
  public:
   explicit Atlas(Path folder);
 
-  // A sprite at a size in pixels. It lasts until the next call.
-  const Bitmap& Scaled(const Place& place, int width, int height);
+  // A sprite at a size in pixels, and mirrored and turned as given: each is made once and kept, so
+  // that a turned sprite is not turned again each time that something near it is repainted. It
+  // lasts until the next call.
+  const Bitmap& Scaled(const Place& place, int width, int height, bool mirrored = false,
+                       float degrees = 0);
 
  private:
   const Bitmap& Page(const std::string& name);
 
   Path folder_;
   BitmapCache<std::string> pages_;
-  BitmapCache<std::tuple<const Place*, int, int>> scaled_;
+  BitmapCache<std::tuple<const Place*, int, int, bool, float>> scaled_;
 };
 
 }  // namespace happo

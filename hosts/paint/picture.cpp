@@ -24,12 +24,8 @@ void Picture::Paint(const Sprite& sprite) {
     PaintBitmap(bitmap_, clip_, source, rect.left + (rect.width() - source.width()) / 2,
                 rect.top + (rect.height() - source.height()) / 2, sprite.tint);
   };
-  const Bitmap& upright = atlas_.Scaled(*sprite.place, rect.width(), rect.height());
-  if (sprite.mirrored || sprite.degrees != 0) {
-    paint_centred(Turn(upright, sprite.mirrored, sprite.degrees));
-  } else {
-    paint_centred(upright);
-  }
+  paint_centred(
+      atlas_.Scaled(*sprite.place, rect.width(), rect.height(), sprite.mirrored, sprite.degrees));
 }
 
 void Picture::Paint(const DrawText& text) {
