@@ -160,13 +160,15 @@ std::variant<BattleDeal, RunProblem> BeginBattle(Connection& db, std::string_vie
   run->outcomes.push_back(
       FightArenaBattle(LineupOf(run->decks[0], opponent, run->floor_element, seed)));
 
-  MoveRecordBy(db, user_name, Change(*run, battle));
   std::vector<int> outcomes;
   for (ArenaOutcome outcome : run->outcomes) outcomes.push_back(static_cast<int>(outcome));
   db.Execute(
       "UPDATE rate_runs SET seeds = $1, outcomes = $2, touched_at = $3, open = $4 WHERE id = $5",
       {Joined(run->seeds, ','), Joined(outcomes, ','), now,
        std::int64_t{battle + 1 < ArenaBattleCount}, id});
+  // Last, because the counts of ranks that it changes are other writers' too, and stay locked
+  // until the commit.
+  MoveRecordBy(db, user_name, Change(*run, battle));
   transaction.Commit();
   return BattleDeal{seed, opponent};
 }
