@@ -35,7 +35,8 @@ class KillsTest(PlayTest):
             "alchemy, in its reveal": (
                 run(floor=30, here=ALCHEMY) | roster(5) | monster(4, FIRE_BEAST),
                 ["Rooms/Here", "Parent0/Add", "Slot4", "Parent1/Add", "Slot1", "Fusion/Start"],
-                lambda player: player.get("UAM_Count") == 1 and player.get("UM_Count") == 3),
+                lambda player: [player.get(key) for key in ("UAM_Count", "UM_Count", f"Dungeon_RoomStatus_{START}")]
+                == [1, 3, 1]),
             "discard": (run() | roster(4), ["Menu/Monsters", "Slot1", "Discard", "DiscardCheck/Yes"],
                         lambda player: kinds(player) == [0, 18, 27]),
             "DNA deletion": (run() | monster(0, SWORD, dna_2=HP_TRADE_OFF),
@@ -102,7 +103,7 @@ class KillsTest(PlayTest):
         for clock, taps in (("Timer/Seconds", []), ("Battle/Timer", ["Rooms/Here", "Sortie/Start"])):
             player = self.player(run(TIME_ATTACK, here=BATTLE) | {"time": 100.0}).enter()
             player.tap(*taps)
-            for wait in (3.3, 0.7, 1.9):  # a battle cut short is fought again
+            for wait in (3.3, 0.7, 1.9):  # a battle cut short goes on where it was
                 player.wait(wait)
                 shown = float(player.text(clock))
                 self.killed(player)

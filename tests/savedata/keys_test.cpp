@@ -1,6 +1,7 @@
 // The stored format. The keys are spelt out here a second time, so that none can drift unnoticed.
 #include <functional>
 
+#include "savedata/keys.h"
 #include "savedata/tutorial_progress.h"
 #include "tests/savedata/save_fixture.h"
 
@@ -173,6 +174,15 @@ TEST_F(KeysTest, EachFamilyRoundTripsUnderExactlyItsKeys) {
     (data.*family.save)();
     EXPECT_EQ(store.values(), family.keys.values);
     EXPECT_EQ(store.unsaved(), family.keys.values) << "what the frame's end commits";
+
+    // The driver looks for unsaved fields through `EveryFamily`, and would miss a family left out.
+    Store described;
+    Keys every = Keys::Saving(described);
+    data.EveryFamily(every);
+    for (const auto& [key, value] : family.keys.values) {
+      const auto found = described.values().find(key);
+      EXPECT_TRUE(found != described.values().end() && found->second == value) << key;
+    }
   }
 }
 
