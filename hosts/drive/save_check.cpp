@@ -15,12 +15,21 @@ StoredValues Described(PlayerState state) {
   return into.values();
 }
 
-// What a load would find: an absent key reads as nothing of the field's type. A clock is saved at
-// every whole second, so its fraction is not yet owed to the store.
-bool Stored(const Store& store, const std::string& key, const StoredValue& value) {
+// The run's clock is saved at every whole second, so its fraction is not yet owed to the store. A
+// record of seconds is owed in full.
+StoredValues ClockKeys(PlayerState state) {
+  Store into;
+  Keys keys = Keys::Saving(into);
+  state.TimerKeys(keys);
+  return into.values();
+}
+
+// What a load would find: an absent key reads as nothing of the field's type.
+bool Stored(const Store& store, const std::string& key, const StoredValue& value, bool clock) {
   if (const int* number = std::get_if<int>(&value)) return store.GetInt(key) == *number;
   if (const float* seconds = std::get_if<float>(&value)) {
-    return std::trunc(store.GetFloat(key)) == std::trunc(*seconds);
+    const float stored = store.GetFloat(key);
+    return clock ? std::trunc(stored) == std::trunc(*seconds) : stored == *seconds;
   }
   return store.GetString(key) == std::get<std::string>(value);
 }
@@ -32,11 +41,12 @@ std::vector<std::string> SaveCheck::Look(const PlayerState& state, const Store& 
   if (state == last_) return unsaved;
   const StoredValues now = Described(state);
   const StoredValues before = Described(last_);
+  const StoredValues clock = ClockKeys(state);
   last_ = state;
   for (const auto& [key, value] : now) {
     const auto was = before.find(key);
     if (was != before.end() && was->second == value) continue;
-    if (!Stored(store, key, value)) unsaved.push_back(key);
+    if (!Stored(store, key, value, clock.contains(key))) unsaved.push_back(key);
   }
   if (unsaved.empty()) return unsaved;
 
