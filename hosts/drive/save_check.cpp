@@ -1,6 +1,7 @@
 #include "hosts/drive/save_check.h"
 
 #include <cmath>
+#include <utility>
 
 #include "savedata/keys.h"
 
@@ -39,6 +40,12 @@ bool Stored(const Store& store, const std::string& key, const StoredValue& value
 std::vector<std::string> SaveCheck::Look(const PlayerState& state, const Store& store) {
   std::vector<std::string> unsaved;
   if (state == last_) return unsaved;
+  // Most frames of a timed run move its clock alone, within a second that it does not yet owe.
+  if (std::trunc(state.time) == std::trunc(last_.time)) {
+    const float looked = std::exchange(last_.time, state.time);
+    if (state == last_) return unsaved;
+    last_.time = looked;
+  }
   const StoredValues now = Described(state);
   const StoredValues before = Described(last_);
   const StoredValues clock = ClockKeys(state);
