@@ -1,7 +1,7 @@
 // Sees a saved field that a frame changed and left unsaved, which a kill would take back. At the
 // end of each frame, every key of the player's state whose field changed since the last look must
 // read from the store as it stands in memory, or as a restart would load it. Only the driver pays
-// for this: little in a frame that changes nothing, a millisecond in one that does.
+// for this: little in a frame that changes nothing, a few milliseconds in one that does.
 #pragma once
 
 #include <string>
