@@ -195,11 +195,15 @@ struct HttpServer::Callbacks {
                  handling.answer) {
         exchange.response = std::move(handling.answer);
       } else if (handling.workers) {
-        exchange.hold = std::move(handling.hold);
         if (handling.together) {
+          exchange.hold = std::move(handling.hold);
           HandOverTogether(server, *handling.workers, handling.rank, connection, exchange);
         } else {
-          HandOver(server, *handling.workers, handling.rank, connection, exchange);
+          ++server.with_workers_;
+          MHD_suspend_connection(connection);
+          // Work for a client that has given up would only keep the queue long.
+          HandOver(server, std::move(handling), connection, exchange,
+                   Clock::now() + ClientPatience);
         }
         return MHD_YES;
       } else {
@@ -211,22 +215,33 @@ struct HttpServer::Callbacks {
     return Send(connection, *exchange.response);
   }
 
-  static void HandOver(HttpServer& server, Workers& workers, std::int64_t rank,
-                       MHD_Connection* connection, Exchange& exchange) {
-    const auto finish = [&server, connection, &exchange](bool answer) {
-      HttpHandler& handler = server.handler_;
-      exchange.response =
-          answer ? handler.Answer(exchange.request) : handler.TurnAway(exchange.request);
-      exchange.hold.reset();
-      MHD_resume_connection(connection);
-      --server.with_workers_;
-    };
-    ++server.with_workers_;
-    MHD_suspend_connection(connection);
-    // Work for a client that has given up would only keep the queue long.
-    const auto give_up = Clock::now() + ClientPatience;
-    workers.Submit([finish, give_up](bool run) { finish(run && Clock::now() < give_up); }, rank,
-                   give_up);
+  // To the handling's workers, and on from a first look to the workers that it names.
+  static void HandOver(HttpServer& server, Handling handling, MHD_Connection* connection,
+                       Exchange& exchange, Clock::time_point give_up) {
+    if (handling.hold) exchange.hold = std::move(handling.hold);
+    Workers& workers = *handling.workers;
+    workers.Submit(
+        [&server, connection, &exchange, give_up, look = std::move(handling.look)](bool run) {
+          run = run && Clock::now() < give_up;
+          HttpHandler& handler = server.handler_;
+          if (run && look) {
+            Handling next = look();
+            if (next.workers)
+              return HandOver(server, std::move(next), connection, exchange, give_up);
+            if (next.answer) return Finish(server, connection, exchange, std::move(*next.answer));
+          }
+          Finish(server, connection, exchange,
+                 run ? handler.Answer(exchange.request) : handler.TurnAway(exchange.request));
+        },
+        handling.rank, give_up);
+  }
+
+  static void Finish(HttpServer& server, MHD_Connection* connection, Exchange& exchange,
+                     HttpResponse response) {
+    exchange.response = std::move(response);
+    exchange.hold.reset();
+    MHD_resume_connection(connection);
+    --server.with_workers_;
   }
 
   // One job at a time waits in the queue for all that wait together; the worker that runs it takes

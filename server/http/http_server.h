@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -27,6 +28,9 @@ struct Handling {
   std::int64_t rank = 0;               // when null, as what cannot block.
   std::shared_ptr<void> hold;          // Let go once the request is answered.
   bool together = false;               // A worker may answer it with others that wait beside it.
+  // Run by the workers in place of the answer, when the first look must wait for a worker too:
+  // it gives the handling that follows.
+  std::function<Handling()> look;
 };
 
 // Called from many threads at once. Never throws.

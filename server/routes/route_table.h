@@ -23,8 +23,8 @@ struct Route {
   Caller caller;
   Work work;
   HttpResponse (*answer)(const Call&);
-  // For work that queues: a first look, on the spot and costing no write, that refuses what it can
-  // at once and ranks the rest among their queue (lower first).
+  // For work that queues: a first look, costing no write and no wait for that work, that refuses
+  // what it can at once and ranks the rest among their queue (lower first).
   std::int64_t (*rank)(const Call&) = nullptr;
   // For reads that many ask at once: answers calls that share one connection together, in fewer
   // round trips, as `answer` would one by one. A call that it leaves without an answer is given

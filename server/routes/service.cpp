@@ -74,7 +74,9 @@ Service::Service(Database& database, Mailer mailer, ServiceSettings settings)
       // The newest first among equals: whoever comes after a flood of first tries is heard next.
       hashers_(/*threads=*/2, ShortQueue, Workers::Order::NewestFirst),
       mailers_(/*threads=*/4, ShortQueue),
-      bad_tokens_(/*times=*/10, std::chrono::minutes(1)) {}
+      lookers_(/*threads=*/8, LongQueue, Workers::Order::NewestFirst),
+      bad_tokens_(/*times=*/10, std::chrono::minutes(1)),
+      sent_lately_(std::chrono::minutes(1)) {}
 
 Handling Service::HandlingOf(const HttpRequest& request) {
   const Route* route = FindRoute(request);
@@ -82,18 +84,27 @@ Handling Service::HandlingOf(const HttpRequest& request) {
   Workers* workers = WorkersFor(*route);
   if (!workers || !route->rank)
     return {.workers = workers, .together = route->answer_together != nullptr};
+  // The first look reads the database, so it waits for a looker, behind the requests of clients
+  // that have sent fewer lately: a flood's own answers, however cheap, never keep another waiting.
+  const int lately = sent_lately_.Count(ClientOf(request, proxies_));
+  return {.workers = &lookers_, .rank = lately, .look = [this, &request, route, workers] {
+            return Looked(request, *route, *workers);
+          }};
+}
+
+Handling Service::Looked(const HttpRequest& request, const Route& route, Workers& workers) {
   bool looked = false;
   std::int64_t rank = 0;
   std::string client;
   HttpResponse refused = AnswerOrRefuse(request, [&](const Call& call) {
-    rank = route->rank(call);
+    rank = route.rank(call);
     client = call.client;
     looked = true;
     return HttpResponse();
   });
   if (!looked) return {.answer = std::move(refused)};
   auto [before, hold] = Queue(client);
-  return {.workers = workers, .rank = rank + before, .hold = std::move(hold)};
+  return {.workers = &workers, .rank = rank + before, .hold = std::move(hold)};
 }
 
 std::pair<std::int64_t, std::shared_ptr<void>> Service::Queue(const std::string& client) {

@@ -45,6 +45,8 @@ class Service final : public HttpHandler {
   using Step = std::function<HttpResponse(const Call&)>;
 
   Workers* WorkersFor(const Route& route);
+  // After the first look, which may answer at once.
+  Handling Looked(const HttpRequest& request, const Route& route, Workers& workers);
   // Holds a place among the client's requests that wait in a queue, for their rank.
   std::pair<std::int64_t, std::shared_ptr<void>> Queue(const std::string& client);
   HttpResponse AnswerOrRefuse(const HttpRequest& request, const Step& step);
@@ -68,8 +70,10 @@ class Service final : public HttpHandler {
   Workers writers_;
   Workers hashers_;
   Workers mailers_;
+  Workers lookers_;  // first looks, which read the database
 
-  BurstWatch bad_tokens_;  // Only for the log: a client that tries many tokens.
+  BurstWatch bad_tokens_;     // Only for the log: a client that tries many tokens.
+  RecentCounts sent_lately_;  // Ranked requests, by client: only to order the first looks.
   TurnedAway turned_away_;
   std::mutex queued_mutex_;
   std::unordered_map<std::string, std::int64_t> queued_;  // by client

@@ -10,7 +10,7 @@ constexpr std::size_t MostKeys = 10'000;
 
 }  // namespace
 
-bool BurstWatch::Note(const std::string& key) {
+int RecentCounts::Count(const std::string& key) {
   const Clock::time_point now = Clock::now();
   const std::scoped_lock lock(mutex_);
   if (seen_.size() >= MostKeys) {
@@ -19,7 +19,7 @@ bool BurstWatch::Note(const std::string& key) {
   }
   Seen& seen = seen_.try_emplace(key, Seen{0, now}).first->second;
   if (now - seen.since > within_) seen = {0, now};
-  return ++seen.times == times_;
+  return ++seen.times;
 }
 
 }  // namespace happo

@@ -9,12 +9,12 @@
 
 namespace happo {
 
-class BurstWatch {
+class RecentCounts {
  public:
-  BurstWatch(int times, std::chrono::seconds within) : times_(times), within_(within) {}
+  explicit RecentCounts(std::chrono::seconds within) : within_(within) {}
 
-  // True once a burst: when `key` comes up for the `times`th time within `within` of its first.
-  bool Note(const std::string& key);
+  // How many times `key` has come up, this one included, since its first within `within`.
+  int Count(const std::string& key);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -23,10 +23,21 @@ class BurstWatch {
     Clock::time_point since;
   };
 
-  const int times_;
   const std::chrono::seconds within_;
   std::mutex mutex_;
   std::unordered_map<std::string, Seen> seen_;
+};
+
+class BurstWatch {
+ public:
+  BurstWatch(int times, std::chrono::seconds within) : times_(times), counts_(within) {}
+
+  // True once a burst: when `key` comes up for the `times`th time within `within` of its first.
+  bool Note(const std::string& key) { return counts_.Count(key) == times_; }
+
+ private:
+  const int times_;
+  RecentCounts counts_;
 };
 
 }  // namespace happo
