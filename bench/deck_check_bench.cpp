@@ -10,12 +10,12 @@
 namespace happo {
 namespace {
 
-enum class Sent { Drawn, Bred, OnePointOff, EveryCap };
+enum class Sent { Drawn, Bred, OnePointOff, Spliced, EveryCap };
 
 // Drawn DNA in every place; or, as a breeder aiming at a few stats keeps, also runs of one family
 // of traits.
-Monster BredMonster(Sent sent, DB& db, Random& random) {
-  Monster monster = NewMonster(MonsterIDs[random.Range(0, MonsterCount)], ArenaLevel);
+Monster BredMonster(Sent sent, DB& db, Random& random, int kind) {
+  Monster monster = NewMonster(kind, ArenaLevel);
   const int first = random.Range(0, DNACount), last = random.Range(first, DNACount) + 1;
   for (int place = 0; place < ActiveDNAPlaces; ++place) {
     const bool aimed = sent != Sent::Drawn && random.Range(0, 2);
@@ -27,7 +27,8 @@ Monster BredMonster(Sent sent, DB& db, Random& random) {
 ClassMatchUserData DeckSent(Sent sent, DB& db, Random& random) {
   ClassMatchUserData deck;
   for (ClassMatchUserData::Fighter& fighter : deck.m) {
-    const Monster monster = BredMonster(sent, db, random);
+    const Monster monster =
+        BredMonster(sent, db, random, MonsterIDs[random.Range(0, MonsterCount)]);
     fighter = {
         .ID = monster.ID, .SkillCount = 1, .Skill = monster.SKILL, .stats = ArenaStats(monster)};
   }
@@ -35,6 +36,12 @@ ClassMatchUserData DeckSent(Sent sent, DB& db, Random& random) {
   StatValues& stats = deck.m[0].stats;
   if (sent == Sent::OnePointOff)
     stats[Stats[random.Range(0, StatCount)]] += random.Range(0, 2) ? 1 : -1;
+  // Each stat from another build of the kind: each alone is one that some DNA gives, so the search
+  // has to try them together.
+  if (sent == Sent::Spliced) {
+    for (Stat stat : Stats)
+      stats[stat] = ArenaStats(BredMonster(sent, db, random, deck.m[0].ID))[stat];
+  }
   if (sent == Sent::EveryCap) stats = ArenaStatCaps(deck.m[0].ID);
   return deck;
 }
@@ -55,6 +62,7 @@ void CheckDecks(benchmark::State& run, Sent sent) {
 BENCHMARK_CAPTURE(CheckDecks, Drawn, Sent::Drawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CheckDecks, Bred, Sent::Bred)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CheckDecks, OnePointOff, Sent::OnePointOff)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CheckDecks, Spliced, Sent::Spliced)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CheckDecks, EveryCap, Sent::EveryCap)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

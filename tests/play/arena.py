@@ -55,7 +55,7 @@ def choose_name(player, name):
 
 
 def sign_up(player, service, name):
-    """From the arena's entrance to its menu, by way of the mail."""
+    """From the arena's entrance to its menu, by way of the mail. Returns the address."""
     mail = new_mail()
     player.tap("SignUp", "Agree")
     player.type("Registration/Mail", mail)
@@ -66,6 +66,7 @@ def sign_up(player, service, name):
     assert log_in(player, mail) == "ログインに成功しました"
     assert choose_name(player, name) == "ユーザーネームの登録を完了しました"
     player.wait(GUARD_SECONDS)
+    return mail
 
 
 def ask_for_run(player):

@@ -2,8 +2,8 @@
 
 import unittest
 
-from play.arena import (ArenaTest, CONTENDER, FAILED, GUARD_SECONDS, choose_name, dismiss, kept,
-                        log_in, publish, ranking)
+from play.arena import (ArenaTest, CONTENDER, FAILED, GUARD_SECONDS, choose_name, dismiss, give_up,
+                        kept, log_in, publish, ranking, return_to_arena, start_run)
 from server.fixtures import new_mail
 
 CHECK_INPUT = "失敗しました\n正しく入力されているかご確認ください"
@@ -101,6 +101,17 @@ class AccountTest(ArenaTest):
             self.assertEqual(player.text("Profile/Band/Next"),
                              {994: "SILVER まで あと 206", 1210: "GOLD まで あと 190"}[rating])
             self.assertEqual(player.get("ArenaRating"), rating)
+
+        # Set while the menu is open, and shown by the run that follows and by the menu after it.
+        publish(self.service, self.service.new_player("Rival"))
+        self.service.rate(player.account, 994)
+        start_run(player)
+        give_up(player)
+        player.wait(3)
+        self.assertEqual([player.text(f"RunResult/{name}") for name in ("Rating", "RateChange", "Band/Next")],
+                         ["994", "RATE +0", "SILVER まで あと 206"])
+        return_to_arena(player)
+        self.assertEqual(player.text("Profile/Rate"), "RATE : 994")
 
     def test_a_token_that_has_ended_leads_to_the_log_in(self):
         player = self.member()

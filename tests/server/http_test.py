@@ -4,7 +4,9 @@ import resource
 import select
 import socket
 import tempfile
+import time
 import unittest
+from contextlib import ExitStack
 from pathlib import Path
 
 from server.cases import OnSqlite, ServiceCase
@@ -54,36 +56,40 @@ class Http(ServiceCase, OnSqlite):
         wait_until(all_dropped, "the slow connections to be dropped")
 
     def test_one_client_holding_connections_open_holds_up_nobody_else(self):
-        service = self.start(trust_proxy=None)
         _, most = resource.getrlimit(resource.RLIMIT_NOFILE)
         resource.setrlimit(resource.RLIMIT_NOFILE, (most, most))
+        for how, beginning in [("slow", b"GET / HTTP/1.1\r\nX: "), ("idle", b"")]:
+            with self.subTest(how), ExitStack() as sockets:
+                service = self.start(trust_proxy=None)
 
-        def connect(source):
-            connection = self.enterContext(socket.socket())
-            connection.settimeout(2)
-            connection.bind((source, 0))
-            connection.connect(service.address)
-            return connection
+                def connect(source):
+                    connection = sockets.enter_context(socket.socket())
+                    connection.settimeout(2)
+                    connection.bind((source, 0))
+                    connection.connect(service.address)
+                    return connection
 
-        # More slow requests than the service takes connections from everyone together.
-        hog = []
-        try:
-            for _ in range(min(8_500, most - 100)):
-                hog.append(connect("127.0.0.2"))
-                hog[-1].sendall(b"GET / HTTP/1.1\r\nX: ")
-        except OSError:
-            pass  # the rest waits in the backlog
-        honest = connect("127.0.0.3")
-        honest.sendall(b"GET /healthz HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")
-        honest.settimeout(60)
-        self.assertIn(b" 200 ", honest.recv(4096))
-        # Answered while the hog's first requests still drip, so it did not wait for them to be dropped.
-        self.assertEqual(select.select(hog[:16], [], [], 0)[0], [])
+                # More requests than the service takes connections from everyone together.
+                hog = []
+                try:
+                    for _ in range(min(8_500, most - 100)):
+                        hog.append(connect("127.0.0.2"))
+                        hog[-1].sendall(beginning)
+                except OSError:
+                    pass  # the rest waits in the backlog
+                began = time.monotonic()
+                honest = connect("127.0.0.3")
+                honest.sendall(b"GET /healthz HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")
+                honest.settimeout(60)
+                self.assertIn(b" 200 ", honest.recv(4096))
+                self.assertLess(time.monotonic() - began, 1, f"after {len(hog)} {how} connections")
+                # Answered while the hog's first requests still wait, so not once they were dropped.
+                self.assertEqual(select.select(hog[:16], [], [], 0)[0], [])
 
-        service.stop()
-        lines = [line for line in service.refusals() if "connections" in line["reason"]]
-        self.assertEqual({line["client"] for line in lines}, {"127.0.0.2"})
-        self.assertEqual(len(lines), 2, lines)  # when it tripped, and how many it was refused
+                service.stop()
+                lines = [line for line in service.refusals() if "connections" in line["reason"]]
+                self.assertEqual({line["client"] for line in lines}, {"127.0.0.2"})
+                self.assertEqual(len(lines), 2, lines)  # when it tripped, and how many it was refused
 
 
 class Web(ServiceCase, OnSqlite):

@@ -129,7 +129,7 @@ def address(client):
     return client.headers["X-Forwarded-For"]
 
 
-class ThrottlesUnderFlood(ServiceCase, OnSqlite):
+class UnderFlood(ServiceCase):
     def test_the_owner_is_heard_at_once_through_a_flood_of_wrong_log_ins(self):
         owner = self.service.new_player()
         flood = Flood(self.service, owner.mail, clients=250, attempts=4000)
@@ -140,8 +140,6 @@ class ThrottlesUnderFlood(ServiceCase, OnSqlite):
                 began = time.monotonic()
                 heard.append(self.service.client().log_in(owner.mail).status)
                 took.append(time.monotonic() - began)
-                # It did not wait for the flood: a hash or two, not thousands.
-                self.assertTrue(flood.under_way(), heard)
         finally:
             flood.finish()
         sent = [status for statuses in flood.statuses.values() for status in statuses]
@@ -150,6 +148,8 @@ class ThrottlesUnderFlood(ServiceCase, OnSqlite):
               f" {sent.count(503)} busy")
         self.assertEqual(heard, [200] * len(heard))
         self.assertGreaterEqual(len(heard), 10)
+        # A hash or two, not the thousands that the flood queued.
+        self.assertLess(max(took), 1, took)
 
         # Each client had ten tries at the account, and then waits, which costs it no hash; the
         # log tells each client's trip, and then how many it sent while it waited, once. A guess
@@ -173,6 +173,14 @@ class ThrottlesOnSqlite(Throttles, OnSqlite):
 
 
 class ThrottlesOnPostgres(Throttles, OnPostgres):
+    pass
+
+
+class UnderFloodOnSqlite(UnderFlood, OnSqlite):
+    pass
+
+
+class UnderFloodOnPostgres(UnderFlood, OnPostgres):
     pass
 
 
