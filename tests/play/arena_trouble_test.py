@@ -58,7 +58,10 @@ class TroubleTest(ArenaTest):
         player = self.member({"UserDia": 500}, account)
         faults = [HANG_UP, (502, "<h1>Bad Gateway</h1>"), (200, "<h1>Free Wi-Fi</h1>"), (200, "{}"),
                   (200, '{"results":[7,{"Rate":null}],"count":"many","maintenanceFlag":[]}'),
-                  (503, json.dumps({"error": "長" * 5000}))]
+                  (503, json.dumps({"error": "長" * 5000})),
+                  # Refusals that end no log-in: only a refused token does.
+                  (409, json.dumps({"error": "ユーザー名は登録済みのため、変更できません"})),
+                  (403, json.dumps({"error": "許可されていません"}))]
         for step in (GATE, RUNS):
             for fault in faults:
                 self.meddler.faults = {step: fault}
