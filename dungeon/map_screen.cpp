@@ -16,9 +16,9 @@ constexpr int Across = 3;
 constexpr std::array Bearings{"NW", "N", "NE", "W", "Here", "E", "SW", "S", "SE"};
 constexpr int OwnRoom = 4;
 
-// On a tall screen a room is a little taller than wide, which leaves its picture more room and the
-// screen less bare above and below the rooms.
-constexpr float RoomsTallness = 1.2f;
+// On a tall screen a room grows to nearly half again as tall as wide, which leaves its picture more
+// room and the screen little bare above and below the rooms.
+constexpr float RoomsTallness = 1.4f;
 
 Label& AddWarning(Node& row, std::string name, Color color) {
   auto& warning = row.Label(std::move(name), theme::Small.Centred()).OneLine().Pad(20, 0);
