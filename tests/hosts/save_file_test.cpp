@@ -79,6 +79,19 @@ TEST_F(SaveFileTest, KeepsEachValueWithItsType) {
   EXPECT_EQ(Saved(), values);
 }
 
+// A whole number too large for the game, written by an older build or by hand, reads as the
+// nearest the game can hold, which a key then takes to the top or bottom of its range.
+TEST_F(SaveFileTest, ReadsAWholeNumberBeyondAnIntAsTheNearestInt) {
+  Save({{"UserDia", 1}});
+  RawFile(file).Execute(R"(
+    INSERT INTO store VALUES ('just over', 2147483648), ('far over', 9000000000),
+                             ('far under', -9000000000))");
+  const StoredValues saved = Saved();
+  EXPECT_EQ(saved.at("just over"), StoredValue(INT_MAX));
+  EXPECT_EQ(saved.at("far over"), StoredValue(INT_MAX));
+  EXPECT_EQ(saved.at("far under"), StoredValue(INT_MIN));
+}
+
 TEST_F(SaveFileTest, HoldsOneWholeCommitWheneverItIsKilled) {
   for (int round = 0; round < 20; ++round) {
     int acknowledged[2];
