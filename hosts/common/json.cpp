@@ -59,7 +59,7 @@ Record ToRecord(const Json& json) {
 }
 
 std::optional<StoredValue> ToStoredValue(const Json& json) {
-  if (IsInt(json)) return json.get<int>();
+  if (json.is_number_integer()) return NearestInt(json.get<double>());
   if (json.is_number_float() && Fits<float>(json)) return json.get<float>();
   if (json.is_string()) return json.get<std::string>();
   return std::nullopt;

@@ -24,7 +24,7 @@ Json ToJson(const StoredValues& values);
 
 // The members of an object that a record can hold.
 Record ToRecord(const Json& json);
-// A number written with a point is a float, and one without is an int.
+// A number written with a point is a float, and one without is the nearest int.
 std::optional<StoredValue> ToStoredValue(const Json& json);
 
 }  // namespace happo

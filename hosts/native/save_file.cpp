@@ -91,7 +91,7 @@ int SaveFile::Read(StoredValues& values) {
   while ((result = sqlite3_step(row)) == SQLITE_ROW) {
     const int type = sqlite3_column_type(row, 1);
     const std::string key = TextAt(row, 0);
-    if (type == SQLITE_INTEGER) values[key] = sqlite3_column_int(row, 1);
+    if (type == SQLITE_INTEGER) values[key] = NearestInt(sqlite3_column_int64(row, 1));
     if (type == SQLITE_FLOAT) values[key] = static_cast<float>(sqlite3_column_double(row, 1));
     if (type == SQLITE_TEXT) values[key] = TextAt(row, 1);
   }

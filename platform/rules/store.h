@@ -1,6 +1,8 @@
 // The preference store: everything the game saves, as ints, floats and texts under keys.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,6 +12,13 @@ namespace happo {
 
 using StoredValue = std::variant<int, float, std::string>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+
+// A whole number beyond an int, as a save written by hand or by an older build may hold, is kept
+// as the nearest int, which each key then takes to the top or bottom of its own range.
+inline int NearestInt(double whole) {
+  return static_cast<int>(
+      std::clamp(whole, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
 
 // Where a host keeps the store between launches.
 class Storage {
