@@ -1,5 +1,6 @@
 #include "hosts/common/painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -62,6 +63,15 @@ std::vector<PixelRect> Painter::Paint(const DrawList& list, const Viewport& view
   const std::vector<Mark> before = std::exchange(marks_, MarksOf(list));
   const PixelRect window{0, 0, RoundToInt(viewport.window.x), RoundToInt(viewport.window.y)};
   const std::vector<PixelRect> areas = whole ? std::vector{window} : Differences(before, marks_);
+  std::vector<Easel::Sprite> sprites;
+  for (const Mark& mark : marks_) {
+    const auto* sprite = std::get_if<Easel::Sprite>(&mark.item);
+    if (sprite &&
+        std::ranges::any_of(areas, [&](PixelRect a) { return mark.bounds.Overlaps(a); })) {
+      sprites.push_back(*sprite);
+    }
+  }
+  easel_.Prepare(sprites);
   for (const PixelRect area : areas) Repaint(area);
   return areas;
 }

@@ -1,6 +1,7 @@
 // The baked sprites. A page is read only when a sprite on it is first painted.
 #pragma once
 
+#include <span>
 #include <string>
 #include <tuple>
 
@@ -19,6 +20,15 @@ class Atlas : public SpriteIndex {
   // lasts until the next call.
   const Bitmap& Scaled(const Place& place, int width, int height, bool mirrored = false,
                        float degrees = 0);
+
+  struct Size {
+    const Place* place;
+    int width, height;
+  };
+  // Reads the pages and scales the sprites of `sizes` that are not kept, a page and its sprites to
+  // a thread, so that a screen of pictures not yet seen, the first above all, waits for the
+  // slowest of its pages rather than for all of them in turn.
+  void Prepare(std::span<const Size> sizes);
 
  private:
   const Bitmap& Page(const std::string& name);

@@ -27,6 +27,12 @@ class BitmapCache {
     return found->second.bitmap;
   }
 
+  // The bitmap under `key` if it is kept, as it is: neither made nor counted as used.
+  const Bitmap* Find(const Key& key) const {
+    const auto found = entries_.find(key);
+    return found == entries_.end() ? nullptr : &found->second.bitmap;
+  }
+
  private:
   struct Entry {
     Bitmap bitmap;

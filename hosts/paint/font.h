@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 
@@ -22,7 +23,7 @@ class Font : public Typeface {
   };
 
   // Throws std::runtime_error if `file` is no font.
-  explicit Font(Path file);
+  explicit Font(const Path& file);
 
   float Advance(char32_t character) const override;
   bool Has(char32_t character) const override;
@@ -48,7 +49,9 @@ class Font : public Typeface {
   // Measured once for each character and size: SDL reads the font's file again for each.
   Reach ReachOf(char32_t character, int master_size);
 
-  Path file_;
+  // The file, read once: SDL would otherwise read a face's every glyph from the disk, a few bytes
+  // at a time, and again for each size.
+  std::string data_;
   Face measures_;
   mutable std::unordered_map<char32_t, float> advances_;
   std::map<Master, Face> faces_;

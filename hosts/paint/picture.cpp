@@ -28,6 +28,15 @@ void Picture::Paint(const Sprite& sprite) {
       atlas_.Scaled(*sprite.place, rect.width(), rect.height(), sprite.mirrored, sprite.degrees));
 }
 
+void Picture::Prepare(std::span<const Sprite> sprites) {
+  std::vector<Atlas::Size> sizes;
+  sizes.reserve(sprites.size());
+  for (const Sprite& sprite : sprites) {
+    sizes.push_back({sprite.place, sprite.rect.width(), sprite.rect.height()});
+  }
+  atlas_.Prepare(sizes);
+}
+
 void Picture::Paint(const DrawText& text) {
   if (text.outline_width > 0) PaintGlyphs(text, text.outline, text.outline_width);
   PaintGlyphs(text, text.color, 0);

@@ -24,6 +24,7 @@ class Picture : Easel {
   void Paint(const Box& box) override;
   void Paint(const Sprite& sprite) override;
   void Paint(const DrawText& text) override;
+  void Prepare(std::span<const Sprite> sprites) override;
   void PaintGlyphs(const DrawText& text, Color color, float outline);
 
   Font font_;

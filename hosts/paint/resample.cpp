@@ -1,7 +1,10 @@
 #include "hosts/paint/resample.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 namespace happo {
 namespace {
@@ -17,6 +20,10 @@ Channels Unpack(Pixel pixel) {
 Pixel Pack(Channels channels) {
   return __builtin_bit_cast(Pixel, __builtin_convertvector(channels + 0.5f, Bytes));
 }
+
+// A picture larger than this many source pixels is scaled in bands side by side: a backdrop takes
+// some 15 ms on one core.
+constexpr int LargeArea = 1 << 18, Bands = 4;
 
 struct Share {
   int source, target;
@@ -57,17 +64,28 @@ Bitmap Resample(const Bitmap& source, PixelRect from, Vec2 size, Vec2 shift) {
   const auto columns = SharesOf(from.width(), size.x, shift.x, result.width());
   const auto rows = SharesOf(from.height(), size.y, shift.y, result.height());
 
-  std::vector<Channels> tall, wide;
-  auto row = rows.begin();
-  for (int y = 0; y < result.height(); ++y) {
-    tall.assign(from.width(), Channels{});
-    for (; row != rows.end() && row->target == y; ++row) {
-      const Pixel* pixels = source.row(from.top + row->source) + from.left;
-      for (int x = 0; x < from.width(); ++x) tall[x] += Unpack(pixels[x]) * row->weight;
+  const auto band = [&](int first, int last) {
+    std::vector<Channels> tall, wide;
+    auto row = std::ranges::lower_bound(rows, first, {}, &Share::target);
+    for (int y = first; y < last; ++y) {
+      tall.assign(from.width(), Channels{});
+      for (; row != rows.end() && row->target == y; ++row) {
+        const Pixel* pixels = source.row(from.top + row->source) + from.left;
+        for (int x = 0; x < from.width(); ++x) tall[x] += Unpack(pixels[x]) * row->weight;
+      }
+      wide.assign(result.width(), Channels{});
+      for (const Share& column : columns) {
+        wide[column.target] += tall[column.source] * column.weight;
+      }
+      std::ranges::transform(wide, result.row(y), Pack);
     }
-    wide.assign(result.width(), Channels{});
-    for (const Share& column : columns) wide[column.target] += tall[column.source] * column.weight;
-    std::ranges::transform(wide, result.row(y), Pack);
+  };
+  const int bands = from.width() * from.height() < LargeArea ? 1 : Bands;
+  const auto edge = [&](int band) { return result.height() * band / bands; };
+  {
+    std::vector<std::jthread> others;
+    for (int i = 1; i < bands; ++i) others.emplace_back(band, edge(i), edge(i + 1));
+    band(edge(0), edge(1));
   }
   return result;
 }

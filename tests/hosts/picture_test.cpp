@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "hosts/paint/raster.h"
+#include "hosts/paint/resample.h"
 #include "hosts/paint/surface.h"
 
 #include "platform/rules/random.h"
@@ -212,6 +213,47 @@ TEST_F(PictureTest, RepaintingWhatChangedGivesTheSamePictureAsPaintingItAll) {
         << "step " << step;
   }
   EXPECT_TRUE(picture.Update(list, viewport).empty());
+}
+
+// A large picture is scaled in bands on threads side by side; every band must come out as the rest.
+TEST(ResampleTest, ScalesALargePictureWholeInEachOfItsBands) {
+  constexpr int Width = 1000, Height = 900;
+  const auto block = [](int x, int y) {
+    return 0xff000000u | (x * 37 % 256) << 16 | (y * 11 % 256) << 8 | ((x ^ y) & 0xff);
+  };
+  Bitmap blocks(Width, Height);
+  for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < Width; ++x) blocks.row(y)[x] = block(x / 2, y / 2);
+  }
+  for (const int shrink : {1, 2}) {
+    const Vec2 size{static_cast<float>(Width / shrink), static_cast<float>(Height / shrink)};
+    const Bitmap scaled = Resample(blocks, blocks.rect(), size);
+    ASSERT_EQ(scaled.height(), Height / shrink);
+    for (int y = 0; y < scaled.height(); ++y) {
+      for (int x = 0; x < scaled.width(); ++x) {
+        ASSERT_EQ(scaled.row(y)[x], block(x * shrink / 2, y * shrink / 2))
+            << shrink << ": " << x << ", " << y;
+      }
+    }
+  }
+}
+
+// Sprites not yet seen are read and scaled side by side, a large one in bands; each must come out
+// as it does when it is the only one wanted.
+TEST_F(PictureTest, SpritesMadeSideBySideMatchEachMadeAlone) {
+  const DrawList sprites{
+      DrawSprite{{-450, -800, 900, 1600}, "Backdrop/title"},
+      DrawSprite{{-300, -200, 600, 600}, "Figure/goddess", White, true},
+      DrawSprite{{-100, 500, 77, 77}, "Icon/gear"},
+      DrawSprite{{200, 500, 130, 130}, "Icon/gear", White, false, 30},
+      DrawSprite{{-400, -700, 150, 700}, "Backdrop/title"},
+  };
+  picture.Update(sprites, viewport);
+  Picture alone(AssetFolder());
+  for (const DrawItem& sprite : sprites) alone.Update({sprite}, viewport);
+  alone.Update({}, Viewport::Fit({1, 1}));
+  alone.Update(sprites, viewport);
+  ASSERT_EQ(std::memcmp(picture.bitmap().row(0), alone.bitmap().row(0), alone.bitmap().bytes()), 0);
 }
 
 }  // namespace
