@@ -145,6 +145,24 @@ TEST(DeckRules, AMonsterHoldsItsOwnSkillFirstAndWhatItsSlotsInherit) {
   }
 }
 
+// A monster with one skill has nothing in its other places; a deck that fills them with passives
+// gives its monsters what no fusion gave them, so either the check or the battle must ignore them.
+TEST(ArenaBattle, SkillsPastTheCountDoNothing) {
+  const ClassMatchUserData even = DeckOf(NewMonster(0, 1), NewMonster(1, 1), NewMonster(2, 1));
+  ClassMatchUserData padded = even;
+  for (auto& fighter : padded.m) {
+    ASSERT_EQ(fighter.SkillCount, 1);
+    fighter.Skill = {fighter.ID, 1047, 1048, 1025, 1009};
+  }
+  if (FindDeckFault(padded)) return;
+  int differ = 0;
+  for (std::uint32_t seed = 0; seed < 40; ++seed) {
+    differ += FightArenaBattle(LineupOf(padded, even, Element::Water, seed)) !=
+              FightArenaBattle(LineupOf(even, even, Element::Water, seed));
+  }
+  EXPECT_EQ(differ, 0) << "battles of 40 that the unheld skills changed";
+}
+
 TEST(ArenaBattle, OneSeedGivesOneBattle) {
   const Monster strong = NewMonster(236, 1);
   const ClassMatchUserData even = DeckOf(NewMonster(0, 1), NewMonster(1, 1), NewMonster(2, 1));
