@@ -129,7 +129,9 @@ class Web(ServiceCase, OnSqlite):
         (self.web / "up").symlink_to(self.outside)
         (self.web / "index.html.gz").symlink_to(secret)
         for path in ["/../web-secret", "/%2e%2e/web-secret", "/audio/..%2f..%2fweb-secret", "-secret",
-                     f"/{secret}", "/link", "/up/web-secret", "/.hidden", "/audio", "/audio/", "/" + "a" * 5000]:
+                     f"/{secret}", "/link", "/up/web-secret", "/.hidden", "/audio", "/audio/", "/" + "a" * 5000,
+                     # No file's name holds a NUL: the name is not the part before it.
+                     "/index.html%00.js", "/audio/title.ogg%00/../../web-secret"]:
             with self.subTest(path=path[:40]):
                 self.assertRefused(self.client.get(path), 404)
         self.assertEqual(self.client.call("GET", "/", headers={"Accept-Encoding": "gzip"}).body, b"index.html")
