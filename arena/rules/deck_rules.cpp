@@ -1,6 +1,7 @@
 #include "arena/rules/deck_rules.h"
 
 #include "arena/rules/dna_builds.h"
+#include "catalogue/codes.h"
 #include "catalogue/db.h"
 
 namespace happo {
@@ -10,6 +11,12 @@ std::optional<DeckFault> FaultOf(const ClassMatchUserData::Fighter& fighter) {
   if (fighter.SkillCount < 1) return DeckFault::NoSkill;
   if (fighter.Skill[0] != fighter.ID) return DeckFault::ForeignSkill;
   if (fighter.SkillCount > SkillRoom(fighter.ID)) return DeckFault::TooManySkills;
+  // The battle looks at every place for a skill that acts by itself, so those past the count hold
+  // what play leaves there: the empty marker of a caught monster, or the 0 that fusion clears to.
+  for (std::size_t place = fighter.SkillCount; place < fighter.Skill.size(); ++place) {
+    if (fighter.Skill[place] != EmptyMarker && fighter.Skill[place] != 0)
+      return DeckFault::UnheldSkill;
+  }
   if (!IsArenaBuild(fighter.ID, fighter.stats)) return DeckFault::NoBuild;
   return std::nullopt;
 }

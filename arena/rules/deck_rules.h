@@ -11,6 +11,7 @@ enum class DeckFault {
   NoSkill,        // nothing to act with: every monster has at least its own skill
   ForeignSkill,   // the first place holds another kind's skill, which no fusion gives
   TooManySkills,  // more than the kind has places for
+  UnheldSkill,    // a skill in a place past the count, which fusion leaves empty
   NoBuild,        // stats that no one set of DNA gives the kind together
 };
 

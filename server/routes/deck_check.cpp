@@ -32,13 +32,14 @@ struct MonsterCheck {
   DeckFault fault;
   const Refusal& refusal;
   std::string_view reason;
-  std::string_view field;  // after the place's "m0_"; none names the five stats
+  std::string_view field;  // after the place's "m0_"; none names the five stats, "Skill_" the skills
 };
 
 constexpr MonsterCheck MonsterChecks[] = {
     {DeckFault::NoSkill,       refusal::NoSkill,       "deck with a monster without a skill", "SkillCount"},
     {DeckFault::ForeignSkill,  refusal::ForeignSkill,  "deck with another kind's skill first", "Skill_0"},
     {DeckFault::TooManySkills, refusal::TooManySkills, "deck with more skills than a monster holds", "SkillCount"},
+    {DeckFault::UnheldSkill,   refusal::UnheldSkill,   "deck with a skill past a monster's count",   "Skill_"},
     {DeckFault::NoBuild,       refusal::NoBuild,       "deck with stats that no DNA gives together", ""},
 };
 // clang-format on
@@ -48,9 +49,11 @@ std::string FieldsOf(const Json& body, int place, std::string_view field) {
   std::string named;
   const std::string stem = Cat("m", place, "_");
   for (const RecordKey& key : DeckKeys) {
-    const bool about =
-        key.name.starts_with(stem) &&
-        (field.empty() ? key.field == RecordField::Stat : key.name.substr(stem.size()) == field);
+    const std::string_view own = std::string_view(key.name).substr(stem.size());
+    const bool about = key.name.starts_with(stem) &&
+                       (field.empty()          ? key.field == RecordField::Stat
+                        : field.ends_with('_') ? own.starts_with(field) || own == "SkillCount"
+                                               : own == field);
     if (about) named += Cat(named.empty() ? "" : " ", key.name, " ", body[key.name].get<int>());
   }
   return named;

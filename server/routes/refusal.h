@@ -37,6 +37,7 @@ inline constexpr Refusal UnknownOperator {BadRequest,       "デッキに、ゲ�
 inline constexpr Refusal UnknownIcon     {BadRequest,       "ゲームにないアイコンが設定されています"};
 inline constexpr Refusal TooManySkills   {BadRequest,       "デッキのモンスターが、覚えられる数より多くのスキルを持っています"};
 inline constexpr Refusal NoSkill         {BadRequest,       "デッキのモンスターが、スキルを1つも持っていません"};
+inline constexpr Refusal UnheldSkill     {BadRequest,       "デッキのモンスターが、スキル数を超える枠にスキルを持っています"};
 inline constexpr Refusal ForeignSkill    {BadRequest,       "デッキのモンスターの1つ目のスキルが、そのモンスター自身のスキルではありません"};
 inline constexpr Refusal NoBuild         {BadRequest,       "デッキのモンスターの能力値は、DNAをどう組み合わせても届かない値です"};
 inline constexpr Refusal RatingFromGame  {Forbidden,        "レートは対戦の結果からサーバーが決めるため、送信できません"};

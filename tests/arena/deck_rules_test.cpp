@@ -145,6 +145,18 @@ TEST(DeckRules, AMonsterHoldsItsOwnSkillFirstAndWhatItsSlotsInherit) {
   }
 }
 
+// The battle acts from every place that holds a skill, so a skill past the count is refused.
+TEST(DeckRules, NoSkillLiesPastTheCount) {
+  const Monster monster = NewMonster(224, 1);
+  for (const int count : {1, 2, 4}) {
+    ClassMatchUserData deck = DeckOf(monster, monster, monster);
+    deck.m[1].SkillCount = count;
+    EXPECT_EQ(FindDeckFault(deck), std::nullopt) << count;
+    deck.m[1].Skill[count] = 1047;
+    EXPECT_EQ(FindDeckFault(deck), (DeckFaultAt{DeckFault::UnheldSkill, 1})) << count;
+  }
+}
+
 // A monster with one skill has nothing in its other places; a deck that fills them with passives
 // gives its monsters what no fusion gave them, so either the check or the battle must ignore them.
 TEST(ArenaBattle, SkillsPastTheCountDoNothing) {
