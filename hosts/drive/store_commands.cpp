@@ -26,8 +26,11 @@ Json Get(Driver& driver, std::string_view key) {
 
 Json Set(Driver& driver, std::string_view arguments) {
   const std::string key(TakeWord(arguments));
-  const auto value = ToStoredValue(ParseJson(arguments));
-  if (!value) throw CommandError("the value must be a 32-bit int, a float or a text, in JSON");
+  const Json json = ParseJson(arguments);
+  const auto value = ToStoredValue(json);
+  // A save read back holds a whole number beyond an int as the nearest, but a command is refused.
+  if (!value || (json.is_number_integer() && ToJson(*value) != json))
+    throw CommandError("the value must be a 32-bit int, a float or a text, in JSON");
   driver.SetKey(key, *value);
   return {};
 }
