@@ -25,6 +25,7 @@ class StartController {
   void OpneHome() { home_.Opne(); }
 
   BaseFrame& frame() { return frame_; }
+  TutorialProgress& tutorial() { return tutorialController; }
   BookMonsterInfo& monster_info() { return monster_info_; }
 
  private:

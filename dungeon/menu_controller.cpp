@@ -140,11 +140,12 @@ void MenuController::ResumeTutorial() {
   if (userData_.CurrentRoom() == RoomKind::Chest) tutorial_.BeginIfAt(Lesson::Chest);
   if (userData_.CurrentRoom() == RoomKind::Fusion) tutorial_.BeginIfAt(Lesson::Fusion);
 
-  // The guide points at the map, so it waits until the map is what the player sees.
-  if (!tutorial_.InTutorial() && tutorial_.Tutorial_2Step == 0 &&
+  // The guide points at the map, so it waits until the map is what the player sees. One cut off
+  // by a kill goes on from the line that was on screen.
+  if (!tutorial_.InTutorial() && tutorial_.GuideUnheard() &&
       userData_.Dungeon1_FloorHighScore <= NoviceFloor &&
       frame_.Checking_Screen() == DungeonScreen::Map) {
-    tutorial_.Tutorial2();
+    tutorial_.BeginGuide();
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "frame/sound.h"
 #include "platform/rules/store.h"
+#include "savedata/keys.h"
 
 namespace happo {
 namespace {
@@ -31,35 +32,30 @@ void Setting::FirstSettting() {
   SliderBGM(0.5f);
 }
 
-// Goes through the switches, so that a value that no switch could have stored is put right.
+// Reads each option as a switch would set it and saves them all, so that a value that no switch
+// could have stored is put right.
 void Setting::SettingLoad() {
   SliderSE(GetSE());
   SliderBGM(GetBGM());
-  SwitchLOGEffectFlag(store_.GetInt("LOGEffectFlag") != 0);
-  SwitchItemUseCheckFlag(store_.GetInt("ItemUseCheckFlag") == 1);
-  SwitchNomalBattleAutoFlag(store_.GetInt("NormalBattleAutoFlag") == 1);
-  SwitchBOSSBattleAutoFlag(store_.GetInt("BOSSBattleAutoFlag") == 1);
+  LOGEffectFlag = store_.GetInt("LOGEffectFlag") != 0;
+  ItemUseCheckFlag = store_.GetInt("ItemUseCheckFlag") == 1;
+  NormalBattleAutoFlag = store_.GetInt("NormalBattleAutoFlag") == 1;
+  BOSSBattleAutoFlag = store_.GetInt("BOSSBattleAutoFlag") == 1;
   BattleSpeed = store_.GetFloat("BattleSpeed");
   SwitchSEPPD(SpeedButton());
 }
 
-void Setting::SwitchLOGEffectFlag(int Flag) { Switch(LOGEffectFlag, "LOGEffectFlag", Flag); }
+void Setting::SwitchLOGEffectFlag(int Flag) { Switch(LOGEffectFlag, Flag); }
 
-void Setting::SwitchItemUseCheckFlag(int Flag) {
-  Switch(ItemUseCheckFlag, "ItemUseCheckFlag", Flag);
-}
+void Setting::SwitchItemUseCheckFlag(int Flag) { Switch(ItemUseCheckFlag, Flag); }
 
-void Setting::SwitchNomalBattleAutoFlag(int Flag) {
-  Switch(NormalBattleAutoFlag, "NormalBattleAutoFlag", Flag);
-}
+void Setting::SwitchNomalBattleAutoFlag(int Flag) { Switch(NormalBattleAutoFlag, Flag); }
 
-void Setting::SwitchBOSSBattleAutoFlag(int Flag) {
-  Switch(BOSSBattleAutoFlag, "BOSSBattleAutoFlag", Flag);
-}
+void Setting::SwitchBOSSBattleAutoFlag(int Flag) { Switch(BOSSBattleAutoFlag, Flag); }
 
 void Setting::SwitchSEPPD(int button) {
   BattleSpeed = Speeds[button];
-  store_.SetFloat("BattleSpeed", BattleSpeed);
+  SettingSave();
 }
 
 void Setting::SliderSE(float volume) {
@@ -80,9 +76,22 @@ int Setting::SpeedButton() const {
 float Setting::GetSE() const { return Volume(store_.GetFloat("SE")); }
 float Setting::GetBGM() const { return Volume(store_.GetFloat("BGM")); }
 
-void Setting::Switch(int& option, std::string_view key, int value) {
+void Setting::Switch(int& option, int value) {
   option = value;
-  store_.SetInt(key, value);
+  SettingSave();
+}
+
+void Setting::SettingKeys(Keys& keys) {
+  keys.Number("LOGEffectFlag", LOGEffectFlag, allowed::Flag);
+  keys.Number("ItemUseCheckFlag", ItemUseCheckFlag, allowed::Flag);
+  keys.Number("NormalBattleAutoFlag", NormalBattleAutoFlag, allowed::Flag);
+  keys.Number("BOSSBattleAutoFlag", BOSSBattleAutoFlag, allowed::Flag);
+  keys.Seconds("BattleSpeed", BattleSpeed);
+}
+
+void Setting::SettingSave() {
+  Keys keys = Keys::Saving(store_);
+  SettingKeys(keys);
 }
 
 }  // namespace happo

@@ -7,6 +7,7 @@
 namespace happo {
 
 class BGM;
+class Keys;
 class SE;
 class Store;
 
@@ -29,6 +30,9 @@ class Setting {
   float GetSE() const;
   float GetBGM() const;
 
+  // The options held here, under their keys. The volumes are held by the sound, and the store.
+  void SettingKeys(Keys& keys);
+
   float BattleSpeed = 0;
   int LOGEffectFlag = 0;         // 1 shows the battle's floating texts
   int ItemUseCheckFlag = 0;      // 0 asks before an item is used
@@ -38,7 +42,8 @@ class Setting {
  private:
   void FirstSettting();
   void SettingLoad();
-  void Switch(int& option, std::string_view key, int value);
+  void Switch(int& option, int value);
+  void SettingSave();
 
   Store& store_;
   SE& se_;

@@ -194,10 +194,19 @@ void TutorialController::Tutorial2() {
     return;
   }
   O_Tutorial2Panel.Open(Goddess);
+  // A cue holds until the next, so a guide that goes on after a kill points where it did.
+  const GuideCue* holding = nullptr;
   for (const GuideCue& cue : GuideCues) {
-    if (cue.line == Tutorial_2Step) Light(O_Tutorial2Panel, cue.highlight);
+    if (cue.line <= Tutorial_2Step) holding = &cue;
   }
+  if (holding) Light(O_Tutorial2Panel, holding->highlight);
   O_Tutorial2Panel.Say(DB::Tutorial2_Line_1[Tutorial_2Step++]);
+  Tutorial_SAVE();  // a line heard is not said again after a kill
+}
+
+void TutorialController::BeginGuide() {
+  if (Tutorial_2Step > 0) --Tutorial_2Step;  // the line on screen, said again
+  Tutorial2();
 }
 
 void TutorialController::OpenTalk(const TextTable& talk) {

@@ -66,6 +66,8 @@ class TutorialController : public TutorialProgress {
 
   // The next line of the guide to the dungeon screen.
   void Tutorial2();
+  // Begins the guide, or takes it up again at the line that a kill cut off.
+  void BeginGuide();
 
   // A talk waits for the end of the tutorial. One that was cut short is still due at the base.
   void TacticsTutorial01() { OpenTalk(DB::AutoSetting_Tutorial_01); }

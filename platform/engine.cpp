@@ -66,6 +66,7 @@ void Engine::LoadPendingScene() {
   stage_.FreeDiscarded();
 
   scene_name_ = std::exchange(pending_scene_, {});
+  ++scenes_loaded_;
   scene_lifetime_ = std::make_shared<bool>();
   scene_ = makers_.at(scene_name_)(scene_layer_.Stack());
 }

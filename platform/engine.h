@@ -52,6 +52,9 @@ class Engine {
   // Replaces the scene at the end of this frame. An unknown name leaves the current one in place.
   void LoadScene(std::string_view name);
   const std::string& scene_name() const { return scene_name_; }
+  // The scene as it is, and how many have been loaded, which tells a new one of the same name.
+  Scene* scene() const { return scene_.get(); }
+  int scenes_loaded() const { return scenes_loaded_; }
   // Sends a request to the backend. Its answer is dropped if this scene has ended by then.
   void Send(Request request, Backend::OnAnswer on_answer = {});
 
@@ -78,6 +81,7 @@ class Engine {
 
   std::map<std::string, SceneMaker, std::less<>> makers_;
   std::string scene_name_, pending_scene_;
+  int scenes_loaded_ = 0;
   std::shared_ptr<bool> scene_lifetime_;
   std::unique_ptr<Scene> scene_;
 };

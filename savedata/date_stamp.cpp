@@ -11,15 +11,6 @@ namespace {
 // Whether the six make a date is judged on all of them together.
 constexpr Allowed AnyPart{.max = std::numeric_limits<int>::max(), .fallback = -1};
 
-void StampKeys(Keys keys, std::string_view name, DateTime& moment) {
-  keys.Number(Cat(name, "_year"), moment.year, AnyPart);
-  keys.Number(Cat(name, "_month"), moment.month, AnyPart);
-  keys.Number(Cat(name, "_day"), moment.day, AnyPart);
-  keys.Number(Cat(name, "_hour"), moment.hour, AnyPart);
-  keys.Number(Cat(name, "_minute"), moment.minute, AnyPart);
-  keys.Number(Cat(name, "_second"), moment.second, AnyPart);
-}
-
 // Stops short of the ends of the int range, so that a caller can subtract it from a waiting time.
 int UnitsBetween(const DateTime& then, const DateTime& now, double seconds_per_unit) {
   const auto seconds = static_cast<double>(now.ToSeconds() - then.ToSeconds());
@@ -29,13 +20,24 @@ int UnitsBetween(const DateTime& then, const DateTime& now, double seconds_per_u
 
 }  // namespace
 
+void StampKeys(Keys& keys, std::string_view name, DateTime& moment) {
+  keys.Number(Cat(name, "_year"), moment.year, AnyPart);
+  keys.Number(Cat(name, "_month"), moment.month, AnyPart);
+  keys.Number(Cat(name, "_day"), moment.day, AnyPart);
+  keys.Number(Cat(name, "_hour"), moment.hour, AnyPart);
+  keys.Number(Cat(name, "_minute"), moment.minute, AnyPart);
+  keys.Number(Cat(name, "_second"), moment.second, AnyPart);
+}
+
 void WriteStamp(Store& store, std::string_view name, DateTime moment) {
-  StampKeys(Keys::Saving(store), name, moment);
+  Keys keys = Keys::Saving(store);
+  StampKeys(keys, name, moment);
 }
 
 DateTime ReadStamp(const Store& store, std::string_view name) {
   DateTime moment;
-  StampKeys(Keys::Loading(store), name, moment);
+  Keys keys = Keys::Loading(store);
+  StampKeys(keys, name, moment);
   return moment.IsValid() ? moment : LongAgo;
 }
 

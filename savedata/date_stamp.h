@@ -7,10 +7,13 @@
 
 namespace happo {
 
+class Keys;
 class Store;
 
 inline constexpr DateTime LongAgo{.year = 1990, .month = 1, .day = 1};
 
+// The six keys of the stamp `name`, described once for both ways.
+void StampKeys(Keys& keys, std::string_view name, DateTime& moment);
 void WriteStamp(Store& store, std::string_view name, DateTime moment);
 
 // A stamp that is absent or no date is LongAgo.

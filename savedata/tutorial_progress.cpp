@@ -16,16 +16,23 @@ void TutorialProgress::Tutorial_LOAD() {
   if (progress.UserMission[TutorialMission] != MissionState::Open) TutorialStep = Lesson::Finished;
 }
 
+bool TutorialProgress::GuideUnheard() const {
+  return Tutorial_2Step < static_cast<int>(DB::Tutorial2_Line_1.size());
+}
+
 void TutorialProgress::RunIsOver() {
   if (TutorialStep < Lesson::FirstRoom || TutorialStep > Lesson::Boss) return;
   TutorialStep = Lesson::BackAtBase;
   Tutorial_SAVE();
 }
 
-void TutorialProgress::Tutorial_SAVE() { TutorialKeys(Keys::Saving(store_)); }
+void TutorialProgress::Tutorial_SAVE() {
+  Keys keys = Keys::Saving(store_);
+  TutorialKeys(keys);
+}
 
 // Damage counts as finished: an old hand must not be sent through the tutorial again.
-void TutorialProgress::TutorialKeys(Keys keys) {
+void TutorialProgress::TutorialKeys(Keys& keys) {
   const int last_step = Code(Lesson::Finished);
   const int guide_lines = DB::Tutorial2_Line_1.size();
   keys.Number("TutorialStep", TutorialStep, {.max = last_step, .fallback = last_step});

@@ -29,6 +29,8 @@ class TutorialProgress {
   explicit TutorialProgress(Store& store) : store_(store) { Tutorial_LOAD(); }
 
   bool InTutorial() const { return TutorialStep != Lesson::Finished; }
+  // The guide has lines that the player has not heard: it has not begun, or was cut off by a kill.
+  bool GuideUnheard() const;
 
   // The lessons from the first room to the boss are given on the tutorial's run. Once that run is
   // over, however it ended, the rest of them are passed by, and the goddess welcomes the player
@@ -37,13 +39,12 @@ class TutorialProgress {
 
   void Tutorial_LOAD();
   void Tutorial_SAVE();
+  void TutorialKeys(Keys& keys);
 
   Lesson TutorialStep{};
-  int Tutorial_2Step = 0;  // the guide's next line
+  int Tutorial_2Step = 0;  // the guide's next line, saved with each line said
 
  private:
-  void TutorialKeys(Keys keys);
-
   Store& store_;
 };
 

@@ -172,6 +172,8 @@ void UserData::RankingGetTime_SAVE() {
   WriteStamp(store_, RankingStamp, RankingLastTime);
 }
 
+void UserData::HeldKeys(Keys& keys) { StampKeys(keys, RankingStamp, RankingLastTime); }
+
 void UserData::RankingGetTime_LOAD() { RankingLastTime = ReadStamp(store_, RankingStamp); }
 
 int UserData::RankingGetTime() const { return MinutesBetween(RankingLastTime, clock_.Now()); }

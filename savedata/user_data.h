@@ -43,6 +43,8 @@ class UserData : public PlayerState {
   void AdSupportSave();
   void RankingGetTime_SAVE();
   void RankingGetTime_LOAD();
+  // The stored fields held here beside the player's state, as their keys describe them.
+  void HeldKeys(Keys& keys);
 
   // Counts a fixed step on the clock of a timed run, and saves it at every whole second, so that a
   // kill costs the player at most a second of it.

@@ -37,6 +37,11 @@ BattleHooks DungeonScene::HooksOfTheBattle() {
       .ArenaClearSetting = [this](Outcome outcome) { arena_.ArenaClearSetting(outcome); }};
 }
 
+void DungeonScene::StoredFieldKeys(Keys& keys) {
+  GameScene::StoredFieldKeys(keys);
+  tutorial_.TutorialKeys(keys);
+}
+
 ArenaRunHooks DungeonScene::HooksOfTheArena() {
   return {.SwitchBattele = [this] { menu_.SwitchBattele(); },
           .BackStart = [this] { menu_.BackStart(); }};

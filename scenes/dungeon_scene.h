@@ -14,6 +14,8 @@ class DungeonScene : public GameScene {
  public:
   DungeonScene(Game& game, Node& root);
 
+  void StoredFieldKeys(Keys& keys) override;
+
  private:
   MenuHooks HooksOfTheMenu();
   BattleHooks HooksOfTheBattle();

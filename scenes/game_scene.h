@@ -12,8 +12,14 @@
 namespace happo {
 
 class Game;
+class Keys;
 
 class GameScene : public Scene {
+ public:
+  // Describes the stored fields that the scene holds outside the player's state, through the same
+  // keys that save them.
+  virtual void StoredFieldKeys(Keys& keys) { setting_.SettingKeys(keys); }
+
  protected:
   GameScene(Game& game, Node& root);
 

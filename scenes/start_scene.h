@@ -11,6 +11,8 @@ class StartScene : public GameScene {
  public:
   StartScene(Game& game, Node& root);
 
+  void StoredFieldKeys(Keys& keys) override;
+
  private:
   StartController start_;
   ArenaController arena_;

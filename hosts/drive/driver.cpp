@@ -1,6 +1,8 @@
 #include "hosts/drive/driver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "hosts/drive/journal.h"
 #include "hosts/native/save_file.h"
@@ -121,7 +123,10 @@ void Driver::Frame() {
   engine().Frame(Seconds);
   ++frames_;
   if (journal_) journal_->EndFrame(engine().store(), engine().scene_name());
-  const std::vector<std::string> unsaved = save_check_.Look(game_->userData(), engine().store());
+  std::vector<std::string> unsaved = save_check_.Look(game_->userData(), engine().store());
+  std::ranges::move(save_check_.LookAtScene(engine().scenes_loaded(), HeldOutsideTheState(*game_),
+                                            engine().store()),
+                    std::back_inserter(unsaved));
   if (unsaved.empty()) return;
   std::string keys;
   for (const std::string& key : unsaved) keys += Cat(keys.empty() ? "" : ", ", key);

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "savedata/keys.h"
+#include "scenes/game.h"
+#include "scenes/game_scene.h"
 
 namespace happo {
 namespace {
@@ -36,6 +38,27 @@ bool Stored(const Store& store, const std::string& key, const StoredValue& value
 }
 
 }  // namespace
+
+StoredValues HeldOutsideTheState(Game& game) {
+  Store held;
+  Keys keys = Keys::Saving(held);
+  game.userData().HeldKeys(keys);
+  if (auto* scene = dynamic_cast<GameScene*>(game.engine().scene())) scene->StoredFieldKeys(keys);
+  return held.values();
+}
+
+std::vector<std::string> SaveCheck::LookAtScene(int scene, StoredValues held, const Store& store) {
+  std::vector<std::string> unsaved;
+  if (std::exchange(scene_, scene) == scene) {
+    for (const auto& [key, value] : held) {
+      const auto was = held_.find(key);
+      if (was != held_.end() && was->second == value) continue;
+      if (!Stored(store, key, value, /*clock=*/false)) unsaved.push_back(key);
+    }
+  }
+  held_ = std::move(held);
+  return unsaved;
+}
 
 std::vector<std::string> SaveCheck::Look(const PlayerState& state, const Store& store) {
   std::vector<std::string> unsaved;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "hosts/drive/driver.h"
 #include "hosts/drive/save_check.h"
 #include "savedata/keys.h"
 
@@ -56,6 +59,53 @@ TEST(SaveCheckTest, NamesTheChangedFieldsThatARestartWouldNotFind) {
     change(state, store);
     EXPECT_EQ(check.Look(state, store), unsaved) << what;
     EXPECT_THAT(check.Look(state, store), testing::IsEmpty()) << what << ", looked at again";
+  }
+}
+
+// A scene holds the options and the tutorial's progress itself. The scene that loaded them from the
+// store is taken in as it stands; after that each changed field must read from the store.
+TEST(SaveCheckTest, NamesAChangedFieldOfTheSceneThatTheStoreLacks) {
+  const struct {
+    const char* what;
+    int scene;
+    StoredValues held;
+    std::vector<std::string> unsaved;
+  } looks[] = {
+      {"a new scene, as loaded", 1, {{"Tutorial_2Step", 0}, {"BattleSpeed", 0.5f}}, {}},
+      {"a line heard, saved", 1, {{"Tutorial_2Step", 3}, {"BattleSpeed", 0.5f}}, {}},
+      {"a line heard, unsaved",
+       1,
+       {{"Tutorial_2Step", 4}, {"BattleSpeed", 0.5f}},
+       {"Tutorial_2Step"}},
+      {"the speed, unsaved", 1, {{"Tutorial_2Step", 4}, {"BattleSpeed", 1.f}}, {"BattleSpeed"}},
+      {"the next scene, as loaded", 2, {{"Tutorial_2Step", 9}}, {}},
+  };
+  Store store({{"Tutorial_2Step", 3}, {"BattleSpeed", 0.5f}});
+  SaveCheck check;
+  check.Reset(PlayerState());
+  for (const auto& [what, scene, held, unsaved] : looks) {
+    EXPECT_EQ(check.LookAtScene(scene, held, store), unsaved) << what;
+  }
+}
+
+// Every key that the game keeps a field for is one that the look describes. Those that hold no
+// field are read from the store where they are needed, so a frame cannot leave them behind.
+TEST(SaveCheckTest, DescribesEveryStoredKeyThatHoldsAField) {
+  const std::set<std::string, std::less<>> no_field = {
+      "FirstSettingFlag", "EffectFlag", "SE", "BGM", "FirstAwakeFlag", "FirstTimeFlag"};
+  Driver driver{{}};
+  for (const char* scene : {"Awake", "Start", "Dungeon"}) {
+    if (scene == std::string_view("Dungeon")) driver.game().userData().TutorialDungeonInstant();
+    driver.engine().LoadScene(scene);
+    driver.Frame();
+    Store described(HeldOutsideTheState(driver.game()));
+    Keys keys = Keys::Saving(described);
+    driver.game().userData().EveryFamily(keys);
+    for (const auto& [key, value] : driver.engine().store().values()) {
+      const bool stamp = key.starts_with("Ad_") || key.starts_with("FirstAwakeTime_");
+      EXPECT_TRUE(described.values().contains(key) || no_field.contains(key) || stamp)
+          << key << " in " << scene;
+    }
   }
 }
 

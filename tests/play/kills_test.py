@@ -4,7 +4,7 @@ finished and doubles nothing: the game comes back as after the last thing done, 
 import unittest
 
 from play.base import GRADUATE, STARTERS, go_to_party_choice
-from play.player import PlayTest
+from play.player import SETTLE_SECONDS, PlayTest
 from play.runs import *
 
 SWORD, AXE, FIRE_BEAST = 0, 1, 75
@@ -124,6 +124,20 @@ class KillsTest(PlayTest):
         self.assertNotEqual(player.hear_out(), first, "the first tactics talk came back")
         self.killed(player)
         self.assertEqual([player.hear_out(), player.get("UnlockTacticsFlag")], [[], 3])
+
+    def test_a_guide_cut_off_by_a_kill_goes_on_from_its_line_pointing_where_it_did(self):
+        guide = run() | {"Tutorial_2Step": 0}
+        whole = self.player(guide).enter().hear_out("Guide")
+        player = self.player(guide).enter()
+        heard = []
+        for _ in range(6):  # past the first line that points at something
+            heard.append(player.text("Guide/Text"))
+            player.tap("Guide")
+        lit = [ring["path"] for ring in player.screen().all("Highlight")]
+        self.killed(player)
+        player.wait(SETTLE_SECONDS)
+        self.assertEqual([ring["path"] for ring in player.screen().all("Highlight")], lit)
+        self.assertEqual(heard + player.hear_out("Guide"), whole)
 
     def test_a_kill_in_the_departure_wait_leaves_the_run_begun_once(self):
         player = self.player({**GRADUATE, "UserDia": 1000}).enter()
