@@ -5,6 +5,7 @@
 #include "hosts/drive/driver.h"
 #include "hosts/drive/save_check.h"
 #include "savedata/keys.h"
+#include "savedata/tutorial_progress.h"
 
 namespace happo {
 namespace {
@@ -88,24 +89,28 @@ TEST(SaveCheckTest, NamesAChangedFieldOfTheSceneThatTheStoreLacks) {
   }
 }
 
-// Every key that the game keeps a field for is one that the look describes. Those that hold no
-// field are read from the store where they are needed, so a frame cannot leave them behind.
+// Every key that the game keeps a field for is one that the look describes, in the scenes that
+// hold the field. Those that hold no field are read from the store where they are needed, so a
+// frame cannot leave them behind.
 TEST(SaveCheckTest, DescribesEveryStoredKeyThatHoldsAField) {
   const std::set<std::string, std::less<>> no_field = {
       "FirstSettingFlag", "EffectFlag", "SE", "BGM", "FirstAwakeFlag", "FirstTimeFlag"};
   Driver driver{{}};
+  // Keys that a new game stores only later on.
+  TutorialProgress(driver.engine().store()).Tutorial_SAVE();
+  driver.game().userData().RankingGetTime_SAVE();
+  Store described;
   for (const char* scene : {"Awake", "Start", "Dungeon"}) {
     if (scene == std::string_view("Dungeon")) driver.game().userData().TutorialDungeonInstant();
     driver.engine().LoadScene(scene);
     driver.Frame();
-    Store described(HeldOutsideTheState(driver.game()));
+    for (const auto& [key, value] : HeldOutsideTheState(driver.game())) described.Set(key, value);
     Keys keys = Keys::Saving(described);
     driver.game().userData().EveryFamily(keys);
-    for (const auto& [key, value] : driver.engine().store().values()) {
-      const bool stamp = key.starts_with("Ad_") || key.starts_with("FirstAwakeTime_");
-      EXPECT_TRUE(described.values().contains(key) || no_field.contains(key) || stamp)
-          << key << " in " << scene;
-    }
+  }
+  for (const auto& [key, value] : driver.engine().store().values()) {
+    const bool stamp = key.starts_with("Ad_") || key.starts_with("FirstAwakeTime_");
+    EXPECT_TRUE(described.values().contains(key) || no_field.contains(key) || stamp) << key;
   }
 }
 
