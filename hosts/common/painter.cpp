@@ -64,14 +64,13 @@ std::vector<PixelRect> Painter::Paint(const DrawList& list, const Viewport& view
   const PixelRect window{0, 0, RoundToInt(viewport.window.x), RoundToInt(viewport.window.y)};
   const std::vector<PixelRect> areas = whole ? std::vector{window} : Differences(before, marks_);
   std::vector<Easel::Sprite> sprites;
+  std::vector<DrawText> texts;
   for (const Mark& mark : marks_) {
-    const auto* sprite = std::get_if<Easel::Sprite>(&mark.item);
-    if (sprite &&
-        std::ranges::any_of(areas, [&](PixelRect a) { return mark.bounds.Overlaps(a); })) {
-      sprites.push_back(*sprite);
-    }
+    if (std::ranges::none_of(areas, [&](PixelRect a) { return mark.bounds.Overlaps(a); })) continue;
+    if (const auto* sprite = std::get_if<Easel::Sprite>(&mark.item)) sprites.push_back(*sprite);
+    if (const auto* text = std::get_if<DrawText>(&mark.item)) texts.push_back(*text);
   }
-  easel_.Prepare(sprites);
+  easel_.Prepare(sprites, texts);
   for (const PixelRect area : areas) Repaint(area);
   return areas;
 }

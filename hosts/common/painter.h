@@ -36,9 +36,9 @@ class Easel {
   virtual void Paint(const Box& box) = 0;
   virtual void Paint(const Sprite& sprite) = 0;
   virtual void Paint(const DrawText& text) = 0;
-  // Told before a repaint of the sprites that it paints, so that those not at hand may be made
-  // side by side before they are wanted one after another.
-  virtual void Prepare(std::span<const Sprite> /*sprites*/) {}
+  // Told before a repaint of the sprites and texts that it paints, so that what is not at hand may
+  // be made side by side before it is wanted one after another.
+  virtual void Prepare(std::span<const Sprite> /*sprites*/, std::span<const DrawText> /*texts*/) {}
 };
 
 class Painter {

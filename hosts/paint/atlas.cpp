@@ -51,7 +51,7 @@ const Bitmap& Atlas::Scaled(const Place& place, int width, int height, bool mirr
                      [&] { return ScaledFrom(Page(place.page), place, width, height); });
 }
 
-void Atlas::Prepare(std::span<const Size> sizes) {
+void Atlas::Prepare(std::span<const Size> sizes, const std::function<void()>& meanwhile) {
   std::map<std::string_view, PageWork> pages;
   std::size_t missing = 0;
   for (const Size& size : sizes) {
@@ -92,7 +92,13 @@ void Atlas::Prepare(std::span<const Size> sizes) {
     const std::size_t threads =
         std::min<std::size_t>(queue.size(), std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::jthread> workers;
-    for (std::size_t i = 1; i < threads; ++i) workers.emplace_back(worker);
+    for (std::size_t i = 0; i < threads; ++i) {
+      workers.emplace_back([&] {
+        worker();
+        SDL_TLSCleanup();  // what SDL keeps for a thread that it did not start
+      });
+    }
+    meanwhile();
     worker();
   }
   if (failure) std::rethrow_exception(failure);

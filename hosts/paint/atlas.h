@@ -1,6 +1,7 @@
 // The baked sprites. A page is read only when a sprite on it is first painted.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <tuple>
@@ -27,8 +28,10 @@ class Atlas : public SpriteIndex {
   };
   // Reads the pages and scales the sprites of `sizes` that are not kept, a page and its sprites to
   // a thread, so that a screen of pictures not yet seen, the first above all, waits for the
-  // slowest of its pages rather than for all of them in turn.
-  void Prepare(std::span<const Size> sizes);
+  // slowest of its pages rather than for all of them in turn. The calling thread does `meanwhile`
+  // first, if there are threads to wait for.
+  void Prepare(
+      std::span<const Size> sizes, const std::function<void()>& meanwhile = [] {});
 
  private:
   const Bitmap& Page(const std::string& name);

@@ -28,13 +28,19 @@ void Picture::Paint(const Sprite& sprite) {
       atlas_.Scaled(*sprite.place, rect.width(), rect.height(), sprite.mirrored, sprite.degrees));
 }
 
-void Picture::Prepare(std::span<const Sprite> sprites) {
+// The glyphs are drawn while the threads read and scale the sprites.
+void Picture::Prepare(std::span<const Sprite> sprites, std::span<const DrawText> texts) {
   std::vector<Atlas::Size> sizes;
   sizes.reserve(sprites.size());
   for (const Sprite& sprite : sprites) {
     sizes.push_back({sprite.place, sprite.rect.width(), sprite.rect.height()});
   }
-  atlas_.Prepare(sizes);
+  atlas_.Prepare(sizes, [&] {
+    for (const DrawText& text : texts) {
+      if (text.outline_width > 0) ForEachGlyph(text, text.outline_width, [](const Font::Glyph&) {});
+      ForEachGlyph(text, 0, [](const Font::Glyph&) {});
+    }
+  });
 }
 
 void Picture::Paint(const DrawText& text) {
@@ -43,11 +49,16 @@ void Picture::Paint(const DrawText& text) {
 }
 
 void Picture::PaintGlyphs(const DrawText& text, Color color, float outline) {
+  ForEachGlyph(text, outline, [&](const Font::Glyph& glyph) {
+    PaintBitmap(bitmap_, clip_, glyph.bitmap, glyph.left, glyph.top, color);
+  });
+}
+
+void Picture::ForEachGlyph(const DrawText& text, float outline, auto paint) {
   Vec2 pen = text.origin;
   for (std::string_view rest = text.text; !rest.empty();) {
     const char32_t character = TakeCharacter(rest);
-    const Font::Glyph glyph = font_.Render(character, pen, text.size, outline);
-    PaintBitmap(bitmap_, clip_, glyph.bitmap, glyph.left, glyph.top, color);
+    paint(font_.Render(character, pen, text.size, outline));
     pen.x += font_.Advance(character) * text.size;
   }
 }

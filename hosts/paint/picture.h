@@ -24,8 +24,10 @@ class Picture : Easel {
   void Paint(const Box& box) override;
   void Paint(const Sprite& sprite) override;
   void Paint(const DrawText& text) override;
-  void Prepare(std::span<const Sprite> sprites) override;
+  void Prepare(std::span<const Sprite> sprites, std::span<const DrawText> texts) override;
   void PaintGlyphs(const DrawText& text, Color color, float outline);
+  // Each glyph of `text` as it is painted.
+  void ForEachGlyph(const DrawText& text, float outline, auto paint);
 
   Font font_;
   Atlas atlas_;

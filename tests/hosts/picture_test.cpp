@@ -238,8 +238,8 @@ TEST(ResampleTest, ScalesALargePictureWholeInEachOfItsBands) {
   }
 }
 
-// Sprites not yet seen are read and scaled side by side, a large one in bands; each must come out
-// as it does when it is the only one wanted.
+// Sprites not yet seen are read and scaled side by side, a large one in bands, while the glyphs are
+// drawn; each must come out as it does when it is the only one wanted.
 TEST_F(PictureTest, SpritesMadeSideBySideMatchEachMadeAlone) {
   const DrawList sprites{
       DrawSprite{{-450, -800, 900, 1600}, "Backdrop/title"},
@@ -247,6 +247,7 @@ TEST_F(PictureTest, SpritesMadeSideBySideMatchEachMadeAlone) {
       DrawSprite{{-100, 500, 77, 77}, "Icon/gear"},
       DrawSprite{{200, 500, 130, 130}, "Icon/gear", White, false, 30},
       DrawSprite{{-400, -700, 150, 700}, "Backdrop/title"},
+      DrawText{{-300, 300}, "八方迷宮", 90, White, Red, 5},
   };
   picture.Update(sprites, viewport);
   Picture alone(AssetFolder());
