@@ -7,13 +7,11 @@ namespace {
 
 constexpr float LineHeight = 32;
 constexpr float FigureGap = 5;  // between a stat's name and its figure
-// Two stats share a line while their figures are short: at the smallest text a card holds "POW 99"
-// and "DEF 99" side by side with room between, but "POW 999" would touch "DEF".
-constexpr int PairedBelow = 100;
+// Four stats stand abreast, each its name over its figure, while a quarter of a card holds the
+// figure: "2348" does at the smallest text, "15648" does not. Beside each other on one line, a
+// name and a figure of three digits would already touch the next name.
+constexpr int AbreastBelow = 10'000;
 
-// For ATK and POW, and then for DEF and SPD: a figure stands well clear of the name beside it, so
-// that "1 DEF" never reads as one word.
-constexpr Insets PairPadding[2] = {{.right = 7, .left = 2}, {.right = 4, .left = 7}};
 constexpr Insets LinePadding{.right = 16, .left = 16};
 
 Color Trend(int value, int at_start) {
@@ -45,7 +43,7 @@ void StatPanel::Update(const BattleState& state, BMNumber battler) {
   for (BMNumber each : SideOf(battler)) {
     for (Stat stat : CombatStats) largest = std::max(largest, state.stat(each, stat));
   }
-  const Form form = largest < PairedBelow ? Form::Pairs : Form::OnePerLine;
+  const Form form = largest < AbreastBelow ? Form::Abreast : Form::OnePerLine;
   if (form != form_) Build(form);
 
   T_HP.SetText(Cat("HP ", StatusText(state.BM_HP[battler])));
@@ -58,14 +56,19 @@ void StatPanel::Update(const BattleState& state, BMNumber battler) {
 void StatPanel::Build(Form form) {
   form_ = form;
   figures_.Clear();
-  auto& grid = figures_.Grid("", form == Form::Pairs ? 2 : 1);
+  const bool abreast = form == Form::Abreast;
+  auto& grid = figures_.Grid("", abreast ? static_cast<int>(CombatStats.size()) : 1);
   for (std::size_t i = 0; i < CombatStats.size(); ++i) {
     const std::string_view name = StatKeyword(CombatStats[i]);
-    auto& cell = grid.Row("", FigureGap)
-                     .Height(LineHeight)
-                     .Pad(form == Form::Pairs ? PairPadding[i % 2] : LinePadding);
-    cell.Label("", theme::Caption, name).OneLine();
-    values_[i] = &cell.Label(Cat(name), theme::Small.Right()).OneLine().Grow();
+    if (abreast) {
+      auto& cell = grid.Column();
+      cell.Label("", theme::Caption.Centred(), name).OneLine().Height(LineHeight);
+      values_[i] = &cell.Label(Cat(name), theme::Small.Centred()).OneLine().Height(LineHeight);
+    } else {
+      auto& cell = grid.Row("", FigureGap).Height(LineHeight).Pad(LinePadding);
+      cell.Label("", theme::Caption, name).OneLine();
+      values_[i] = &cell.Label(Cat(name), theme::Small.Right()).OneLine().Grow();
+    }
   }
 }
 

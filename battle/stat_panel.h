@@ -19,16 +19,16 @@ class StatPanel {
   void Show(bool shown) { root_.Show(shown); }
 
  private:
-  // A frame is narrow: a name and a figure of up to three digits fit in half of it, longer
+  // A frame is narrow: four names over figures of up to four digits fit across it, longer
   // figures take a line each.
-  enum class Form { Pairs, OnePerLine };
+  enum class Form { Abreast, OnePerLine };
 
   void Build(Form form);
 
   Node& root_;
   Label& T_HP;
   Node& figures_;
-  Form form_ = Form::Pairs;
+  Form form_ = Form::Abreast;
   std::array<Label*, CombatStats.size()> values_{};
   std::array<int, CombatStats.size()> at_start_{};
 };
