@@ -60,9 +60,20 @@ const markPlayable = () => {
   titleIsUp();
 };
 
+// The title shown whole, or left: a player may tap on before all its pictures have come, and then it
+// is never whole.
+async function doneWithTheTitle() {
+  let look;
+  const left = new Promise((resolve) => {
+    look = setInterval(() => game.dump().scene !== "Awake" && resolve(), 500);
+  });
+  await Promise.race([playable, left]);
+  clearInterval(look);
+}
+
 // The rest waits for the title. The service worker then finds it all in the browser's cache.
 async function keepForOffline() {
-  await playable;
+  await doneWithTheTitle();
   await pages.prefetch();
   await sound.prefetch();
   // At a new address, a new build's worker is installed now rather than when the browser sees fit.
