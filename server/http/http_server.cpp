@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
+#include <cstring>
 #include <stdexcept>
 
 #include "server/http/address.h"
@@ -307,22 +307,10 @@ struct HttpServer::Callbacks {
     if (!std::exchange(exchange.answered, true)) --server.unanswered_;
   }
 
-  // Decodes %XX in place, as the library would, but for %00: a name cut at a NUL would pass for
-  // the name before it, so that stays as it came and names nothing.
+  // Decodes %XX in place, as the library does, unless the text holds %00: a name cut at the NUL
+  // would pass for the name before it, so such a text stays as it came, and names nothing.
   static std::size_t Unescape(void*, MHD_Connection*, char* text) {
-    const auto hex = [](char c) {
-      return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (std::tolower(c) - 'a' + 10);
-    };
-    char* out = text;
-    for (const char* in = text; *in; ++in, ++out) {
-      const bool escaped = in[0] == '%' && std::isxdigit(static_cast<unsigned char>(in[1])) &&
-                           std::isxdigit(static_cast<unsigned char>(in[2]));
-      const char decoded = escaped ? static_cast<char>(hex(in[1]) * 16 + hex(in[2])) : *in;
-      *out = escaped && decoded != '\0' ? decoded : *in;
-      if (escaped && decoded != '\0') in += 2;
-    }
-    *out = '\0';
-    return static_cast<std::size_t>(out - text);
+    return std::strstr(text, "%00") ? std::strlen(text) : MHD_http_unescape(text);
   }
 
   static void End(void* context, MHD_Connection* connection, void** state,
