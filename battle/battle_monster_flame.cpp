@@ -58,7 +58,7 @@ BattleMonsterFlame::BattleMonsterFlame(Node& row, const BattleState& state, BMNu
       portrait_(card_.Stack().Grow().Pad({0, 6, 4, 6})),
       picture_(portrait_.Image("Picture").Mirror(!IsPlayer(battler))),
       HPSlider(card_.Stack().Pad(8, 0).Bar("HPBar", theme::Health).Height(18)),
-      name_(card_.Label("Name", theme::Small.Centred()).Height(70)),
+      name_(card_.Label("Name", theme::Small.Centred()).OneLine().Height(38)),
       stats_(card_),
       glow_(card_.Stack().Float().Hide()),
       O_MonsterGuard(card_.Stack("Down").Float().Box(theme::Cover)),
@@ -88,8 +88,10 @@ void BattleMonsterFlame::AddMarks() {
   boss_mark_->Box(BossGround).Pad(12, 2).Image("", "Icon/crown").Size(30).Tint(theme::Gold);
   boss_mark_->Label("", theme::Small.In(theme::Gold), "BOSS");
 
-  O_ActionText = &portrait_.Row("Command", theme::Tight).Float().Anchor(Align::Centre, Align::End);
-  O_ActionText->Box(Flat(theme::Night.Faded(0.92f), theme::Gap).Rimmed(theme::Gold, 3)).Pad(12, 8);
+  // The command chosen stands in the place of the stats, which it hides, and never over the
+  // picture.
+  O_ActionText = &stats_.table().Row("Command", theme::Tight).Float().Centre();
+  O_ActionText->Box(Flat(theme::Night.Faded(0.92f), theme::Gap).Rimmed(theme::Gold, 3)).Pad(12, 4);
   O_ActionText->Image("", "Icon/check").Size(40).Tint(theme::Gold);
   command_skill_ = &O_ActionText->Image("Skill").Size(MarkSize);
   command_target_ = &O_ActionText->Image("Target").Size(MarkSize);
@@ -145,6 +147,7 @@ BoxStyle BattleMonsterFlame::Ground() const {
 
 void BattleMonsterFlame::ShowCommand(bool shown) {
   O_ActionText->Show(shown);
+  stats_.ShowFigures(!shown);
   if (!shown) return;
   const int skill = state_.UseSkill_ID[battler_];
   const SkillType type = DB::SkillType[skill];

@@ -5,6 +5,7 @@
 #include "frame/setting.h"
 #include "frame/sound.h"
 #include "frame/tutorial_controller.h"
+#include "platform/layout.h"
 #include "platform/stage.h"
 
 namespace happo {
@@ -15,8 +16,10 @@ using Stance = BattleMonsterFlame::Stance;
 constexpr float Gap = 12;
 constexpr ButtonStyle Unlit{theme::Card, theme::Primary.text.In(theme::Ink)};
 
-// Three frames. They grow with the screen until their pictures fill their width; the log takes the
-// rest, which is five rows at the least.
+// Three frames. The two rows share what the screen gives them, which leaves the log five rows at
+// the least, and grow with it until their pictures fill their width. Every picture has one size:
+// what a frame holds besides its picture (a name, or a table of stats) takes room of its own, so
+// a taller table takes its room from the pictures of both sides alike, not from its own alone.
 class FrameRow : public Node {
  public:
   FrameRow(Stage& stage, std::string name) : Node(stage, std::move(name)) {
@@ -24,11 +27,23 @@ class FrameRow : public Node {
     layout_.gap = theme::Tight;
   }
 
-  float ContentHeight(float) const override {
-    const Canvas& canvas = stage().canvas();
-    return std::min((canvas.height - canvas.unsafe.top - canvas.unsafe.bottom - 500) * 0.345f,
-                    416.f);
+  // `frames` is the row whose frames this one holds or makes room for, `facing` the other side's.
+  void Pair(const Node& frames, const Node& facing) {
+    frames_ = &frames;
+    facing_ = &facing;
   }
+
+  float ContentHeight(float width) const override {
+    const Canvas& canvas = stage().canvas();
+    const float row =
+        std::min((canvas.height - canvas.unsafe.top - canvas.unsafe.bottom - 500) * 0.345f, 416.f);
+    if (!frames_) return row;
+    return row + (HeightOfChildren(*frames_, width) - HeightOfChildren(*facing_, width)) / 2;
+  }
+
+ private:
+  const Node* frames_ = nullptr;
+  const Node* facing_ = nullptr;
 };
 
 // The log's pane, under an empty row. The enemies' frames float over that row, so that they step in
@@ -58,8 +73,13 @@ BattleScreen::BattleScreen(Node& parent, const BattleState& state, SE& se, const
       clear_panel_(root_, se, taps.close_results),
       lose_panel_(root_),
       breathing_(parent.scheduler()) {
-  Node& enemy_row = field_.Add<FrameRow>("").Float().Anchor(Align::Fill, Align::Start);
-  Node& player_row = field_.Add<FrameRow>("");
+  auto& enemy_row = field_.Add<FrameRow>("");
+  enemy_row.Float().Anchor(Align::Fill, Align::Start);
+  auto& player_row = field_.Add<FrameRow>("");
+  // The empty row above the log, over which the enemies float.
+  auto& under_enemies = static_cast<FrameRow&>(*field_.children().front());
+  for (FrameRow* row : {&enemy_row, &under_enemies}) row->Pair(enemy_row, player_row);
+  player_row.Pair(player_row, enemy_row);
   for (BMNumber battler : Everyone) {
     O_MonsterFlame.emplace_back(IsPlayer(battler) ? player_row : enemy_row, state, battler,
                                 [battler, tap = taps.battler] { tap(battler); });

@@ -8,9 +8,9 @@ namespace {
 constexpr float LineHeight = 32;
 constexpr float FigureGap = 5;  // between a stat's name and its figure
 // Four stats stand abreast, each its name over its figure, while a quarter of a card holds the
-// figure: "2348" does at the smallest text, "15648" does not. Beside each other on one line, a
+// figure: "999" does at the smallest text, "2348" does not. Beside each other on one line, a
 // name and a figure of three digits would already touch the next name.
-constexpr int AbreastBelow = 10'000;
+constexpr int AbreastBelow = 1'000;
 
 constexpr Insets LinePadding{.right = 16, .left = 16};
 
@@ -28,7 +28,8 @@ std::string StatusText(int value) {
 StatPanel::StatPanel(Node& parent)
     : root_(parent.Column("Status")),
       T_HP(root_.Label("HP", theme::Body.Centred()).OneLine().Height(38)),
-      figures_(root_.Stack()) {
+      table_(root_.Stack()),
+      figures_(table_.Stack()) {
   Build(form_);
 }
 
@@ -52,6 +53,8 @@ void StatPanel::Update(const BattleState& state, BMNumber battler) {
     values_[i]->SetText(StatusText(value)).SetColor(Trend(value, at_start_[i]));
   }
 }
+
+void StatPanel::ShowFigures(bool shown) { figures_.Opacity(shown ? 1 : 0); }
 
 void StatPanel::Build(Form form) {
   form_ = form;

@@ -17,9 +17,12 @@ class StatPanel {
   void Begin(const BattleState& state, BMNumber battler);
   void Update(const BattleState& state, BMNumber battler);
   void Show(bool shown) { root_.Show(shown); }
+  // Where the four stats stand, which a command chosen may cover while they are hidden.
+  Node& table() const { return table_; }
+  void ShowFigures(bool shown);
 
  private:
-  // A frame is narrow: four names over figures of up to four digits fit across it, longer
+  // A frame is narrow: four names over figures of up to three digits fit across it, longer
   // figures take a line each.
   enum class Form { Abreast, OnePerLine };
 
@@ -27,6 +30,7 @@ class StatPanel {
 
   Node& root_;
   Label& T_HP;
+  Node& table_;
   Node& figures_;
   Form form_ = Form::Abreast;
   std::array<Label*, CombatStats.size()> values_{};

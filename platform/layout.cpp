@@ -201,6 +201,11 @@ void ArrangeGrid(const LayoutTraits& grid, const Nodes& nodes, Rect area) {
 
 }  // namespace
 
+float HeightOfChildren(const Node& node, float width) {
+  const Insets padding = Padding(node);
+  return ChildrenHeight(node.layout(), InFlow(node), width - padding.left - padding.right);
+}
+
 void LayOut(Node& node, Rect frame) {
   node.frame_ = frame;
   const LayoutTraits& rules = node.layout();

@@ -11,4 +11,7 @@ class Node;
 // Gives `node` its frame, and arranges all that is shown under it.
 void LayOut(Node& node, Rect frame);
 
+// The height that the children of `node` take, laid out across `width` inside its padding.
+float HeightOfChildren(const Node& node, float width);
+
 }  // namespace happo

@@ -36,11 +36,17 @@ class AuditTest(unittest.TestCase):
         self.assertTrue(any(words in flaw for flaw in flaws), f"{words!r} not among {flaws}")
         self.assertEqual(mended.flaws(), [])
 
-    def test_a_text_over_a_card_picture(self):
-        self.assertFlags(
-            "over Roster/Slot0/Picture",
-            screen(CARD_PICTURE, text("Roster/Slot0/ID", 10, 150, 120, 40, "ID 272")),
-            screen(CARD_PICTURE, text("Roster/Slot0/ID", 10, 210, 120, 40, "ID 272")))
+    def test_a_text_or_a_badge_over_a_card_picture(self):
+        corner_mark = widget("Roster/Slot0/Element", 0, 160, 40, 40, sprite="Element/1")
+        for what, faulty, mended in [
+            ("a text", text("Roster/Slot0/ID", 10, 150, 120, 40, "ID 272"),
+             text("Roster/Slot0/ID", 10, 210, 120, 40, "ID 272")),
+            ("a badge", widget("Roster/Slot0/Command/Skill", 72, 20, 56, 56, sprite="SkillIcon/043"),
+             widget("Roster/Slot0/Command/Skill", 72, -60, 56, 56, sprite="SkillIcon/043")),
+        ]:
+            with self.subTest(what):
+                self.assertFlags("over Roster/Slot0/Picture", screen(CARD_PICTURE, corner_mark, faulty),
+                                 screen(CARD_PICTURE, corner_mark, mended))
 
     def test_a_battle_card_over_the_log(self):
         lunging = widget("Battle/Battler3/Picture", -100, 250, 200, 200, sprite="MonsterImage/4")

@@ -43,17 +43,25 @@ class BattleTest(PlayTest):
                 self.assertEqual(player.get("UM_level_1"), 100_001)
 
     def test_a_round_in_full_swing_fits_every_size(self):
-        # The widest figures that stand beside their names, on a party that never wins.
-        save = run(TIME_ATTACK, N=BATTLE) | roster(3, **{name: 999 for name in GIANT} | {"atk": 1})
-        for size in SIZES:
-            with self.subTest(size):
-                player = self.in_battle(save, size=size)
-                player.wait_until("Battle/Skills")
-                player.tap("Battle/Auto", wait=0)
-                player.wait_until(lambda: player.screen().log_rows() >= LEAST_LOG_ROWS, seconds=10, step=0.1)
-                self.assertTrue(player.screen().all("Floating/Text"))
-                player.audit("battle-round")
-                player.quit()
+        # The widest figures that stand abreast under their names, and a late game's, which take a
+        # line each, on a party that never wins.
+        for stat in (999, 15_648):
+            save = run(TIME_ATTACK, N=BATTLE) | roster(3, **{name: stat for name in GIANT} | {"atk": 1})
+            for size in SIZES:
+                with self.subTest(stat=stat, size=size):
+                    player = self.in_battle(save, size=size)
+                    player.wait_until("Battle/Skills")
+                    player.tap("Skills/Attack", "Battler3")
+                    player.audit(f"battle-chosen-{stat}")
+                    player.tap("Battle/Auto", wait=0)
+                    player.wait_until(lambda: player.screen().log_rows() >= LEAST_LOG_ROWS, seconds=10, step=0.1)
+                    screen = player.screen()
+                    self.assertTrue(screen.all("Floating/Text"))
+                    # A table of stats takes its room from both sides' pictures alike.
+                    ours, theirs = (min(screen.find(f"Battler{b}/Picture")["rect"][2:]) for b in (0, 3))
+                    self.assertGreater(ours / theirs, 0.9)
+                    player.audit(f"battle-round-{stat}")
+                    player.quit()
 
     def test_a_defeat_ends_the_run(self):
         player = self.in_battle(run(floor=20, N=BATTLE) | weaklings())

@@ -36,10 +36,13 @@ FLOAT_NOISE = re.compile(r"(?<![\d.])\d+\.\d{3,}(?![\d.])")
 FLOATING = re.compile(r"^(.*/Battler\d)/Floating/")
 MONSTER_PICTURE = re.compile(r"^Monster(SortIcon|Image)/")
 CARD_PICTURE = re.compile(r"/Battler\d/Picture$")
-# Texts that belong over a picture: a battle's floating figures, a boss's badge, and the cover of
-# a chosen card.
-OVER_PICTURES = re.compile(r"/Floating/|/Boss/|/Chosen/")
+# What belongs over a picture: a battle's floating figures, a boss's badge, and the cover of a
+# chosen card, of a fallen one or of one not yet met.
+OVER_PICTURES = re.compile(r"/Floating/|/Boss/|/Chosen/|/Down/|/Lock$")
 TOUCHING = 4  # how far a text may reach over a picture's edge before it hides the picture
+# A mark (an element, a condition) may sit in a picture's corner, as far in as this share of its
+# side from both edges there; further in it covers the monster.
+CORNER = 0.4
 # What never begins a line of Japanese: closing punctuation, a small kana, ー and ン.
 LINE_HEADS = set("。、，．・…！？!?」』）)】〕：；ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶーン")
 # A run of these is one word, which a line never parts.
@@ -74,6 +77,18 @@ def drawn(picture):
 
 def shrunk(rect, by):
     return [rect[0] + by, rect[1] + by, rect[2] - 2 * by, rect[3] - 2 * by]
+
+
+def in_corner(mark, square):
+    """Whether what `mark` covers of `square` lies in one of its corners."""
+    reach = square[2] * CORNER
+
+    def at_an_end(axis):
+        low, high = square[axis], square[axis] + square[axis + 2]
+        start, end = max(mark[axis], low), min(mark[axis] + mark[axis + 2], high)
+        return end <= low + reach or start >= high - reach
+
+    return at_an_end(0) and at_an_end(1)
 
 
 def own_text(label):
@@ -196,18 +211,26 @@ class Screen:
         return flaws
 
     def picture_flaws(self):
-        """A text of a card over the card's monster picture, which hides part of it."""
+        """A text of a card over the card's monster picture, or a mark in front of it anywhere but
+        in a corner, which hide part of the monster."""
         flaws = []
-        for picture in self.widgets:
+        for i, picture in enumerate(self.widgets):
             if not MONSTER_PICTURE.match(picture.get("sprite") or ""):
                 continue
             card = picture["path"].rsplit("/", 1)[0] + "/"
             if card.count("/") < 2:
                 continue  # straight on a screen, beside texts that may scroll past it
-            flaws += [f"{text['path']}: over {picture['path']}" for text in self.widgets
-                      if text["path"].startswith(card) and text.get("text")
-                      and not OVER_PICTURES.search(text["path"])
-                      and overlap(shrunk(drawn(picture), TOUCHING), text["rect"])]
+            square = drawn(picture)
+            ours = [(j, w) for j, w in enumerate(self.widgets)
+                    if w["path"].startswith(card) and not OVER_PICTURES.search(w["path"])]
+            texts = [w for _, w in ours if w.get("text")]
+            # Later widgets lie in front, and one picture may stand in front of another.
+            marks = [w for j, w in ours
+                     if j > i and w.get("sprite") and not MONSTER_PICTURE.match(w["sprite"])]
+            flaws += [f"{w['path']}: over {picture['path']}" for w in texts
+                      if overlap(shrunk(square, TOUCHING), w["rect"])]
+            flaws += [f"{w['path']}: over {picture['path']}" for w in marks
+                      if overlap(square, w["rect"]) and not in_corner(w["rect"], square)]
         return flaws
 
     def log_rows(self):
