@@ -1,5 +1,5 @@
-// A scrolling list of monster icons, three abreast, so that the longest name fits its card whole.
-// Icon i is named "Slot" + i.
+// A scrolling list of monster icons, three abreast, so that the longest name fits its card whole,
+// and a short row in the middle. Icon i is named "Slot" + i.
 #pragma once
 
 #include <deque>
@@ -29,6 +29,9 @@ class MonsterGrid {
   // Draws the tray only around a full row: one or two monsters stand on the backdrop, rather than
   // at one end of a box. Call it once the icons to show are shown.
   void FitTray();
+  // Takes two abreast, larger, while all the icons shown fit the list's height that way: a short
+  // roster fills the screen, a long one keeps three abreast.
+  MonsterGrid& Widen();
   Node& tray() const { return grid_; }
 
  private:

@@ -17,8 +17,12 @@ void Stage::Resize(const Canvas& canvas) {
   if (std::exchange(canvas_, canvas) != canvas) NeedsLayout();
 }
 
+// A node that takes its shape from the room it was given may ask for another pass, once.
 void Stage::LayOutIfNeeded() {
-  if (!std::exchange(laid_out_, true)) LayOut(root_, canvas_.rect());
+  constexpr int Passes = 2;
+  for (int pass = 0; pass < Passes && !std::exchange(laid_out_, true); ++pass) {
+    LayOut(root_, canvas_.rect());
+  }
 }
 
 std::span<const Placed> Stage::Placements() {

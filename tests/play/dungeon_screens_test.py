@@ -62,6 +62,10 @@ class DungeonScreensTest(PlayTest):
             player.audit("inheritance")
             player.tap("Inheritance/Monsters/Slot1")
             player.audit("keep-slots")
+            screen = player.screen()
+            (x, _, width, _), (list_x, _, list_width, _) = (
+                screen.find(name)["rect"] for name in ("KeepSlots/List/Slot0", "KeepSlots/List"))
+            self.assertAlmostEqual(x + width / 2, list_x + list_width / 2, delta=1)  # the only one
             player.tap("KeepSlots/List/Slot0", "KeepCheck/Yes", "Message")
             player.audit("inherited")
 

@@ -42,6 +42,21 @@ class MonstersTest(PlayTest):
         player.tap("Message")
 
 
+class RosterTest(MonstersTest):
+    def test_a_short_roster_takes_larger_cards_while_it_fits_the_screen(self):
+        for count, size, across in [(5, "900x1400", 3), (5, "900x2000", 2), (4, "900x1400", 2),
+                                    (15, "900x2000", 3)]:
+            with self.subTest(count=count, size=size):
+                player = self.enter(run() | roster(count), "Menu/Monsters", size=size)
+                screen = player.screen()
+                list_width = screen.find("Roster/List")["rect"][2]
+                cards = [screen.find(f"Roster/List/Slot{slot}") for slot in range(min(count, 6))]
+                self.assertEqual(round(list_width / cards[0]["rect"][2]), across)
+                self.assertTrue(all(card.get("tappable") for card in cards))
+                player.audit(f"roster-{count}")
+                player.quit()
+
+
 class DetailTest(MonstersTest):
     def test_swipes_and_arrows_wrap_round_the_roster(self):
         player = self.enter(run() | roster(4), "Menu/Monsters", "Slot0")
