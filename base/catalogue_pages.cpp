@@ -9,10 +9,10 @@ namespace happo {
 namespace {
 
 constexpr Color Shadow = Rgb(0x484060);  // over the picture of a kind that is still locked
-// Four rows of cells up to 1.6 times as tall as wide, the picture in the middle of what the head
-// and the name leave: a tall screen gives them that much more room, and leaves the rest of its
-// height to the page's backdrop, above and below them, rather than stretch a cell further.
-constexpr float PageTallness = 1.6f;
+// Four rows of cells up to 1.8 times as tall as wide, the picture in the middle of what the head
+// and the name leave: the tallest screen gives them that much more room, and leaves a margin of
+// the page's backdrop above and below them, rather than stretch a cell further.
+constexpr float PageTallness = 1.8f;
 
 }  // namespace
 

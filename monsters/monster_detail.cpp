@@ -2,17 +2,35 @@
 
 #include "catalogue/db.h"
 #include "frame/pager.h"
+#include "platform/layout.h"
 
 namespace happo {
 namespace {
 
 constexpr float PictureSide = 288;
-// Both pages are at least this high, so the buttons stay under the finger when the page turns.
-constexpr float PageHeight = 730;
 
-Node& AddPage(Node& pages, std::string name) {
-  return pages.Column(std::move(name), theme::Gap).AtLeast(0, PageHeight);
-}
+// Each page is as high as the higher of the two, so the buttons stay under the finger when the
+// page turns, and neither leaves a well that the other does not need.
+class Page : public Node {
+ public:
+  Page(Stage& stage, std::string name, const Node& pages)
+      : Node(stage, std::move(name)), pages_(pages) {
+    layout_.flow = Flow::Column;
+    layout_.gap = theme::Gap;
+  }
+
+  float ContentHeight(float width) const override {
+    float highest = 0;
+    for (const auto& page : pages_.children())
+      highest = std::max(highest, HeightOfChildren(*page, width));
+    return highest;
+  }
+
+ private:
+  const Node& pages_;
+};
+
+Node& AddPage(Node& pages, std::string name) { return pages.Add<Page>(std::move(name), pages); }
 
 }  // namespace
 
