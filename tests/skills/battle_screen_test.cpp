@@ -175,7 +175,7 @@ TEST_F(BattleScreenTest, ASkillThatNeedsNoTargetIsSetAtOnceAndStaysExplained) {
   for (BMNumber monster : {0, 2}) scene.Place(monster, {Volley}, 1000, 100);
   Start();
   Press({"Skills/Skill0"});
-  EXPECT_TRUE(Sees("Battler0/Command"));
+  EXPECT_TRUE(Sees("Battler0/Status/Command"));
   EXPECT_EQ(Text("SkillInfo/Name"), DB::SkillName[Volley]);
   Press({"Skills/Attack", "Battler3"});
   EXPECT_FALSE(Sees("SkillInfo"));
