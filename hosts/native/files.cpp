@@ -1,5 +1,8 @@
 #include "hosts/native/files.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,6 +20,23 @@ std::string ReadFile(const Path& file) {
   std::ostringstream contents;
   contents << std::ifstream(file, std::ios::binary).rdbuf();
   return std::move(contents).str();
+}
+
+MappedFile::MappedFile(const Path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  struct stat status {};
+  if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+    if (void* start = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        start != MAP_FAILED) {
+      bytes_ = {static_cast<const char*>(start), static_cast<std::size_t>(status.st_size)};
+    }
+  }
+  close(descriptor);
+}
+
+MappedFile::~MappedFile() {
+  if (!bytes_.empty()) munmap(const_cast<char*>(bytes_.data()), bytes_.size());
 }
 
 bool WritePrivateFile(const Path& file, std::string_view contents) {

@@ -19,7 +19,7 @@ float ToQuarter(float pixels) { return std::round(pixels * 4) / 4; }
 
 }  // namespace
 
-Font::Font(const Path& file) : data_(ReadFile(file)), masters_(MasterBudget), glyphs_(GlyphBudget) {
+Font::Font(const Path& file) : file_(file), masters_(MasterBudget), glyphs_(GlyphBudget) {
   TTF_Init();
   measures_ = Open({UnitsPerEm, 0});
 }
@@ -61,7 +61,8 @@ Font::Glyph Font::Render(char32_t character, Vec2 pen, float size, float outline
 }
 
 Font::Face Font::Open(Master master) const {
-  Face face(TTF_OpenFontRW(SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size())), 1,
+  const std::string_view bytes = file_.bytes();
+  Face face(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
                            master.size));
   if (!face) throw std::runtime_error(Cat("cannot read the font: ", TTF_GetError()));
   TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);

@@ -49,9 +49,9 @@ class Font : public Typeface {
   // Measured once for each character and size: SDL reads the font's file again for each.
   Reach ReachOf(char32_t character, int master_size);
 
-  // The file, read once: SDL would otherwise read a face's every glyph from the disk, a few bytes
-  // at a time, and again for each size.
-  std::string data_;
+  // The file, mapped once: SDL would otherwise read a face's every glyph from the disk, a few bytes
+  // at a time, and again for each size. Only the parts that the faces touch are ever read.
+  MappedFile file_;
   Face measures_;
   mutable std::unordered_map<char32_t, float> advances_;
   std::map<Master, Face> faces_;
