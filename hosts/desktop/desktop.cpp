@@ -10,16 +10,24 @@ using Ticks = std::chrono::steady_clock;
 constexpr auto FrameLength = std::chrono::microseconds(1'000'000 / 60);
 constexpr float UnitsPerNotch = 120;
 
+// On a thread of its own, while SDL opens the window.
+std::unique_ptr<Picture> MakePicture() {
+  auto picture = std::make_unique<Picture>(AssetFolder());
+  SDL_TLSCleanup();  // what SDL keeps for a thread that it did not start
+  return picture;
+}
+
 }  // namespace
 
 Desktop::Desktop(const Path& save, std::string arena_url, GameOptions options)
-    : save_(save),
-      picture_(AssetFolder()),
+    : coming_picture_(std::async(std::launch::async, MakePicture)),
+      save_(save),
+      picture_(coming_picture_.get()),
       mixer_(AssetFolder() / "audio"),
       text_entry_(window_),
       backend_(std::move(arena_url), save),
-      game_({save_, clock_, picture_.typeface(), picture_.sprites(), mixer_, text_entry_, backend_,
-             advertising_, *this},
+      game_({save_, clock_, picture_->typeface(), picture_->sprites(), mixer_, text_entry_,
+             backend_, advertising_, *this},
             options) {}
 
 void Desktop::Run() {
@@ -59,9 +67,9 @@ void Desktop::Frame(double seconds) {
   engine.Frame(seconds);
   const bool changed = engine.Draw();
   if (!changed && !exposed_) return;
-  std::vector<PixelRect> parts = picture_.Update(engine.drawing(), viewport);
-  if (std::exchange(exposed_, false)) parts = {picture_.bitmap().rect()};
-  window_.Present(picture_.bitmap(), parts);
+  std::vector<PixelRect> parts = picture_->Update(engine.drawing(), viewport);
+  if (std::exchange(exposed_, false)) parts = {picture_->bitmap().rect()};
+  window_.Present(picture_->bitmap(), parts);
   mixer_.Begin();  // from the second frame on: opening it takes a while
 }
 

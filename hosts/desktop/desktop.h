@@ -1,6 +1,9 @@
 // The game in a window: SDL's events in, painted frames out.
 #pragma once
 
+#include <future>
+#include <memory>
+
 #include "frame/house_advertising.h"
 #include "hosts/desktop/mixer.h"
 #include "hosts/desktop/text_entry.h"
@@ -29,10 +32,12 @@ class Desktop : System {
   void Handle(const SDL_Event& event);
   std::optional<InputEvent> ToInput(const SDL_Event& event);
 
+  // The font and the sprites' index are read while SDL opens the window.
+  std::future<std::unique_ptr<Picture>> coming_picture_;
   Window window_;
   SaveFile save_;
   LocalClock clock_;
-  Picture picture_;
+  std::unique_ptr<Picture> picture_;
   Mixer mixer_;
   TextEntry text_entry_;
   HttpBackend backend_;

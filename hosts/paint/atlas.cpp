@@ -62,7 +62,7 @@ void Atlas::Prepare(std::span<const Size> sizes, const std::function<void()>& me
     };
     if (std::ranges::none_of(work.sizes, same)) work.sizes.push_back(size), ++missing;
   }
-  if (missing < 2) return;  // one is made as soon where it is painted
+  if (missing < 2) return meanwhile();  // one is made as soon where it is painted
 
   std::vector<std::pair<std::string_view, PageWork*>> queue;
   for (auto& [name, work] : pages) {

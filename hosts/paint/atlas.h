@@ -29,7 +29,7 @@ class Atlas : public SpriteIndex {
   // Reads the pages and scales the sprites of `sizes` that are not kept, a page and its sprites to
   // a thread, so that a screen of pictures not yet seen, the first above all, waits for the
   // slowest of its pages rather than for all of them in turn. The calling thread does `meanwhile`
-  // first, if there are threads to wait for.
+  // meanwhile, or at once if there are no threads to wait for.
   void Prepare(
       std::span<const Size> sizes, const std::function<void()>& meanwhile = [] {});
 

@@ -2,7 +2,10 @@
 
 #include <bit>
 #include <cmath>
+#include <set>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "hosts/paint/resample.h"
 #include "hosts/paint/surface.h"
@@ -16,6 +19,10 @@ constexpr unsigned SmallestMaster = 64, LargestMaster = 512;
 constexpr std::size_t MasterBudget = 12 << 20, GlyphBudget = 8 << 20;
 
 float ToQuarter(float pixels) { return std::round(pixels * 4) / 4; }
+
+Bitmap Draw(TTF_Font* face, char32_t character) {
+  return ToBitmap(Surface(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255})));
+}
 
 }  // namespace
 
@@ -38,26 +45,89 @@ bool Font::Has(char32_t character) const {
   return TTF_GlyphIsProvided32(measures_.get(), character);
 }
 
-Font::Glyph Font::Render(char32_t character, Vec2 pen, float size, float outline) {
+Font::Placing Font::Place(char32_t character, Vec2 pen, float size, float outline) {
   size = std::max(ToQuarter(size), 1.f);
   const int master_size =
       std::clamp(std::bit_ceil<unsigned>(size * 2), SmallestMaster, LargestMaster);
   const float scale = size / master_size;
   const Master master{master_size, static_cast<int>(std::lround(outline / scale))};
-  TTF_Font* face = FaceOf(master);
 
   const Reach reach = ReachOf(character, master_size);
   const float left = ToQuarter(pen.x + (reach.left - master.outline) * scale);
   const float top = std::round(pen.y) - (reach.above + master.outline) * scale;
   const Vec2 shift{left - std::floor(left), top - std::floor(top)};
+  return {
+      {character, master, size, shift.x}, master, scale, shift, static_cast<int>(std::floor(left)),
+      static_cast<int>(std::floor(top))};
+}
 
-  const Bitmap& bitmap = glyphs_.Get({character, master, size, shift.x}, [&] {
-    const Bitmap& large = masters_.Get({character, master}, [&] {
-      return ToBitmap(Surface(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255})));
-    });
-    return Resample(large, large.rect(), {large.width() * scale, large.height() * scale}, shift);
+Font::Glyph Font::Render(char32_t character, Vec2 pen, float size, float outline) {
+  const Placing placing = Place(character, pen, size, outline);
+  const Bitmap& bitmap = glyphs_.Get(placing.key, [&] {
+    const Bitmap& large = masters_.Get({character, placing.master},
+                                       [&] { return Draw(FaceOf(placing.master), character); });
+    return Shrunk(large, placing);
   });
-  return {bitmap, static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top))};
+  return {bitmap, placing.left, placing.top};
+}
+
+// Each face is used by one thread alone, and every face is opened before the threads start: SDL's
+// faces share the library that opens them.
+void Font::Prepare(std::span<const Wanted> wanted) {
+  struct FaceWork {
+    TTF_Font* face = nullptr;
+    std::vector<Placing> placings;
+    std::map<char32_t, Bitmap> masters;
+    std::vector<Bitmap> made;
+  };
+  std::map<Master, FaceWork> faces;
+  std::set<GlyphKey> missing;
+  for (const Wanted& glyph : wanted) {
+    const Placing placing = Place(glyph.character, glyph.pen, glyph.size, glyph.outline);
+    if (!glyphs_.Find(placing.key) && missing.insert(placing.key).second) {
+      faces[placing.master].placings.push_back(placing);
+    }
+  }
+  if (faces.size() < 2) return;  // then they are made as soon where they are painted
+
+  for (auto& [master, work] : faces) work.face = FaceOf(master);
+  const auto make = [this](FaceWork& work) {
+    for (const Placing& placing : work.placings) {
+      const char32_t character = std::get<char32_t>(placing.key);
+      const Bitmap* large = masters_.Find({character, placing.master});
+      if (!large) {
+        auto [entry, is_new] = work.masters.try_emplace(character);
+        if (is_new) entry->second = Draw(work.face, character);
+        large = &entry->second;
+      }
+      work.made.push_back(Shrunk(*large, placing));
+    }
+  };
+  {
+    std::vector<std::jthread> threads;
+    for (auto work = std::next(faces.begin()); work != faces.end(); ++work) {
+      threads.emplace_back([&make, &work = work->second] {
+        make(work);
+        SDL_TLSCleanup();  // what SDL keeps for a thread that it did not start
+      });
+    }
+    make(faces.begin()->second);
+  }
+
+  for (auto& [master, work] : faces) {
+    for (auto& [character, large] : work.masters) {
+      masters_.Get({character, master}, [&] { return std::move(large); });
+    }
+    for (std::size_t i = 0; i < work.placings.size(); ++i) {
+      glyphs_.Get(work.placings[i].key, [&] { return std::move(work.made[i]); });
+    }
+  }
+}
+
+Bitmap Font::Shrunk(const Bitmap& large, const Placing& placing) {
+  const float scale = placing.scale;
+  return Resample(large, large.rect(), {large.width() * scale, large.height() * scale},
+                  placing.shift);
 }
 
 Font::Face Font::Open(Master master) const {

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -31,6 +32,15 @@ class Font : public Typeface {
   // A character with its pen at `pen`, thickened by `outline` all round. Everything is in pixels.
   Glyph Render(char32_t character, Vec2 pen, float size, float outline);
 
+  struct Wanted {
+    char32_t character;
+    Vec2 pen;
+    float size, outline;
+  };
+  // Makes the glyphs of `wanted` that are not kept, those of each face on a thread of its own, so
+  // that a screen of new text waits for the face that draws most of it rather than for all in turn.
+  void Prepare(std::span<const Wanted> wanted);
+
  private:
   using Face = Owned<TTF_Font, TTF_CloseFont>;
   // Glyphs are drawn large, at a few sizes only, and shrunk from there.
@@ -43,6 +53,18 @@ class Font : public Typeface {
   struct Reach {
     int left, above;
   };
+
+  using GlyphKey = std::tuple<char32_t, Master, float, float>;
+  // A glyph as it is wanted at a pen: what it is made from, and where it goes.
+  struct Placing {
+    GlyphKey key;
+    Master master;
+    float scale;
+    Vec2 shift;
+    int left, top;
+  };
+  Placing Place(char32_t character, Vec2 pen, float size, float outline);
+  static Bitmap Shrunk(const Bitmap& large, const Placing& placing);
 
   Face Open(Master master) const;
   TTF_Font* FaceOf(Master master);
@@ -57,7 +79,7 @@ class Font : public Typeface {
   std::map<Master, Face> faces_;
   std::map<std::tuple<char32_t, int>, Reach> reaches_;
   BitmapCache<std::tuple<char32_t, Master>> masters_;
-  BitmapCache<std::tuple<char32_t, Master, float, float>> glyphs_;
+  BitmapCache<GlyphKey> glyphs_;
 };
 
 }  // namespace happo

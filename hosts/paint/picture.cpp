@@ -36,10 +36,16 @@ void Picture::Prepare(std::span<const Sprite> sprites, std::span<const DrawText>
     sizes.push_back({sprite.place, sprite.rect.width(), sprite.rect.height()});
   }
   atlas_.Prepare(sizes, [&] {
+    std::vector<Font::Wanted> glyphs;
     for (const DrawText& text : texts) {
-      if (text.outline_width > 0) ForEachGlyph(text, text.outline_width, [](const Font::Glyph&) {});
-      ForEachGlyph(text, 0, [](const Font::Glyph&) {});
+      ForEachPen(text, [&](char32_t character, Vec2 pen) {
+        if (text.outline_width > 0) {
+          glyphs.push_back({character, pen, text.size, text.outline_width});
+        }
+        glyphs.push_back({character, pen, text.size, 0});
+      });
     }
+    font_.Prepare(glyphs);
   });
 }
 
@@ -49,16 +55,17 @@ void Picture::Paint(const DrawText& text) {
 }
 
 void Picture::PaintGlyphs(const DrawText& text, Color color, float outline) {
-  ForEachGlyph(text, outline, [&](const Font::Glyph& glyph) {
+  ForEachPen(text, [&](char32_t character, Vec2 pen) {
+    const Font::Glyph glyph = font_.Render(character, pen, text.size, outline);
     PaintBitmap(bitmap_, clip_, glyph.bitmap, glyph.left, glyph.top, color);
   });
 }
 
-void Picture::ForEachGlyph(const DrawText& text, float outline, auto paint) {
+void Picture::ForEachPen(const DrawText& text, auto visit) {
   Vec2 pen = text.origin;
   for (std::string_view rest = text.text; !rest.empty();) {
     const char32_t character = TakeCharacter(rest);
-    paint(font_.Render(character, pen, text.size, outline));
+    visit(character, pen);
     pen.x += font_.Advance(character) * text.size;
   }
 }

@@ -26,8 +26,8 @@ class Picture : Easel {
   void Paint(const DrawText& text) override;
   void Prepare(std::span<const Sprite> sprites, std::span<const DrawText> texts) override;
   void PaintGlyphs(const DrawText& text, Color color, float outline);
-  // Each glyph of `text` as it is painted.
-  void ForEachGlyph(const DrawText& text, float outline, auto paint);
+  // Each character of `text`, with its pen.
+  void ForEachPen(const DrawText& text, auto visit);
 
   Font font_;
   Atlas atlas_;

@@ -239,7 +239,8 @@ TEST(ResampleTest, ScalesALargePictureWholeInEachOfItsBands) {
 }
 
 // Sprites not yet seen are read and scaled side by side, a large one in bands, while the glyphs are
-// drawn; each must come out as it does when it is the only one wanted.
+// drawn, those of each face on a thread of their own; each must come out as it does when it is the
+// only one wanted, and the plain text alone is drawn by one face on the painter's thread.
 TEST_F(PictureTest, SpritesMadeSideBySideMatchEachMadeAlone) {
   const DrawList sprites{
       DrawSprite{{-450, -800, 900, 1600}, "Backdrop/title"},
@@ -248,6 +249,7 @@ TEST_F(PictureTest, SpritesMadeSideBySideMatchEachMadeAlone) {
       DrawSprite{{200, 500, 130, 130}, "Icon/gear", White, false, 30},
       DrawSprite{{-400, -700, 150, 700}, "Backdrop/title"},
       DrawText{{-300, 300}, "八方迷宮", 90, White, Red, 5},
+      DrawText{{-300, 0}, "集めて、配合して", 30, White},
   };
   picture.Update(sprites, viewport);
   Picture alone(AssetFolder());
