@@ -1,11 +1,10 @@
 #include "hosts/desktop/window.h"
 
-#include <SDL_image.h>
-
 #include <stdexcept>
 #include <utility>
 
 #include "hosts/native/files.h"
+#include "hosts/paint/sdl_libraries.h"
 #include "platform/rules/strings.h"
 
 namespace happo {
@@ -93,7 +92,7 @@ void Window::Present(Bitmap& picture, std::span<const PixelRect> parts) {
 
 // The first frame does not wait for it.
 void Window::SetIcon() {
-  if (const Surface icon{IMG_Load((AssetFolder() / "pictures/App-icon.png").c_str())}) {
+  if (const Surface icon{Img().IMG_Load((AssetFolder() / "pictures/App-icon.png").c_str())}) {
     SDL_SetWindowIcon(window_.get(), icon.get());
   }
 }

@@ -1,12 +1,11 @@
 // The commands that look at the screen.
-#include <SDL_image.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "hosts/common/screen_dump.h"
 #include "hosts/drive/commands.h"
+#include "hosts/paint/sdl_libraries.h"
 #include "hosts/paint/surface.h"
 #include "platform/rules/strings.h"
 
@@ -17,10 +16,11 @@ Json Dump(Driver& driver, std::string_view) { return DumpScreen(driver.engine())
 Json Shot(Driver& driver, std::string_view file) {
   const Owned<std::FILE, std::fclose> stream(std::fopen(std::string(file).c_str(), "wb"));
   // The encoder overlooks a write that fails, so the stream is asked.
-  const bool written = stream &&
-                       IMG_SavePNG_RW(ViewOf(driver.Paint()).get(),
-                                      SDL_RWFromFP(stream.get(), SDL_FALSE), /*freedst=*/1) == 0 &&
-                       std::fflush(stream.get()) == 0 && !std::ferror(stream.get());
+  const bool written =
+      stream &&
+      Img().IMG_SavePNG_RW(ViewOf(driver.Paint()).get(), SDL_RWFromFP(stream.get(), SDL_FALSE),
+                           /*freedst=*/1) == 0 &&
+      std::fflush(stream.get()) == 0 && !std::ferror(stream.get());
   if (!written) throw CommandError(Cat("cannot write ", file, ": ", std::strerror(errno)));
   return {};
 }

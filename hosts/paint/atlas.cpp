@@ -1,7 +1,5 @@
 #include "hosts/paint/atlas.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "hosts/paint/resample.h"
+#include "hosts/paint/sdl_libraries.h"
 #include "hosts/paint/surface.h"
 
 namespace happo {
@@ -17,7 +16,7 @@ namespace {
 
 constexpr std::size_t PageBudget = 48 << 20, ScaledBudget = 24 << 20;
 
-Bitmap ReadPage(const Path& file) { return ToBitmap(Surface(IMG_Load(file.c_str()))); }
+Bitmap ReadPage(const Path& file) { return ToBitmap(Surface(Img().IMG_Load(file.c_str()))); }
 
 Bitmap ScaledFrom(const Bitmap& page, const SpriteIndex::Place& place, int width, int height) {
   const PixelRect from{place.x, place.y, place.x + place.width, place.y + place.height};
@@ -39,7 +38,10 @@ Atlas::Atlas(Path folder)
     : SpriteIndex(ReadFile(folder / "index.txt")),
       folder_(std::move(folder)),
       pages_(PageBudget),
-      scaled_(ScaledBudget) {}
+      scaled_(ScaledBudget) {
+  // Asked for before any thread reads a page, a reader of pictures sets itself up only once.
+  Img().IMG_Init(IMG_INIT_PNG);
+}
 
 const Bitmap& Atlas::Scaled(const Place& place, int width, int height, bool mirrored,
                             float degrees) {
@@ -69,8 +71,6 @@ void Atlas::Prepare(std::span<const Size> sizes, const std::function<void()>& me
     work.kept = pages_.Find(std::string(name));
     queue.emplace_back(name, &work);
   }
-  // Asked for before the threads start, a reader of pictures sets itself up only once.
-  IMG_Init(IMG_INIT_PNG);
   std::atomic<std::size_t> next = 0;
   std::exception_ptr failure;
   std::atomic_flag failed;

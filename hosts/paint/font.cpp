@@ -21,13 +21,13 @@ constexpr std::size_t MasterBudget = 12 << 20, GlyphBudget = 8 << 20;
 float ToQuarter(float pixels) { return std::round(pixels * 4) / 4; }
 
 Bitmap Draw(TTF_Font* face, char32_t character) {
-  return ToBitmap(Surface(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255})));
+  return ToBitmap(Surface(Ttf().TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255})));
 }
 
 }  // namespace
 
 Font::Font(const Path& file) : file_(file), masters_(MasterBudget), glyphs_(GlyphBudget) {
-  TTF_Init();
+  Ttf().TTF_Init();
   measures_ = Open({UnitsPerEm, 0});
 }
 
@@ -35,14 +35,15 @@ float Font::Advance(char32_t character) const {
   const auto [entry, is_new] = advances_.try_emplace(character, 1.f);
   if (is_new && Has(character)) {
     int units = 0;
-    TTF_GlyphMetrics32(measures_.get(), character, nullptr, nullptr, nullptr, nullptr, &units);
+    Ttf().TTF_GlyphMetrics32(measures_.get(), character, nullptr, nullptr, nullptr, nullptr,
+                             &units);
     entry->second = static_cast<float>(units) / UnitsPerEm;
   }
   return entry->second;
 }
 
 bool Font::Has(char32_t character) const {
-  return TTF_GlyphIsProvided32(measures_.get(), character);
+  return Ttf().TTF_GlyphIsProvided32(measures_.get(), character);
 }
 
 Font::Placing Font::Place(char32_t character, Vec2 pen, float size, float outline) {
@@ -132,11 +133,11 @@ Bitmap Font::Shrunk(const Bitmap& large, const Placing& placing) {
 
 Font::Face Font::Open(Master master) const {
   const std::string_view bytes = file_.bytes();
-  Face face(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
-                           master.size));
-  if (!face) throw std::runtime_error(Cat("cannot read the font: ", TTF_GetError()));
-  TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
-  TTF_SetFontOutline(face.get(), master.outline);
+  Face face(Ttf().TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
+                                 1, master.size));
+  if (!face) throw std::runtime_error(Cat("cannot read the font: ", SDL_GetError()));
+  Ttf().TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
+  Ttf().TTF_SetFontOutline(face.get(), master.outline);
   return face;
 }
 
@@ -146,8 +147,8 @@ Font::Reach Font::ReachOf(char32_t character, int master_size) {
   if (is_new) {
     TTF_Font* face = FaceOf({master_size, 0});
     int min_x = 0, max_y = 0;
-    TTF_GlyphMetrics32(face, character, &min_x, nullptr, nullptr, &max_y, nullptr);
-    entry->second = {std::min(min_x, 0), std::max(max_y, TTF_FontAscent(face))};
+    Ttf().TTF_GlyphMetrics32(face, character, &min_x, nullptr, nullptr, &max_y, nullptr);
+    entry->second = {std::min(min_x, 0), std::max(max_y, Ttf().TTF_FontAscent(face))};
   }
   return entry->second;
 }

@@ -1,8 +1,6 @@
 // The game's font: its measures, and its glyphs at any size and any fraction of a pixel.
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <map>
 #include <span>
 #include <string>
@@ -12,6 +10,7 @@
 #include "hosts/native/files.h"
 #include "hosts/native/owned.h"
 #include "hosts/paint/bitmap_cache.h"
+#include "hosts/paint/sdl_libraries.h"
 #include "platform/host.h"
 
 namespace happo {
@@ -23,7 +22,7 @@ class Font : public Typeface {
     int left, top;
   };
 
-  // Throws std::runtime_error if `file` is no font.
+  // Throws std::runtime_error if `file` is no font, or SDL's font library is missing.
   explicit Font(const Path& file);
 
   float Advance(char32_t character) const override;
@@ -42,7 +41,7 @@ class Font : public Typeface {
   void Prepare(std::span<const Wanted> wanted);
 
  private:
-  using Face = Owned<TTF_Font, TTF_CloseFont>;
+  using Face = Owned<TTF_Font, CloseFont>;
   // Glyphs are drawn large, at a few sizes only, and shrunk from there.
   struct Master {
     int size, outline;
