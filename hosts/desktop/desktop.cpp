@@ -13,6 +13,7 @@ constexpr float UnitsPerNotch = 120;
 // On a thread of its own, while SDL opens the window.
 std::unique_ptr<Picture> MakePicture() {
   auto picture = std::make_unique<Picture>(AssetFolder());
+  picture->ReadTitlePages();
   SDL_TLSCleanup();  // what SDL keeps for a thread that it did not start
   return picture;
 }

@@ -24,15 +24,15 @@ Bitmap ScaledFrom(const Bitmap& page, const SpriteIndex::Place& place, int width
                   {static_cast<float>(width), static_cast<float>(height)});
 }
 
+}  // namespace
+
 // A page to read if it is not kept, and the sprites to scale from it.
-struct PageWork {
+struct Atlas::PageWork {
   const Bitmap* kept = nullptr;
   Bitmap read;
-  std::vector<Atlas::Size> sizes;
+  std::vector<Size> sizes;
   std::vector<Bitmap> scaled;
 };
-
-}  // namespace
 
 Atlas::Atlas(Path folder)
     : SpriteIndex(ReadFile(folder / "index.txt")),
@@ -65,7 +65,17 @@ void Atlas::Prepare(std::span<const Size> sizes, const std::function<void()>& me
     if (std::ranges::none_of(work.sizes, same)) work.sizes.push_back(size), ++missing;
   }
   if (missing < 2) return meanwhile();  // one is made as soon where it is painted
+  Make(pages, meanwhile);
+}
 
+void Atlas::Read(std::span<const std::string> names) {
+  std::map<std::string_view, PageWork> pages;
+  for (const std::string& name : names) pages[name];
+  Make(pages, [] {});
+}
+
+void Atlas::Make(std::map<std::string_view, PageWork>& pages,
+                 const std::function<void()>& meanwhile) {
   std::vector<std::pair<std::string_view, PageWork*>> queue;
   for (auto& [name, work] : pages) {
     work.kept = pages_.Find(std::string(name));

@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cmath>
+#include <exception>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -17,6 +19,8 @@ namespace {
 constexpr int UnitsPerEm = 2048;  // at this size SDL's whole pixels are the font's own measures
 constexpr unsigned SmallestMaster = 64, LargestMaster = 512;
 constexpr std::size_t MasterBudget = 12 << 20, GlyphBudget = 8 << 20;
+// A thread draws at most this many of a screen's new glyphs; a face with more has more threads.
+constexpr std::size_t GlyphsPerThread = 32;
 
 float ToQuarter(float pixels) { return std::round(pixels * 4) / 4; }
 
@@ -72,55 +76,81 @@ Font::Glyph Font::Render(char32_t character, Vec2 pen, float size, float outline
   return {bitmap, placing.left, placing.top};
 }
 
-// Each face is used by one thread alone, and every face is opened before the threads start: SDL's
-// faces share the library that opens them.
+// A face is used by one thread at a time. The threads open the faces that they want beyond each
+// face's own, one thread at a time: SDL's faces share the library that opens them.
 void Font::Prepare(std::span<const Wanted> wanted) {
-  struct FaceWork {
-    TTF_Font* face = nullptr;
-    std::vector<Placing> placings;
-    std::map<char32_t, Bitmap> masters;
-    std::vector<Bitmap> made;
-  };
-  std::map<Master, FaceWork> faces;
+  std::map<Master, std::vector<Placing>> by_face;
   std::set<GlyphKey> missing;
   for (const Wanted& glyph : wanted) {
     const Placing placing = Place(glyph.character, glyph.pen, glyph.size, glyph.outline);
     if (!glyphs_.Find(placing.key) && missing.insert(placing.key).second) {
-      faces[placing.master].placings.push_back(placing);
+      by_face[placing.master].push_back(placing);
     }
   }
-  if (faces.size() < 2) return;  // then they are made as soon where they are painted
+  // A thread's share of the glyphs of one face.
+  struct Share {
+    Master master;
+    Face* face;
+    std::span<const Placing> placings;
+    std::map<char32_t, Bitmap> masters;
+    std::vector<Bitmap> made;
+  };
+  std::vector<Share> shares;
+  for (const auto& [master, placings] : by_face) {
+    FaceOf(master);
+    const std::size_t count = (placings.size() + GlyphsPerThread - 1) / GlyphsPerThread;
+    std::vector<Face>& spares = spares_[master];
+    if (spares.size() < count - 1) spares.resize(count - 1);
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t first = i * GlyphsPerThread;
+      shares.push_back(
+          {master, i == 0 ? &faces_[master] : &spares[i - 1],
+           std::span(placings).subspan(first, std::min(GlyphsPerThread, placings.size() - first))});
+    }
+  }
+  if (shares.size() < 2) return;  // then they are made as soon where they are painted
 
-  for (auto& [master, work] : faces) work.face = FaceOf(master);
-  const auto make = [this](FaceWork& work) {
-    for (const Placing& placing : work.placings) {
-      const char32_t character = std::get<char32_t>(placing.key);
-      const Bitmap* large = masters_.Find({character, placing.master});
-      if (!large) {
-        auto [entry, is_new] = work.masters.try_emplace(character);
-        if (is_new) entry->second = Draw(work.face, character);
-        large = &entry->second;
+  std::mutex opening;
+  std::exception_ptr failure;
+  const auto make = [&](Share& share) {
+    try {
+      if (!*share.face) {
+        const std::lock_guard lock(opening);
+        *share.face = Open(share.master);
       }
-      work.made.push_back(Shrunk(*large, placing));
+      for (const Placing& placing : share.placings) {
+        const char32_t character = std::get<char32_t>(placing.key);
+        const Bitmap* large = masters_.Find({character, placing.master});
+        if (!large) {
+          auto [entry, is_new] = share.masters.try_emplace(character);
+          if (is_new) entry->second = Draw(share.face->get(), character);
+          large = &entry->second;
+        }
+        share.made.push_back(Shrunk(*large, placing));
+      }
+    } catch (...) {
+      const std::lock_guard lock(opening);
+      if (!failure) failure = std::current_exception();
     }
   };
   {
     std::vector<std::jthread> threads;
-    for (auto work = std::next(faces.begin()); work != faces.end(); ++work) {
-      threads.emplace_back([&make, &work = work->second] {
-        make(work);
+    for (auto share = std::next(shares.begin()); share != shares.end(); ++share) {
+      threads.emplace_back([&make, &share = *share] {
+        make(share);
         SDL_TLSCleanup();  // what SDL keeps for a thread that it did not start
       });
     }
-    make(faces.begin()->second);
+    make(shares.front());
   }
+  if (failure) std::rethrow_exception(failure);
 
-  for (auto& [master, work] : faces) {
-    for (auto& [character, large] : work.masters) {
-      masters_.Get({character, master}, [&] { return std::move(large); });
+  for (Share& share : shares) {
+    for (auto& [character, large] : share.masters) {
+      masters_.Get({character, share.master}, [&] { return std::move(large); });
     }
-    for (std::size_t i = 0; i < work.placings.size(); ++i) {
-      glyphs_.Get(work.placings[i].key, [&] { return std::move(work.made[i]); });
+    for (std::size_t i = 0; i < share.placings.size(); ++i) {
+      glyphs_.Get(share.placings[i].key, [&] { return std::move(share.made[i]); });
     }
   }
 }

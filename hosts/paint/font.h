@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "hosts/native/files.h"
 #include "hosts/native/owned.h"
@@ -76,6 +77,8 @@ class Font : public Typeface {
   Face measures_;
   mutable std::unordered_map<char32_t, float> advances_;
   std::map<Master, Face> faces_;
+  // More of each face, for the threads that draw a screen's new glyphs side by side.
+  std::map<Master, std::vector<Face>> spares_;
   std::map<std::tuple<char32_t, int>, Reach> reaches_;
   BitmapCache<std::tuple<char32_t, Master>> masters_;
   BitmapCache<GlyphKey> glyphs_;

@@ -8,7 +8,19 @@
 namespace happo {
 
 Picture::Picture(const Path& assets)
-    : font_(assets / "font.ttf"), atlas_(assets / "pictures"), painter_(*this, atlas_, font_) {}
+    : font_(assets / "font.ttf"),
+      atlas_(assets / "pictures"),
+      painter_(*this, atlas_, font_),
+      title_pages_(assets / "pictures/title.txt") {}
+
+void Picture::ReadTitlePages() {
+  const std::string list = ReadFile(title_pages_);
+  std::vector<std::string> pages;
+  for (const std::string_view line : Split(list, '\n')) {
+    if (!line.empty()) pages.emplace_back(line);
+  }
+  atlas_.Read(pages);
+}
 
 std::vector<PixelRect> Picture::Update(const DrawList& list, const Viewport& viewport) {
   const int width = RoundToInt(viewport.window.x), height = RoundToInt(viewport.window.y);

@@ -16,6 +16,10 @@ class Picture : Easel {
   Pictures& sprites() { return atlas_; }
   Bitmap& bitmap() { return bitmap_; }
 
+  // Reads the pages that the title shows, which the build lists beside the index, side by side on
+  // threads: the desktop does so while SDL opens its window.
+  void ReadTitlePages();
+
   // Makes the bitmap show `list`, and gives the parts of it that changed.
   std::vector<PixelRect> Update(const DrawList& list, const Viewport& viewport);
 
@@ -34,6 +38,7 @@ class Picture : Easel {
   Painter painter_;
   Bitmap bitmap_;
   PixelRect clip_;
+  Path title_pages_;
 };
 
 }  // namespace happo

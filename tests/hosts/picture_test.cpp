@@ -238,9 +238,10 @@ TEST(ResampleTest, ScalesALargePictureWholeInEachOfItsBands) {
   }
 }
 
-// Sprites not yet seen are read and scaled side by side, a large one in bands, while the glyphs are
-// drawn, those of each face on a thread of their own; each must come out as it does when it is the
-// only one wanted, and the plain text alone is drawn by one face on the painter's thread.
+// Sprites not yet seen are read and scaled side by side, a large one in bands, from the title's
+// pages read ahead as the desktop reads them, while the glyphs are drawn, those of each face on
+// threads of their own; each must come out as it does when it is the only one wanted, and the
+// plain text alone is drawn by one face on the painter's thread.
 TEST_F(PictureTest, SpritesMadeSideBySideMatchEachMadeAlone) {
   const DrawList sprites{
       DrawSprite{{-450, -800, 900, 1600}, "Backdrop/title"},
@@ -251,6 +252,7 @@ TEST_F(PictureTest, SpritesMadeSideBySideMatchEachMadeAlone) {
       DrawText{{-300, 300}, "八方迷宮", 90, White, Red, 5},
       DrawText{{-300, 0}, "集めて、配合して", 30, White},
   };
+  picture.ReadTitlePages();
   picture.Update(sprites, viewport);
   Picture alone(AssetFolder());
   for (const DrawItem& sprite : sprites) alone.Update({sprite}, viewport);

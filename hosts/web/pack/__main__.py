@@ -8,7 +8,6 @@ import argparse
 import hashlib
 import json
 import shutil
-import subprocess
 from pathlib import Path
 
 from . import convert
@@ -32,14 +31,10 @@ class Bundle:
         return {"folder": self.folder, "files": sorted(self.files)}
 
 
-def title_pages(driver, assets):
-    """The atlas pages of what the title shows, found by asking the game, so that a page can ask for them at once."""
-    answers = subprocess.run([driver], input="wait 1\ndump\n", capture_output=True, text=True, check=True)
-    screen = json.loads(answers.stdout.splitlines()[-1])
-    assert screen["scene"] == "Awake", screen["scene"]
-    shown = {widget["sprite"] for widget in screen["widgets"] if "sprite" in widget}
-    index = (assets / "pictures/index.txt").read_text().splitlines()
-    return sorted({page for name, page, *_ in map(str.split, index) if name in shown})
+def title_pages(assets):
+    """The atlas pages of what the title shows, which the build found by asking the game, so that a page can ask
+    for them at once."""
+    return (assets / "pictures/title.txt").read_text().split()
 
 
 def preloads(game, pictures):
@@ -76,12 +71,12 @@ def game_bundle(wasm, assets, cache, pictures, audio, title):
     })
 
 
-def site(wasm, assets, cache, driver):
+def site(wasm, assets, cache):
     """Every file, by its path."""
     pictures = Bundle("pictures", {page.name: page.read_bytes() for page in assets.glob("pictures/*.png")})
     audio = Bundle("audio", {
         f"{clip.stem}.mp3": cache(convert.to_mp3, clip.read_bytes()) for clip in assets.glob("audio/*.ogg")})
-    game = game_bundle(wasm, assets, cache, pictures, audio, title_pages(driver, assets))
+    game = game_bundle(wasm, assets, cache, pictures, audio, title_pages(assets))
     bundles = (game, pictures, audio)
 
     # The templates have had their part in the bundle's name. Of them it keeps the page and its manifest,
@@ -116,12 +111,11 @@ def main():
     parser.add_argument("--game", type=Path, required=True, help="the WebAssembly file")
     parser.add_argument("--assets", type=Path, required=True, help="the baked assets")
     parser.add_argument("--cache", type=Path, required=True, help="where conversions are kept")
-    parser.add_argument("--driver", type=Path, required=True, help="the game without a window, to ask what the title shows")
     parser.add_argument("folder", type=Path)
     options = parser.parse_args()
 
     cache = Cache(options.cache)
-    write(site(options.game.read_bytes(), options.assets, cache, options.driver), options.folder, cache)
+    write(site(options.game.read_bytes(), options.assets, cache), options.folder, cache)
     cache.drop_unused()
 
 
