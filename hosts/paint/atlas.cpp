@@ -15,6 +15,9 @@ namespace happo {
 namespace {
 
 constexpr std::size_t PageBudget = 48 << 20, ScaledBudget = 24 << 20;
+// Pages read ahead, while the program does something else, take no more threads than this beside
+// the caller's.
+constexpr std::size_t ReadingThreads = 3;
 
 Bitmap ReadPage(const Path& file) { return ToBitmap(Surface(Img().IMG_Load(file.c_str()))); }
 
@@ -65,16 +68,16 @@ void Atlas::Prepare(std::span<const Size> sizes, const std::function<void()>& me
     if (std::ranges::none_of(work.sizes, same)) work.sizes.push_back(size), ++missing;
   }
   if (missing < 2) return meanwhile();  // one is made as soon where it is painted
-  Make(pages, meanwhile);
+  Make(pages, std::thread::hardware_concurrency(), meanwhile);
 }
 
 void Atlas::Read(std::span<const std::string> names) {
   std::map<std::string_view, PageWork> pages;
   for (const std::string& name : names) pages[name];
-  Make(pages, [] {});
+  Make(pages, ReadingThreads, [] {});
 }
 
-void Atlas::Make(std::map<std::string_view, PageWork>& pages,
+void Atlas::Make(std::map<std::string_view, PageWork>& pages, std::size_t most_threads,
                  const std::function<void()>& meanwhile) {
   std::vector<std::pair<std::string_view, PageWork*>> queue;
   for (auto& [name, work] : pages) {
@@ -99,8 +102,7 @@ void Atlas::Make(std::map<std::string_view, PageWork>& pages,
     }
   };
   {
-    const std::size_t threads =
-        std::min<std::size_t>(queue.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t threads = std::min(queue.size(), std::max<std::size_t>(1, most_threads));
     std::vector<std::jthread> workers;
     for (std::size_t i = 0; i < threads; ++i) {
       workers.emplace_back([&] {

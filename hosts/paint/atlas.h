@@ -33,12 +33,13 @@ class Atlas : public SpriteIndex {
   // meanwhile, or at once if there are no threads to wait for.
   void Prepare(
       std::span<const Size> sizes, const std::function<void()>& meanwhile = [] {});
-  // Reads the pages named that are not kept, side by side on threads.
+  // Reads the pages named that are not kept, side by side on a few threads.
   void Read(std::span<const std::string> pages);
 
  private:
   struct PageWork;
-  void Make(std::map<std::string_view, PageWork>& pages, const std::function<void()>& meanwhile);
+  void Make(std::map<std::string_view, PageWork>& pages, std::size_t most_threads,
+            const std::function<void()>& meanwhile);
   const Bitmap& Page(const std::string& name);
 
   Path folder_;
