@@ -224,9 +224,10 @@ class Screen:
             ours = [(j, w) for j, w in enumerate(self.widgets)
                     if w["path"].startswith(card) and not OVER_PICTURES.search(w["path"])]
             texts = [w for _, w in ours if w.get("text")]
-            # Later widgets lie in front, and one picture may stand in front of another.
-            marks = [w for j, w in ours
-                     if j > i and w.get("sprite") and not MONSTER_PICTURE.match(w["sprite"])]
+            # A mark is smaller than the picture and lies in front of it, later in the list; a
+            # larger figure, or another picture, belongs to a scene that stands them together.
+            marks = [w for j, w in ours if j > i and w.get("sprite")
+                     and not MONSTER_PICTURE.match(w["sprite"]) and max(w["rect"][2:]) < square[2]]
             flaws += [f"{w['path']}: over {picture['path']}" for w in texts
                       if overlap(shrunk(square, TOUCHING), w["rect"])]
             flaws += [f"{w['path']}: over {picture['path']}" for w in marks
