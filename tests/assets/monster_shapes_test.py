@@ -43,7 +43,7 @@ def outlines(monsters, painter):
     for place, monster in enumerate(monsters):
         bare = replace(monster, parts=tuple(p for p in monster.parts if p[0] == "head"), grand=False)
         drawn = re.sub(r'<ellipse cx="256" cy="462"[^>]*/>', "", figure(bare, painter._drawing))
-        drawn = re.sub(r'( id="|url\(#)', rf"\g<1>k{monster.name}-", drawn)
+        drawn = re.sub(r'( id="|url\(#|href="#)', rf"\g<1>k{monster.name}-", drawn)
         x, y = place % COLUMNS * 512, place // COLUMNS * 512
         cells.append(f'<svg x="{x}" y="{y}" width="512" height="512" viewBox="0 0 512 512">{drawn}</svg>')
     rows = -(-len(monsters) // COLUMNS)
