@@ -48,6 +48,12 @@ class AuditTest(unittest.TestCase):
                 self.assertFlags("over Roster/Slot0/Picture", screen(CARD_PICTURE, corner_mark, faulty),
                                  screen(CARD_PICTURE, corner_mark, mended))
 
+    def test_a_figure_larger_than_the_pictures_may_stand_before_them(self):
+        pictures = [widget(f"Title/Emblem/{kind}", x, 0, 94, 94, sprite=f"MonsterImage/{kind}")
+                    for kind, x in ((227, -100), (235, 0))]
+        goddess = widget("Title/Emblem/Goddess", -140, -90, 281, 281, sprite="Figure/goddess")
+        self.assertEqual(screen(*pictures, goddess).flaws(), [])
+
     def test_a_battle_card_over_the_log(self):
         lunging = widget("Battle/Battler3/Picture", -100, 250, 200, 200, sprite="MonsterImage/4")
         standing = widget("Battle/Battler3/Picture", -100, 310, 200, 200, sprite="MonsterImage/4")
