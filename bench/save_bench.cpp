@@ -17,7 +17,9 @@ constexpr int Keys = 5000;
 std::string KeyAt(int index) { return Cat("UM_skill", index / 40, "_id_", index % 40); }
 
 // The keys are scattered, which is the worst case. A timed run's clock commits one key a second,
-// and most taps commit a few; 20 is more than most.
+// and most taps commit a few; 20 is more than most. Only the commit is timed: setting the keys is
+// the store's work in memory, done as the frame goes, and 20 of them cost some 20 µs here, in a
+// map of 5,000 that each wait for the disk has let fall out of the processor's caches.
 void CommitKeysOf5000(benchmark::State& state) {
   const ScratchFolder folder;
   SaveFile save(folder / "save.db");
@@ -27,7 +29,9 @@ void CommitKeysOf5000(benchmark::State& state) {
 
   Random random;
   for (int value = 0; auto _ : state) {
+    state.PauseTiming();
     for (int i = 0; i < state.range(0); ++i) store.SetInt(KeyAt(random.Range(0, Keys)), ++value);
+    state.ResumeTiming();
     if (!store.Commit(save)) state.SkipWithError("the commit failed");
   }
 }

@@ -1,7 +1,9 @@
 #include "hosts/native/save_file.h"
 
 #include <algorithm>
+#include <bit>
 
+#include "hosts/native/gathered_writes.h"
 #include "platform/rules/strings.h"
 
 namespace happo {
@@ -54,18 +56,21 @@ Storage::Contents SaveFile::Load() {
 }
 
 bool SaveFile::Commit(const StoredValues& changes) {
-  if (!PrepareToWrite() || Execute("BEGIN") != SQLITE_OK) return false;
-  const auto write = [this](const auto& change) { return Write(change.first, change.second); };
-  if (std::ranges::all_of(changes, write) && Execute("COMMIT") == SQLITE_OK) return true;
-  Execute("ROLLBACK");
+  if (!PrepareToWrite() || !Run(begin_.get())) return false;
+  if (Write(changes) && Run(commit_.get())) return true;
+  Run(rollback_.get());
   return false;
 }
 
 int SaveFile::Open() {
-  write_.reset();
+  begin_.reset();
+  commit_.reset();
+  rollback_.reset();
+  for (Statement& write : writes_) write.reset();
   db_.reset();
   sqlite3* db = nullptr;
-  const int result = sqlite3_open(absolute(file_).c_str(), &db);
+  const int result = sqlite3_open_v2(absolute(file_).c_str(), &db,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, GatheredWrites());
   db_.reset(db);
   if (result != SQLITE_OK) return result;
   // Small pages keep down what a commit of scattered keys has to write. A new file takes them
@@ -137,20 +142,46 @@ void SaveFile::ShrinkPages() {
 }
 
 bool SaveFile::PrepareToWrite() {
-  if (write_) return true;
+  if (rollback_) return true;
   ShrinkPages();
   return Execute(R"(
            PRAGMA journal_mode = WAL;
            PRAGMA synchronous = FULL;
            CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID)") ==
              SQLITE_OK &&
-         Prepare("REPLACE INTO store VALUES (?, ?)", write_) == SQLITE_OK;
+         Prepare("BEGIN", begin_) == SQLITE_OK && Prepare("COMMIT", commit_) == SQLITE_OK &&
+         Prepare("ROLLBACK", rollback_) == SQLITE_OK;
 }
 
-bool SaveFile::Write(const std::string& key, const StoredValue& value) {
-  sqlite3_stmt* statement = write_.get();
-  Bind(statement, 1, key);
-  std::visit([statement](const auto& held) { Bind(statement, 2, held); }, value);
+// Running a statement costs SQLite about as much as writing a few rows, so the rows go in as few
+// statements as their count's binary digits: 20 keys are a statement of 16 and one of 4.
+bool SaveFile::Write(const StoredValues& changes) {
+  auto change = changes.begin();
+  for (std::size_t left = changes.size(); left > 0;) {
+    const std::size_t rows = std::bit_floor(std::min(left, std::size_t{1} << (writes_.size() - 1)));
+    sqlite3_stmt* statement = WriteOf(rows);
+    if (!statement) return false;
+    for (int place = 1; place <= static_cast<int>(2 * rows); ++change) {
+      Bind(statement, place++, change->first);
+      std::visit([&](const auto& held) { Bind(statement, place++, held); }, change->second);
+    }
+    if (!Run(statement)) return false;
+    left -= rows;
+  }
+  return true;
+}
+
+sqlite3_stmt* SaveFile::WriteOf(std::size_t rows) {
+  Statement& write = writes_[std::countr_zero(rows)];
+  if (!write) {
+    std::string sql = "REPLACE INTO store VALUES (?, ?)";
+    for (std::size_t row = 1; row < rows; ++row) sql += ", (?, ?)";
+    Prepare(sql.c_str(), write);
+  }
+  return write.get();
+}
+
+bool SaveFile::Run(sqlite3_stmt* statement) {
   const bool done = sqlite3_step(statement) == SQLITE_DONE;
   sqlite3_reset(statement);
   return done;

@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <stdexcept>
 
 #include "hosts/native/files.h"
@@ -38,11 +39,16 @@ class SaveFile : public Storage {
 
   void SetAside();
   bool PrepareToWrite();
-  bool Write(const std::string& key, const StoredValue& value);
+  bool Write(const StoredValues& changes);
+  sqlite3_stmt* WriteOf(std::size_t rows);
+  bool Run(sqlite3_stmt* statement);  // to its end
 
   Path file_;
   Owned<sqlite3, sqlite3_close_v2> db_;
-  Statement write_;
+  // Prepared once: the last of these says that all are.
+  Statement begin_, commit_, rollback_;
+  // writes_[n] writes 2ⁿ rows, and is prepared when first wanted.
+  std::array<Statement, 6> writes_;
 };
 
 }  // namespace happo

@@ -15,14 +15,14 @@
 namespace happo {
 namespace {
 
-// While it lives, no file can be written to.
+// While it lives, no file can be written to beyond its first `room` bytes.
 class FullDisk {
  public:
-  FullDisk() {
+  explicit FullDisk(rlim_t room = 0) {
     std::signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit nothing{0, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
+    const rlimit limit{room, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
   }
   ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
 
@@ -114,6 +114,72 @@ TEST_F(SaveFileTest, HoldsOneWholeCommitWheneverItIsKilled) {
 
     const StoredValues saved = Saved();
     EXPECT_TRUE(saved == ManyKeys(last) || saved == ManyKeys(last + 1)) << "round " << round;
+  }
+}
+
+// A commit's writes reach the disk together, just before its sync, so a disk that fills during
+// that one write leaves the first part of the commit in the log. It must be told as a failure,
+// count for nothing if the game is then killed, and be no hindrance to the next commit.
+TEST_F(SaveFileTest, ACommitThatTheDiskFillsPartWayThroughCountsForNothing) {
+  constexpr rlim_t Room = 6000;  // the log's first five pages of twelve
+  Save(ManyKeys(1));
+  const pid_t game = fork();
+  if (game == 0) {
+    SaveFile save(file);
+    save.Load();
+    std::optional<FullDisk> full(std::in_place, Room);
+    const bool written = save.Commit(ManyKeys(2));
+    full.reset();
+    _exit(written ? EXIT_FAILURE : EXIT_SUCCESS);  // as if killed, the torn commit in the log
+  }
+  int status = 0;
+  waitpid(game, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "told as written";
+  EXPECT_EQ(Saved(), ManyKeys(1));
+
+  {
+    SaveFile save(file);
+    save.Load();
+    std::optional<FullDisk> full(std::in_place, Room);
+    EXPECT_FALSE(save.Commit(ManyKeys(2)));
+    full.reset();
+    EXPECT_TRUE(save.Commit(ManyKeys(3)));
+  }
+  EXPECT_EQ(Saved(), ManyKeys(3));
+}
+
+// Closing folds the log into the file, and deletes the log only if every page reached the file.
+// Here the pages that the commit changed lie beyond what the disk has room for.
+TEST_F(SaveFileTest, KeepsTheLogOfACommitThatCannotBeFoldedIn) {
+  StoredValues many;
+  for (int i = 0; i < 5000; ++i) many[Cat("UM_level_", i)] = 1;
+  Save(many);
+  many.rbegin()->second = 2;
+  {
+    std::optional<FullDisk> full;
+    SaveFile save(file);
+    save.Load();
+    full.emplace(4096);  // room for the log's first three pages, and the file's first four
+    ASSERT_TRUE(save.Commit({*many.rbegin()}));
+  }  // closed, then given room
+  EXPECT_TRUE(Saved() == many);
+}
+
+// The system takes less than 128 kB in one write, so a larger commit goes to it in pieces.
+TEST_F(SaveFileTest, KeepsACommitLargerThanOneWrite) {
+  StoredValues large;
+  for (int i = 0; i < 300; ++i) large[Cat("UM_name_", i)] = std::string(1000, 'a' + i % 26);
+  for (const char* round : {"new keys", "the same keys changed"}) {
+    {
+      SaveFile save(file);
+      save.Load();
+      ASSERT_TRUE(save.Commit(large)) << round;
+      ASSERT_TRUE(save.Commit({{"Dia", 5}})) << round;
+    }
+    StoredValues saved = Saved();
+    EXPECT_EQ(saved.extract("Dia").mapped(), StoredValue(5)) << round;
+    EXPECT_TRUE(saved == large) << round;
+    for (auto& [key, value] : large) value = std::get<std::string>(value).substr(1) + "z";
   }
 }
 
