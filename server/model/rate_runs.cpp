@@ -91,16 +91,21 @@ bool Holds(Connection& db, std::string_view user_name, std::int64_t now) {
              .value() > 0;
 }
 
-// The players ranked around the account's record, or around a new one. From a moment of its own,
-// since a writer's statements each see a later one, and the tree of counts would not agree with
-// itself.
+// The players ranked around the account's record, or around a new one, found from the records next
+// to its rating's first place: either fewer rank higher than the window reaches back, or the window
+// reaches back there as far as it does from any rank further down.
 std::vector<ClassMatchUserData> Neighbours(Connection& db, std::string_view user_name) {
-  const Transaction snapshot(db, Access::Read);
-  const std::optional<StoredRecord> stored = FindRecord(db, user_name);
-  const std::int64_t NowRanking = CountAbove(db, stored ? stored->rating : StartingRating) + 1;
+  static_assert(NeighbourSkip(NeighbourCount + 2) == NeighbourSkip(NeighbourCount + 1) + 1);
+  const RecordsNear near = RecordsAround(db, user_name, StartingRating, NeighbourCount);
+  const int higher = static_cast<int>(std::ssize(near.higher));
+  const int NowRanking = higher + 1;
+  const int back = higher - NeighbourSkip(NowRanking);
+  std::vector<StoredRecord> window(near.higher.end() - back, near.higher.end());
+  window.insert(
+      window.end(), near.rest.begin(),
+      near.rest.begin() + std::min<std::ptrdiff_t>(std::ssize(near.rest), NeighbourCount - back));
   std::vector<ClassMatchUserData> neighbours;
-  const int skip = NeighbourSkip(static_cast<int>(std::min<std::int64_t>(NowRanking, RatingLimit)));
-  for (const StoredRecord& record : RankingWithin(db, skip, NeighbourCount)) {
+  for (const StoredRecord& record : window) {
     if (auto player = ParseOpponent(TextOf(record))) neighbours.push_back(std::move(*player));
   }
   return neighbours;

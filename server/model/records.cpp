@@ -136,4 +136,33 @@ std::vector<StoredRecord> RankingWithin(Connection& db, std::int64_t skip, std::
   return records;
 }
 
+RecordsNear RecordsAround(Connection& db, std::string_view user_name, int otherwise,
+                          std::int64_t each_side) {
+  // A rating's first place is its position with the serial's bits cleared.
+  const Position one_rating = PositionOf(RatingLimit - 1, 0) - PositionOf(RatingLimit, 0);
+  std::vector<std::pair<Position, StoredRecord>> higher, rest;
+  db.Query(
+      "WITH own (start) AS (SELECT COALESCE((SELECT position - position % $2 FROM records"
+      " WHERE user_name = $1), $3))"
+      " SELECT * FROM (SELECT 0, position, user_name, nickname, deck FROM records"
+      " WHERE position < (SELECT start FROM own) ORDER BY position DESC LIMIT $4) AS higher"
+      " UNION ALL"
+      " SELECT * FROM (SELECT 1, position, user_name, nickname, deck FROM records"
+      " WHERE position >= (SELECT start FROM own) ORDER BY position LIMIT $4) AS rest",
+      {user_name, one_rating, PositionOf(otherwise, 0), each_side}, [&](const SqlRow& row) {
+        (row.Int(0) == 0 ? higher : rest)
+            .emplace_back(row.Int(1),
+                          StoredRecord{RatingAt(row.Int(1)), std::string(row.Text(2)),
+                                       std::string(row.Text(3)), std::string(row.Text(4))});
+      });
+  RecordsNear near;
+  const auto in_order = [](auto& part, std::vector<StoredRecord>& records) {
+    std::ranges::sort(part, {}, [](const auto& row) { return row.first; });
+    for (auto& [position, record] : part) records.push_back(std::move(record));
+  };
+  in_order(higher, near.higher);
+  in_order(rest, near.rest);
+  return near;
+}
+
 }  // namespace happo

@@ -41,4 +41,15 @@ std::vector<StoredRecord> Ranking(Connection& db, std::int64_t skip, std::int64_
 // The same within a reading transaction: a writer's statements each see a later moment.
 std::vector<StoredRecord> RankingWithin(Connection& db, std::int64_t skip, std::int64_t limit);
 
+// The records ranked next to the first place of the user's rating, or of `otherwise` while the user
+// has none, read from one moment: `higher` the nearest `each_side` of the higher ratings, in
+// ranking order, and `rest` the first `each_side` from that place down. Reads no counts, which
+// every writer changes.
+struct RecordsNear {
+  std::vector<StoredRecord> higher;
+  std::vector<StoredRecord> rest;
+};
+RecordsNear RecordsAround(Connection& db, std::string_view user_name, int otherwise,
+                          std::int64_t each_side);
+
 }  // namespace happo

@@ -120,6 +120,26 @@ class RateRuns(ServiceCase):
         self.assertEqual(end(self.player, run).json, summary)  # asked again after a kill
         self.assertEqual(self.sql("SELECT open FROM rate_runs"), "0")
 
+    def test_opponents_come_from_the_forty_ranked_around_the_player(self):
+        self.service.run("seed", 60)
+        self.begun()  # the player's record
+        ranking = lambda: [record for skip in (0, 100)
+                           for record in self.player.get("/v1/arenaData", skip=skip, limit=100).json["results"]]
+        for record in ranking()[30:60]:  # a tie that a window's edge cuts, the player last in it
+            self.service.run("rate", "--", record["userName"], 1400)
+        for rating in (5000, 1400, 0):  # above all, within the tie, below all
+            self.service.rate(self.player, rating)
+            ranked = ranking()
+            now_ranking = sum(record["Rate"] > rating for record in ranked) + 1
+            skip = now_ranking - 20 if now_ranking > 20 else 0
+            window = {record["userName"] for record in ranked[skip:skip + 40]} - {self.player.user_name}
+            drawn = set()
+            for _ in range(25):
+                decks = self.sql(f"SELECT decks FROM rate_runs WHERE id = '{self.begun()}'").split("\n")
+                drawn |= {deck.split(",")[2] for deck in decks[1:]}
+            self.assertLessEqual(drawn, window, rating)
+            self.assertGreater(len(drawn), len(window) / 2)
+
     def test_a_seed_is_not_the_games_to_choose(self):
         run = self.begun()
         for extra in [{"seed": 7}, {"seed": 7, "outcome": 1}, {"Rate": 2000}]:
