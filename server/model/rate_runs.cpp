@@ -31,6 +31,7 @@ struct Run {
   std::vector<std::uint32_t> seeds;
   std::vector<ArenaOutcome> outcomes;
   bool open = false;
+  std::optional<Position> record;  // where the account's record stands
 };
 
 std::string TextOf(const StoredRecord& record) {
@@ -54,12 +55,14 @@ std::vector<int> Numbers(std::string_view text) {
 std::optional<Run> FindRun(Connection& db, std::string_view user_name, std::string_view id) {
   std::optional<Run> run;
   db.Query(
-      "SELECT rating, floor_element, decks, seeds, outcomes, open FROM rate_runs"
-      " WHERE id = $1 AND user_name = $2",
+      "SELECT rating, floor_element, decks, seeds, outcomes, open,"
+      " COALESCE((SELECT position FROM records WHERE user_name = $2), -1)"
+      " FROM rate_runs WHERE id = $1 AND user_name = $2",
       {id, user_name}, [&](const SqlRow& row) {
         run.emplace(Run{.rating = static_cast<int>(row.Int(0)),
                         .floor_element = Element{static_cast<int>(row.Int(1))},
                         .open = row.Int(5) != 0});
+        if (row.Int(6) >= 0) run->record = row.Int(6);
         for (std::string_view text : Split(row.Text(2), '\n'))
           run->decks.push_back(ParseOpponent(text).value());
         for (int seed : Numbers(row.Text(3)))
@@ -173,7 +176,7 @@ std::variant<BattleDeal, RunProblem> BeginBattle(Connection& db, std::string_vie
        std::int64_t{battle + 1 < ArenaBattleCount}, id});
   // Last, because the counts of ranks that it changes are other writers' too, and stay locked
   // until the commit.
-  MoveRecordBy(db, user_name, Change(*run, battle));
+  if (run->record) MoveRecordBy(db, *run->record, Change(*run, battle));
   transaction.Commit();
   return BattleDeal{seed, opponent};
 }
@@ -185,9 +188,9 @@ std::variant<RunSummary, RunProblem> CloseRun(Connection& db, std::string_view u
   const std::optional<Run> run = FindRun(db, user_name, id);
   if (!run) return RunProblem::NotFound;
   if (run->open) db.Execute("UPDATE rate_runs SET open = 0 WHERE id = $1", {id});
-  const std::optional<StoredRecord> record = FindRecord(db, user_name);
   transaction.Commit();
-  RunSummary summary{.Rate = record ? record->rating : run->rating, .RateChange = Sum(*run)};
+  RunSummary summary{.Rate = run->record ? RatingAt(*run->record) : run->rating,
+                     .RateChange = Sum(*run)};
   std::ranges::copy(run->outcomes, summary.outcomes.begin());
   summary.reward = RunReward(run->outcomes);
   return summary;

@@ -58,13 +58,10 @@ bool MoveRecord(Connection& db, std::string_view user_name, int rating) {
   return from.has_value();
 }
 
-bool MoveRecordBy(Connection& db, std::string_view user_name, std::int64_t change) {
-  const std::optional<Position> from = PositionOfUser(db, user_name);
-  if (!from) return false;
+void MoveRecordBy(Connection& db, Position from, std::int64_t change) {
   const std::int64_t rating =
-      std::clamp<std::int64_t>(RatingAt(*from) + change, -RatingLimit, RatingLimit);
-  Move(db, *from, static_cast<int>(rating), std::nullopt);
-  return true;
+      std::clamp<std::int64_t>(RatingAt(from) + change, -RatingLimit, RatingLimit);
+  Move(db, from, static_cast<int>(rating), std::nullopt);
 }
 
 std::string JoinDeckValues(std::span<const int> values) {

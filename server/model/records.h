@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "server/db/connection.h"
+#include "server/model/rank_tree.h"
 
 namespace happo {
 
@@ -31,8 +32,9 @@ bool SaveRating(Connection& db, std::string_view user_name, int rating);
 // The same two within a writing transaction.
 void PutRecord(Connection& db, const StoredRecord& record);
 bool MoveRecord(Connection& db, std::string_view user_name, int rating);
-// By a change, as far as a rating goes.
-bool MoveRecordBy(Connection& db, std::string_view user_name, std::int64_t change);
+// The record at that position, which the caller read in this transaction, by a change, as far as a
+// rating goes.
+void MoveRecordBy(Connection& db, Position from, std::int64_t change);
 // For user names that have no record yet.
 void AddRecords(Connection& db, std::span<const StoredRecord> records);
 
