@@ -48,6 +48,9 @@ class Connection {
   virtual void Query(std::string_view sql, const SqlValues& values, const RowVisitor& visit) = 0;
   // Any number of statements, without parameters.
   virtual void Script(const std::string& sql) = 0;
+  // The same, where nothing reads their answers: they may wait to go with the next script, or until
+  // the next query, which saves a round trip. Their failure is the transaction's.
+  virtual void ScriptSoon(const std::string& sql) { Script(sql); }
   virtual void Begin(Access access) = 0;
   // False once it is cut off or stuck in a transaction.
   virtual bool Reusable() = 0;
@@ -98,7 +101,7 @@ class Transaction {
 
   // Returns once the write is on disk.
   void Commit() {
-    db_.Execute("COMMIT");
+    db_.Script("COMMIT");
     committed_ = true;
   }
 

@@ -55,7 +55,7 @@ class PostgresConnection final : public Connection {
   }
 
   void Query(std::string_view sql, const SqlValues& values, const RowVisitor& visit) override {
-    if (!begin_.empty()) Script("");
+    if (!soon_.empty()) Script("");
     const std::string& name = Prepared(sql, values);
     std::vector<std::string> texts;
     for (const SqlValue& value : values) {
@@ -73,14 +73,16 @@ class PostgresConnection final : public Connection {
   }
 
   void Script(const std::string& sql) override {
-    Await(PQsendQuery(Handle(), (std::exchange(begin_, {}) + sql).c_str()));
+    Await(PQsendQuery(Handle(), (std::exchange(soon_, {}) + sql).c_str()));
   }
 
-  // Sent with what follows, when that is a script, to save a round trip.
+  void ScriptSoon(const std::string& sql) override { soon_ += sql; }
+
+  // Soon, so that it goes with what follows when that is a script.
   void Begin(Access access) override {
-    if (!begin_.empty()) Script("");
-    begin_ = access == Access::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED;"
-                                     : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY;";
+    if (!soon_.empty()) Script("");
+    soon_ = access == Access::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED;"
+                                    : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY;";
   }
 
   // The numbers are the script's own, never a caller's text.
@@ -108,7 +110,7 @@ class PostgresConnection final : public Connection {
 
   // A server only speaks to an idle connection to say that it is closing it.
   bool Reusable() override {
-    return handle_ && begin_.empty() && PQtransactionStatus(handle_.get()) == PQTRANS_IDLE &&
+    return handle_ && soon_.empty() && PQtransactionStatus(handle_.get()) == PQTRANS_IDLE &&
            !Readable(0);
   }
 
@@ -181,7 +183,7 @@ class PostgresConnection final : public Connection {
   std::unique_ptr<PGconn, decltype(&PQfinish)> handle_{nullptr, PQfinish};
   std::map<std::string, std::string, std::less<>> names_;
   const std::uint32_t spread_ = NextSpread();
-  std::string begin_;  // A transaction begun but not yet sent.
+  std::string soon_;  // What `ScriptSoon` and `Begin` have not yet sent.
 };
 
 }  // namespace

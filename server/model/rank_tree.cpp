@@ -49,12 +49,12 @@ void RankChanges::Save(Connection& db) const {
              " RETURNING shift, prefix, records",
              [&](const SqlRow& row) {
                if (row.Int(2) != 0) return;
-               // All in one round trip, and the numbers are the tree's own, never a caller's text.
+               // With what follows, and the numbers are the tree's own, never a caller's text.
                emptied += "DELETE FROM rank_counts WHERE shift = " + std::to_string(row.Int(0)) +
                           " AND prefix = " + std::to_string(row.Int(1)) +
                           " AND shard = " + std::to_string(shard) + " AND records = 0;";
              });
-  if (!emptied.empty()) db.Script(emptied);
+  if (!emptied.empty()) db.ScriptSoon(emptied);
 }
 
 std::int64_t CountAbove(Connection& db, std::int64_t rating) {
