@@ -48,9 +48,6 @@ class Connection {
   virtual void Query(std::string_view sql, const SqlValues& values, const RowVisitor& visit) = 0;
   // Any number of statements, without parameters.
   virtual void Script(const std::string& sql) = 0;
-  // The same, where nothing reads their answers: they may wait to go with the next script, or until
-  // the next query, which saves a round trip. Their failure is the transaction's.
-  virtual void ScriptSoon(const std::string& sql) { Script(sql); }
   virtual void Begin(Access access) = 0;
   // False once it is cut off or stuck in a transaction.
   virtual bool Reusable() = 0;
@@ -69,6 +66,11 @@ class Connection {
 
   void Execute(std::string_view sql, const SqlValues& values = {}) {
     Query(sql, values, [](const SqlRow&) {});
+  }
+  // The same, where nothing reads what it did: it may wait to go with the next statement, in one
+  // round trip. Within a transaction only, whose failure its failure then is.
+  virtual void ExecuteSoon(std::string_view sql, const SqlValues& values = {}) {
+    Execute(sql, values);
   }
 
   std::optional<std::int64_t> QueryInt(std::string_view sql, const SqlValues& values = {}) {
@@ -101,7 +103,7 @@ class Transaction {
 
   // Returns once the write is on disk.
   void Commit() {
-    db_.Script("COMMIT");
+    db_.Execute("COMMIT");
     committed_ = true;
   }
 

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <optional>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "server/support/text.h"
 
@@ -55,34 +57,30 @@ class PostgresConnection final : public Connection {
   }
 
   void Query(std::string_view sql, const SqlValues& values, const RowVisitor& visit) override {
-    if (!soon_.empty()) Script("");
-    const std::string& name = Prepared(sql, values);
-    std::vector<std::string> texts;
-    for (const SqlValue& value : values) {
-      const auto* number = std::get_if<std::int64_t>(&value);
-      texts.push_back(number ? std::to_string(*number)
-                             : std::string(std::get<std::string_view>(value)));
-    }
-    std::vector<const char*> pointers;
-    for (const std::string& text : texts) pointers.push_back(text.c_str());
-
-    const Result result =
-        Await(PQsendQueryPrepared(Handle(), name.c_str(), static_cast<int>(pointers.size()),
-                                  pointers.data(), nullptr, nullptr, 0));
+    if (!begin_.empty()) Script("");
+    Statement statement = Bound(sql, values);
+    const Result result = waiting_.empty()
+                              ? Await(Send(statement))
+                              : Pipelined(std::exchange(waiting_, {}), std::move(statement));
     for (int row = 0; row < PQntuples(result.get()); ++row) visit(PostgresRow(result.get(), row));
   }
 
-  void Script(const std::string& sql) override {
-    Await(PQsendQuery(Handle(), (std::exchange(soon_, {}) + sql).c_str()));
+  // Held until the next query, and sent with it in one round trip.
+  void ExecuteSoon(std::string_view sql, const SqlValues& values) override {
+    if (!begin_.empty()) Script("");
+    waiting_.push_back(Bound(sql, values));
   }
 
-  void ScriptSoon(const std::string& sql) override { soon_ += sql; }
+  void Script(const std::string& sql) override {
+    if (!waiting_.empty()) Pipelined(std::exchange(waiting_, {}), std::nullopt);
+    Await(PQsendQuery(Handle(), (std::exchange(begin_, {}) + sql).c_str()));
+  }
 
-  // Soon, so that it goes with what follows when that is a script.
+  // Sent with what follows, when that is a script, to save a round trip.
   void Begin(Access access) override {
-    if (!soon_.empty()) Script("");
-    soon_ = access == Access::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED;"
-                                    : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY;";
+    if (!begin_.empty()) Script("");
+    begin_ = access == Access::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED;"
+                                     : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY;";
   }
 
   // The numbers are the script's own, never a caller's text.
@@ -110,14 +108,75 @@ class PostgresConnection final : public Connection {
 
   // A server only speaks to an idle connection to say that it is closing it.
   bool Reusable() override {
-    return handle_ && soon_.empty() && PQtransactionStatus(handle_.get()) == PQTRANS_IDLE &&
-           !Readable(0);
+    return handle_ && begin_.empty() && waiting_.empty() &&
+           PQtransactionStatus(handle_.get()) == PQTRANS_IDLE && !Readable(0);
   }
 
  private:
   PGconn* Handle() const {
     if (!handle_) throw DatabaseError("the connection is closed");
     return handle_.get();
+  }
+
+  // A prepared statement's name and its values as text.
+  struct Statement {
+    std::string name;
+    std::vector<std::string> texts;
+  };
+
+  Statement Bound(std::string_view sql, const SqlValues& values) {
+    Statement statement{.name = Prepared(sql, values)};
+    for (const SqlValue& value : values) {
+      const auto* number = std::get_if<std::int64_t>(&value);
+      statement.texts.push_back(number ? std::to_string(*number)
+                                       : std::string(std::get<std::string_view>(value)));
+    }
+    return statement;
+  }
+
+  int Send(const Statement& statement) {
+    std::vector<const char*> pointers;
+    for (const std::string& text : statement.texts) pointers.push_back(text.c_str());
+    return PQsendQueryPrepared(Handle(), statement.name.c_str(), static_cast<int>(pointers.size()),
+                               pointers.data(), nullptr, nullptr, 0);
+  }
+
+  // Sends them all at once and reads every answer: the last one's, or the first failure, which
+  // the server's transaction has met too.
+  Result Pipelined(const std::vector<Statement>& first, std::optional<Statement> last) {
+    if (!PQenterPipelineMode(Handle())) Abandon();
+    for (const Statement& statement : first) {
+      if (!Send(statement)) Abandon();
+    }
+    if (last && !Send(*last)) Abandon();
+    if (!PQpipelineSync(handle_.get())) Abandon();
+    Result answer(nullptr, PQclear);
+    std::optional<std::string> failure;
+    while (true) {
+      PGresult* next = Next();
+      if (!next) continue;  // the end of one statement's answers
+      Result result(next, PQclear);
+      const ExecStatusType status = PQresultStatus(next);
+      if (status == PGRES_PIPELINE_SYNC) break;
+      if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+        answer = std::move(result);
+      } else if (status != PGRES_PIPELINE_ABORTED && !failure) {
+        const char* message = PQresultErrorField(next, PG_DIAG_MESSAGE_PRIMARY);
+        if (!message) Abandon();
+        failure = message;
+      }
+    }
+    if (!PQexitPipelineMode(handle_.get())) Abandon();
+    if (failure) throw DatabaseError(*failure);
+    return answer;
+  }
+
+  // The next result, once it has come, or none between two statements' answers.
+  PGresult* Next() {
+    while (PQisBusy(handle_.get())) {
+      if (!Readable(AnswerWaitMilliseconds) || !PQconsumeInput(handle_.get())) Abandon();
+    }
+    return PQgetResult(handle_.get());
   }
 
   const std::string& Prepared(std::string_view sql, const SqlValues& values) {
@@ -183,7 +242,8 @@ class PostgresConnection final : public Connection {
   std::unique_ptr<PGconn, decltype(&PQfinish)> handle_{nullptr, PQfinish};
   std::map<std::string, std::string, std::less<>> names_;
   const std::uint32_t spread_ = NextSpread();
-  std::string soon_;  // What `ScriptSoon` and `Begin` have not yet sent.
+  std::string begin_;               // A transaction begun but not yet sent.
+  std::vector<Statement> waiting_;  // What `ExecuteSoon` has not yet sent.
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
-#include <string>
 #include <vector>
 
 #include "arena/rules/record_rules.h"
@@ -42,19 +41,19 @@ void RankChanges::Save(Connection& db) const {
   for (const auto& [node, change] : by_shift_and_prefix_) {
     if (change != 0) rows.insert(rows.end(), {node.first, node.second, shard, change});
   }
-  std::string emptied;
+  std::vector<std::pair<std::int64_t, std::int64_t>> emptied;
   BulkInsert(db, "rank_counts (shift, prefix, shard, records)", 4, rows,
              " ON CONFLICT (shift, prefix, shard)"
              " DO UPDATE SET records = rank_counts.records + excluded.records"
              " RETURNING shift, prefix, records",
              [&](const SqlRow& row) {
-               if (row.Int(2) != 0) return;
-               // With what follows, and the numbers are the tree's own, never a caller's text.
-               emptied += "DELETE FROM rank_counts WHERE shift = " + std::to_string(row.Int(0)) +
-                          " AND prefix = " + std::to_string(row.Int(1)) +
-                          " AND shard = " + std::to_string(shard) + " AND records = 0;";
+               if (row.Int(2) == 0) emptied.emplace_back(row.Int(0), row.Int(1));
              });
-  if (!emptied.empty()) db.ScriptSoon(emptied);
+  for (const auto& [shift, prefix] : emptied) {
+    db.ExecuteSoon(
+        "DELETE FROM rank_counts WHERE shift = $1 AND prefix = $2 AND shard = $3 AND records = 0",
+        {shift, prefix, shard});
+  }
 }
 
 std::int64_t CountAbove(Connection& db, std::int64_t rating) {

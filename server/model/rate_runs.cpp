@@ -139,8 +139,8 @@ std::variant<RunStart, RunProblem> BeginRun(Connection& db, std::string_view use
   std::vector<std::string> decks{TextOf(own)};
   for (const ClassMatchUserData& opponent : *opponents) decks.push_back(OpponentText(opponent));
   const RunStart start{RandomHex(RunIdBytes), own.rating};
-  db.Execute("UPDATE rate_runs SET open = 0 WHERE user_name = $1 AND open = 1", {user_name});
-  db.Execute(
+  db.ExecuteSoon("UPDATE rate_runs SET open = 0 WHERE user_name = $1 AND open = 1", {user_name});
+  db.ExecuteSoon(
       "INSERT INTO rate_runs (id, user_name, open, touched_at, rating, floor_element, decks, seeds,"
       " outcomes) VALUES ($1, $2, 1, $3, $4, $5, $6, '', '')",
       {start.run, user_name, now, std::int64_t{own.rating}, std::int64_t{Code(floor_element)},
@@ -170,7 +170,7 @@ std::variant<BattleDeal, RunProblem> BeginBattle(Connection& db, std::string_vie
 
   std::vector<int> outcomes;
   for (ArenaOutcome outcome : run->outcomes) outcomes.push_back(static_cast<int>(outcome));
-  db.Execute(
+  db.ExecuteSoon(
       "UPDATE rate_runs SET seeds = $1, outcomes = $2, touched_at = $3, open = $4 WHERE id = $5",
       {Joined(run->seeds, ','), Joined(outcomes, ','), now,
        std::int64_t{battle + 1 < ArenaBattleCount}, id});
@@ -187,7 +187,7 @@ std::variant<RunSummary, RunProblem> CloseRun(Connection& db, std::string_view u
   db.Lock(AccountKey(user_name));
   const std::optional<Run> run = FindRun(db, user_name, id);
   if (!run) return RunProblem::NotFound;
-  if (run->open) db.Execute("UPDATE rate_runs SET open = 0 WHERE id = $1", {id});
+  if (run->open) db.ExecuteSoon("UPDATE rate_runs SET open = 0 WHERE id = $1", {id});
   transaction.Commit();
   RunSummary summary{.Rate = run->record ? RatingAt(*run->record) : run->rating,
                      .RateChange = Sum(*run)};

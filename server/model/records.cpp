@@ -40,10 +40,10 @@ std::optional<Position> PositionOfUser(Connection& db, std::string_view user_nam
 void Move(Connection& db, Position from, int rating, std::optional<std::string_view> deck) {
   const Position to = PositionOf(rating, SerialAt(from));
   if (deck) {
-    db.Execute("UPDATE records SET position = $1, deck = $2 WHERE position = $3",
-               {to, *deck, from});
+    db.ExecuteSoon("UPDATE records SET position = $1, deck = $2 WHERE position = $3",
+                   {to, *deck, from});
   } else if (to != from) {
-    db.Execute("UPDATE records SET position = $1 WHERE position = $2", {to, from});
+    db.ExecuteSoon("UPDATE records SET position = $1 WHERE position = $2", {to, from});
   }
   if (to == from) return;
   RankChanges ranks;
