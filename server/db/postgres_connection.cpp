@@ -57,7 +57,6 @@ class PostgresConnection final : public Connection {
   }
 
   void Query(std::string_view sql, const SqlValues& values, const RowVisitor& visit) override {
-    if (!begin_.empty()) Script("");
     Statement statement = Bound(sql, values);
     const Result result = waiting_.empty()
                               ? Await(Send(statement))
@@ -67,33 +66,30 @@ class PostgresConnection final : public Connection {
 
   // Held until the next query, and sent with it in one round trip.
   void ExecuteSoon(std::string_view sql, const SqlValues& values) override {
-    if (!begin_.empty()) Script("");
     waiting_.push_back(Bound(sql, values));
   }
 
   void Script(const std::string& sql) override {
     if (!waiting_.empty()) Pipelined(std::exchange(waiting_, {}), std::nullopt);
-    Await(PQsendQuery(Handle(), (std::exchange(begin_, {}) + sql).c_str()));
+    Await(PQsendQuery(Handle(), sql.c_str()));
   }
 
-  // Sent with what follows, when that is a script, to save a round trip.
+  // Sent with what follows.
   void Begin(Access access) override {
-    if (!begin_.empty()) Script("");
-    begin_ = access == Access::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED;"
-                                     : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY;";
+    ExecuteSoon(access == Access::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED"
+                                        : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY",
+                {});
   }
 
-  // The numbers are the script's own, never a caller's text.
+  // Sent with what follows, in the order of their numbers.
   void Lock(std::span<const std::string_view> keys) override {
     std::vector<std::int64_t> numbers;
     for (const std::string_view key : keys) numbers.push_back(LockNumber(key));
     std::ranges::sort(numbers);
     const auto repeated = std::ranges::unique(numbers);
     numbers.erase(repeated.begin(), repeated.end());
-    std::string sql;
     for (const std::int64_t number : numbers)
-      sql += "SELECT pg_advisory_xact_lock(" + std::to_string(number) + ");";
-    if (!sql.empty()) Script(sql);
+      ExecuteSoon("SELECT pg_advisory_xact_lock($1)", {number});
   }
 
   std::uint32_t Spread() const override { return spread_; }
@@ -108,8 +104,8 @@ class PostgresConnection final : public Connection {
 
   // A server only speaks to an idle connection to say that it is closing it.
   bool Reusable() override {
-    return handle_ && begin_.empty() && waiting_.empty() &&
-           PQtransactionStatus(handle_.get()) == PQTRANS_IDLE && !Readable(0);
+    return handle_ && waiting_.empty() && PQtransactionStatus(handle_.get()) == PQTRANS_IDLE &&
+           !Readable(0);
   }
 
  private:
@@ -242,7 +238,6 @@ class PostgresConnection final : public Connection {
   std::unique_ptr<PGconn, decltype(&PQfinish)> handle_{nullptr, PQfinish};
   std::map<std::string, std::string, std::less<>> names_;
   const std::uint32_t spread_ = NextSpread();
-  std::string begin_;               // A transaction begun but not yet sent.
   std::vector<Statement> waiting_;  // What `ExecuteSoon` has not yet sent.
 };
 
