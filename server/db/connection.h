@@ -52,8 +52,8 @@ class Connection {
   // False once it is cut off or stuck in a transaction.
   virtual bool Reusable() = 0;
   // Within a writing transaction, waits until no other holds any of these keys, then holds them
-  // until the end. Any number of them, taken in one order everywhere, so that two writers never
-  // wait for each other at once.
+  // until the end; the wait may come with the next statement. Any number of them, taken in one
+  // order everywhere, so that two writers never wait for each other at once.
   virtual void Lock(std::span<const std::string_view> keys) = 0;
   // Tells apart the connections that may be writing at once, across processes, as far as it can.
   // Writers use it to spread a counter that they all change over several rows.
