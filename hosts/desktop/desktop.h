@@ -32,7 +32,8 @@ class Desktop : System {
   void Handle(const SDL_Event& event);
   std::optional<InputEvent> ToInput(const SDL_Event& event);
 
-  // The font and the sprites' index are read while SDL opens the window.
+  // SDL's picture and font libraries, the font, the sprites' index and the title's pages are
+  // opened and read while SDL opens the window.
   std::future<std::unique_ptr<Picture>> coming_picture_;
   Window window_;
   SaveFile save_;
