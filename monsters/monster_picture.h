@@ -5,7 +5,9 @@
 
 namespace happo {
 
-// A square tile with the element's mark on its corner.
+// A square tile with the element's mark on its corner. Its size names the list icon or the
+// picture, as each screen shows it; the host draws either from the bake that covers the size it
+// takes on the window, so the icon on a large card is as sharp as the picture.
 class MonsterPicture {
  public:
   enum class Size { Icon, Large };

@@ -36,7 +36,7 @@ def pictures(folder: Path) -> dict[str, Image.Image]:
     pages: dict[str, Image.Image] = {}
     cut = {}
     for line in (folder / "index.txt").read_text().splitlines():
-        path, file, *numbers = line.split()
+        path, file, *numbers = line.split()[:6]  # then the same picture baked larger, if any
         atlas, _, name = path.partition("/")
         if atlas == ATLAS:
             x, y, width, height = map(int, numbers)

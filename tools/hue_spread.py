@@ -30,7 +30,7 @@ def atlases(folder: Path, wanted: list[str]) -> dict[str, list[float]]:
     spreads: dict[str, list[float]] = {name: [] for name in wanted}
     pages: dict[str, Image.Image] = {}
     for line in (folder / "index.txt").read_text().splitlines():
-        path, file, *numbers = line.split()
+        path, file, *numbers = line.split()[:6]  # then the same picture baked larger, if any
         atlas = path.partition("/")[0]
         if atlas in spreads:
             x, y, width, height = map(int, numbers)

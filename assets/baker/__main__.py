@@ -35,7 +35,7 @@ class Baker:
             target = folder / page.file
             if not (target.exists() and filecmp.cmp(png, target, shallow=False)):
                 shutil.copyfile(png, target)
-        (folder / "index.txt").write_text("".join(page.index() for page, _ in baked))
+        (folder / "index.txt").write_text("".join(_index(page) for page, _ in baked))
 
     def sheet(self, patterns: list[str], file: Path, side: int) -> None:
         sprites = read_sprites(self._pictures, self._palettes, self._tones)
@@ -63,6 +63,12 @@ class Baker:
             drawn = {id(page): pool.submit(render, page, painter)
                      for page in sorted(pages, key=lambda page: -len(page.cells))}
             return [(page, drawn[id(page)].result()) for page in pages]
+
+
+def _index(page: Page) -> str:
+    """The page's lines of the index, each ending with the same picture baked larger, if there is one."""
+    lines = page.index().splitlines()
+    return "".join(f"{line} {cell.sprite.larger}".rstrip() + "\n" for line, cell in zip(lines, page.cells))
 
 
 def parse_arguments() -> dict:

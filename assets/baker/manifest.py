@@ -1,7 +1,7 @@
 """Reads the palettes and the picture manifests. README.md describes their format."""
 
 import re
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from pathlib import Path
 from typing import Iterator, NamedTuple
 
@@ -46,6 +46,7 @@ class Sprite:
     halo: str = ""  # a shape of halos.py
     tones: tuple[tuple[str, str], ...] = ()  # a monster's own colours: (skin, "#c98f4e") …
     parts: tuple[tuple[str, str], ...] = ()  # a monster's parts: (head, "wolf") …
+    larger: str = ""  # the path of the same picture under a stacked heading of more pixels
 
     @property
     def path(self) -> str:
@@ -98,8 +99,19 @@ def _read_manifest(file: Path, palettes: dict[str, Palette], tones: dict[str, st
         elif not atlases:
             raise BakeError(f"{origin}: a picture needs an [Atlas style size] heading above it")
         else:
-            yield from (_sprite(origin, line, atlas, palettes, tones) for atlas in atlases)
+            sprites = [_sprite(origin, line, atlas, palettes, tones) for atlas in atlases]
+            yield from (replace(sprite, larger=_next_larger(sprite, sprites)) for sprite in sprites)
         after_heading = is_heading
+
+
+def _next_larger(sprite: Sprite, stacked: list[Sprite]) -> str:
+    """The path of the same picture under the stacked heading next above this one in pixels."""
+    larger = [other for other in stacked if _pixels(other) > _pixels(sprite)]
+    return min(larger, key=_pixels).path if larger else ""
+
+
+def _pixels(sprite: Sprite) -> int:
+    return sprite.atlas.width * sprite.atlas.height
 
 
 def _atlas(origin: str, line: str) -> Atlas:

@@ -103,7 +103,7 @@ Painter::Mark Painter::MarkOf(const DrawSprite& sprite) const {
   PixelRect rect = ToPixels(sprite.rect, viewport_);
   rect.right = rect.left + RoundToInt(sprite.rect.width * viewport_.scale);
   rect.bottom = rect.top + RoundToInt(sprite.rect.height * viewport_.scale);
-  const SpriteIndex::Place* place = sprites_.Find(sprite.name);
+  const SpriteIndex::Place* place = sprites_.Covering(sprite.name, rect.width(), rect.height());
   if (!place || rect.empty()) return {};
 
   const int diagonal = RoundToInt(std::hypot(rect.width(), rect.height()));

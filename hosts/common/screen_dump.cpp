@@ -10,7 +10,9 @@ namespace {
 
 double Tidy(float units) { return std::round(units * 100.0) / 100; }
 
-Json Describe(const WidgetInfo& widget) {
+Json Pixels(const SpriteIndex::Place* place) { return {place->width, place->height}; }
+
+Json Describe(const WidgetInfo& widget, const SpriteIndex& sprites, float scale) {
   const Rect rect = widget.rect;
   Json json{{"path", widget.path},
             {"rect", {Tidy(rect.x), Tidy(rect.y), Tidy(rect.width), Tidy(rect.height)}}};
@@ -20,6 +22,14 @@ Json Describe(const WidgetInfo& widget) {
   }
   if (!widget.lines.empty()) json["lines"] = widget.lines;
   if (!widget.sprite.empty()) json["sprite"] = widget.sprite;
+  if (const SpriteIndex::Place* own = sprites.Find(widget.sprite)) {
+    // As large as fits the frame, as an Image draws it.
+    const float fit = std::min(rect.width / own->width, rect.height / own->height) * scale;
+    const auto pixels = [fit](int side) { return static_cast<int>(std::lround(side * fit)); };
+    json["pixels"] =
+        Pixels(sprites.Covering(widget.sprite, pixels(own->width), pixels(own->height)));
+    json["largest"] = Pixels(sprites.Largest(widget.sprite));
+  }
   if (widget.tappable) json["tappable"] = true;
   if (widget.input) json["input"] = true;
   if (widget.panel) json["panel"] = true;
@@ -29,12 +39,12 @@ Json Describe(const WidgetInfo& widget) {
 
 }  // namespace
 
-Json DumpScreen(Engine& engine) {
+Json DumpScreen(Engine& engine, const SpriteIndex& sprites, float scale) {
   Json widgets = Json::array();
   for (const WidgetInfo& widget : Inspect(engine.stage())) {
-    widgets.push_back(Describe(widget));
+    widgets.push_back(Describe(widget, sprites, scale));
   }
-  return {{"scene", engine.scene_name()}, {"widgets", std::move(widgets)}};
+  return {{"scene", engine.scene_name()}, {"scale", Tidy(scale)}, {"widgets", std::move(widgets)}};
 }
 
 }  // namespace happo

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "hosts/common/json.h"
+#include "hosts/common/sprite_index.h"
 
 namespace happo {
 
 class Engine;
 
-Json DumpScreen(Engine& engine);
+// `scale` is the window's pixels to a canvas unit: a sprite tells the pixels of the picture that
+// it is drawn from at its size on screen, and of its largest.
+Json DumpScreen(Engine& engine, const SpriteIndex& sprites, float scale);
 
 }  // namespace happo

@@ -39,6 +39,8 @@ class Driver {
 
   Game& game() { return *game_; }
   Engine& engine() { return game_->engine(); }
+  const SpriteIndex& sprites() const { return picture_.index(); }
+  const Viewport& viewport() const { return viewport_; }
   VirtualClock& clock() { return clock_; }
   Monkey& monkey() { return monkey_; }
   bool is_typing() const { return keyboard_.is_open; }

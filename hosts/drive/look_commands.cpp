@@ -11,7 +11,9 @@
 
 namespace happo::commands {
 
-Json Dump(Driver& driver, std::string_view) { return DumpScreen(driver.engine()); }
+Json Dump(Driver& driver, std::string_view) {
+  return DumpScreen(driver.engine(), driver.sprites(), driver.viewport().scale);
+}
 
 Json Shot(Driver& driver, std::string_view file) {
   const Owned<std::FILE, std::fclose> stream(std::fopen(std::string(file).c_str(), "wb"));

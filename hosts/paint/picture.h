@@ -14,6 +14,7 @@ class Picture : Easel {
 
   Typeface& typeface() { return font_; }
   Pictures& sprites() { return atlas_; }
+  const SpriteIndex& index() const { return atlas_; }
   Bitmap& bitmap() { return bitmap_; }
 
   // Reads the pages that the title shows, which the build lists beside the index, side by side on

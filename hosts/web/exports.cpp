@@ -79,7 +79,9 @@ void HAPPO_EXPORT(EditText)(Phone& phone) { phone.engine().Post(TextEdited{page:
 void HAPPO_EXPORT(FinishText)(Phone& phone) { phone.engine().Post(TextFinished{}); }
 
 // For scripts: reports the screen as the driver's `dump` does.
-void HAPPO_EXPORT(Dump)(Phone& phone) { page::Report(JsonText(DumpScreen(phone.engine()))); }
+void HAPPO_EXPORT(Dump)(Phone& phone) {
+  page::Report(JsonText(DumpScreen(phone.engine(), phone.sprites, phone.viewport.scale)));
+}
 
 // For scripts: receives a widget's path, and reports where a finger would touch it.
 void HAPPO_EXPORT(Locate)(Phone& phone) {

@@ -40,7 +40,7 @@ class BakerTest(unittest.TestCase):
         Baker(self.sources).bake(self.baked)
         sprites = {}
         for line in (self.baked / "index.txt").read_text().splitlines():
-            path, file, *numbers = line.split()
+            path, file, *numbers = line.split()[:6]  # then the same picture baked larger, if any
             x, y, width, height = map(int, numbers)
             with Image.open(self.baked / file) as page:
                 sprites[path] = page.convert("RGBA").crop((x, y, x + width, y + height))
@@ -51,6 +51,8 @@ class BakerTest(unittest.TestCase):
             "[Big tile 256]\n[Small tile 64 padded]\n7 plain-circle fire\n8 plain-circle water"
         )
         self.assertCountEqual(sprites, ["Big/7", "Big/8", "Small/007", "Small/008"])
+        larger = {line.split()[0]: line.split()[6:] for line in (self.baked / "index.txt").read_text().splitlines()}
+        self.assertEqual(larger, {"Big/7": [], "Big/8": [], "Small/007": ["Big/7"], "Small/008": ["Big/8"]})
         for path, picture in sprites.items():
             red, _, blue, alpha = picture.getpixel((picture.width // 2, picture.height // 2))
             self.assertEqual((red > blue, alpha), (path.endswith("7"), 255), path)
@@ -181,7 +183,7 @@ class MonsterPicturesTest(unittest.TestCase):
         Baker(ASSETS).bake(baked)
         cards = {}
         for line in (baked / "index.txt").read_text().splitlines():
-            path, file, *numbers = line.split()
+            path, file, *numbers = line.split()[:6]  # then the same picture baked larger, if any
             atlas, _, name = path.partition("/")
             kind = str(int(name)) if name.isdigit() else ""
             if atlas == "MonsterSortIcon" and kind in self.kinds:

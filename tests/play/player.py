@@ -56,6 +56,8 @@ EMPTY_PANEL = 0.6
 # What a list shows while it has nothing, and a log, which fills as the battle goes on: a panel that
 # holds either is as full as it can be.
 NEVER_BARE = re.compile(r"(/Empty|^Battle/Log)$")
+# A picture drawn larger than this many times its pixels looks soft, when it was baked larger too.
+SOFTEST = 1.3
 GRAIN = 8  # canvas units to a strip, when a panel's bands are counted
 LINE_PITCH = 1.45  # ems from one line of text to the next
 
@@ -124,6 +126,7 @@ class Screen:
 
     def __init__(self, dump):
         self.scene = dump["scene"]
+        self.scale = dump.get("scale", 1)  # the window's pixels to a canvas unit
         self.widgets = dump["widgets"]
 
     def all(self, name):
@@ -174,7 +177,20 @@ class Screen:
         for part in self.speech_parts():
             flaws += [f"{w['path']}: under {part['path']}" for w in shown
                       if overlap(w["rect"], part["rect"])]
-        return flaws + self.picture_flaws() + self.battle_flaws() + self.line_flaws() + self.panel_flaws()
+        return (flaws + self.picture_flaws() + self.battle_flaws() + self.line_flaws()
+                + self.panel_flaws() + self.soft_flaws())
+
+    def soft_flaws(self):
+        """A sprite drawn from a picture much smaller than it is on screen, while a larger one of
+        it is baked."""
+        flaws = []
+        for w in self.widgets:
+            if "pixels" not in w or w["largest"] == w["pixels"]:
+                continue
+            (width, height), (_, _, across, down) = w["pixels"], w["rect"]
+            if (times := min(across / width, down / height) * self.scale) > SOFTEST:
+                flaws.append(f"{w['path']}: {w['sprite']} drawn {times:.1f} times its {width} pixels")
+        return flaws
 
     def line_flaws(self):
         """A line that begins with what never begins one, or a word parted between two lines."""
