@@ -32,9 +32,6 @@ COLUMNS = 32
 MOST_LIKE = 0.9
 # A kind made only by fusion is more than a parent with a crown: its body and head stay further off.
 LIKE_A_PARENT = 0.8
-# Pairs drawn before this check that are still to be drawn apart. The list may only shrink: a pair that
-# no longer matches must leave it.
-STILL_ALIKE = Path(__file__).with_name("kinds_still_alike.txt")
 
 
 def outlines(monsters, painter):
@@ -69,15 +66,6 @@ def likeness(first, second):
     return sum(map(float.__mul__, first, second)) / len(first)
 
 
-def read_pairs(file):
-    pairs = set()
-    for line in file.read_text(encoding="utf-8").splitlines():
-        line = line.partition("#")[0].split()
-        if line:
-            pairs.add(tuple(sorted(line[:2], key=int)))
-    return pairs
-
-
 class MonsterShapesTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -101,12 +89,8 @@ class MonsterShapesTest(unittest.TestCase):
         return found
 
     def test_no_two_kinds_share_a_body_and_head(self):
-        alike = self.alike()
-        waiting = read_pairs(STILL_ALIKE)
-        unlisted = sorted(f"{a}/{b} {m:.2f}" for (a, b), m in alike.items() if (a, b) not in waiting)
-        self.assertEqual(unlisted, [], "kinds that share a body and head")
-        drawn_apart = sorted(f"{a}/{b}" for a, b in waiting - alike.keys())
-        self.assertEqual(drawn_apart, [], f"pairs drawn apart: take them out of {STILL_ALIKE.name}")
+        alike = sorted(f"{a}/{b} {m:.2f}" for (a, b), m in self.alike().items())
+        self.assertEqual(alike, [], "kinds that share a body and head")
 
     def test_the_check_sees_a_copy_in_other_colours_and_parts(self):
         original, other = self.monsters[0], self.monsters[1]
