@@ -1,5 +1,6 @@
 // Looks after the store: loads it, commits it at the end of every frame that changed it, tries a
-// failed write again, and tells the player when the save is in trouble.
+// failed write again, and tells the player when the save is in trouble: for long enough to read,
+// and again while the trouble lasts.
 #pragma once
 
 #include "platform/node.h"
@@ -18,12 +19,14 @@ class SaveKeeper {
 
  private:
   void Tell(std::string_view text);
+  void Close();
 
   Storage& storage_;
   Store store_;
   Node& notice_;
   Label* text_;
-  Routines retry_;
+  Node* close_;
+  Routines retry_, reading_, reminder_;
   bool failing_ = false;
 };
 

@@ -48,6 +48,28 @@ TEST_F(EngineTest, AFailedWriteIsToldAndTriedAgain) {
   EXPECT_FALSE(Find("SaveNotice/Text"));
 }
 
+TEST_F(EngineTest, AFailedWriteIsToldForLongEnoughToReadAndAgainWhileItLasts) {
+  machine.disk_full = true;
+  engine.store().SetInt("Dia", 100);
+  Frames(1);
+  EXPECT_TRUE(Find("SaveNotice/Text"));
+  EXPECT_FALSE(Find("SaveNotice/Close"))
+      << "a tap on its way as the notice appears would close it unread";
+  Frames(3 * 60);
+  Tap("SaveNotice/Close");
+  Frames(1);
+  EXPECT_FALSE(Find("SaveNotice/Text"));
+  Frames(25 * 60);
+  EXPECT_FALSE(Find("SaveNotice/Text")) << "the player who closed it is not nagged at every retry";
+  Frames(6 * 60);
+  EXPECT_TRUE(Find("SaveNotice/Text")) << "writes still fail, so the player is told again";
+  EXPECT_FALSE(Find("SaveNotice/Close"));
+  machine.disk_full = false;
+  Frames(3 * 60);
+  EXPECT_FALSE(Find("SaveNotice/Text"));
+  EXPECT_THAT(machine.commits, ElementsAre(StoredValues{{"Dia", 100}}));
+}
+
 TEST_F(EngineTest, AnAnswerReachesOnlyTheSceneThatAsked) {
   int answers = 0;
   engine.Send({}, [&](const Answer&) { ++answers; });

@@ -60,8 +60,13 @@ def full_disk(seed, count, tally):
             # Either nothing can be written, or some commit is cut off part of the way through.
             limit(dice.choice([0, log.stat().st_size + dice.randrange(5000)]) if log.exists() else 0)
             while player.saved is player.meant:
-                player.send("monkey 1")
-            assert player.reads("セーブできませんでした"), "the player was not told"
+                did = player.send("monkey 1")["did"]
+            # The monkey closes the notice as soon as it can, which is once it could be read. While
+            # writes still fail, it comes back; once one has gone through, it is gone.
+            if closed := any(kind.endswith("SaveNotice/Close") for kind in did):
+                player.wait(31)
+            told = player.reads("セーブできませんでした") or closed and player.saved is player.meant
+            assert told, "the player was not told"
             player.monkey(dice.randint(1, 100))
             if dice.random() < 0.5:
                 saved = player.saved
