@@ -10,11 +10,14 @@ namespace {
 // The roster must always be able to field a party.
 bool CanSpare(const RosterData& roster, int count) { return roster.UM_Count - count >= PartySize; }
 
-Refusal GiveUpParty(RosterData& roster) {
+Refusal PartyCanBeGivenUp(const RosterData& roster) {
   if (!CanSpare(roster, 1)) return Message::ThreeOrFewerMonsters;
-  roster.SortieMonster.fill(EmptyMarker);
   return std::nullopt;
 }
+
+// Only once nothing can refuse the change: a refused one leaves the party as it was, in memory as
+// in the store.
+void GiveUpParty(RosterData& roster) { roster.SortieMonster.fill(EmptyMarker); }
 
 // The later slot goes first, so that the earlier one does not move.
 void RemoveParents(UserData& userData, const ParentSlots& slots) {
@@ -36,7 +39,8 @@ Parents ParentsIn(const RosterData& roster, const ParentSlots& slots) {
 }
 
 Refusal Discard(UserData& userData, int slot) {
-  if (const Refusal refusal = GiveUpParty(userData)) return refusal;
+  if (const Refusal refusal = PartyCanBeGivenUp(userData)) return refusal;
+  GiveUpParty(userData);
   userData.MonsterDestroy(slot);
   return std::nullopt;
 }
@@ -44,8 +48,9 @@ Refusal Discard(UserData& userData, int slot) {
 Refusal Formulation(UserData& userData, const ParentSlots& slots, FusionLock lock, DB& db,
                     Random& random) {
   if (!BothChosen(slots)) return Message::TwoMonstersNeeded;
-  if (const Refusal refusal = GiveUpParty(userData)) return refusal;
+  if (const Refusal refusal = PartyCanBeGivenUp(userData)) return refusal;
 
+  GiveUpParty(userData);
   const Monster child =
       Fuse(ParentsIn(userData, slots), lock, userData, userData.UseOperatorNumber, db, random);
   RemoveParents(userData, slots);  // first, so that even a full roster has room
@@ -58,10 +63,11 @@ Refusal Formulation(UserData& userData, const ParentSlots& slots, FusionLock loc
 
 Refusal Alchemy(UserData& userData, const ParentSlots& slots, Random& random) {
   if (!BothChosen(slots)) return Message::TwoMonstersNeeded;
-  if (const Refusal refusal = GiveUpParty(userData)) return refusal;
+  if (const Refusal refusal = PartyCanBeGivenUp(userData)) return refusal;
   if (userData.UAM_Count == DB::UAM_MaxCount) return Message::CrystalsFull;
   if (!CanSpare(userData, ParentCount)) return Message::FourOrFewerMonsters;
 
+  GiveUpParty(userData);
   userData.CrystalAdd(MakeCrystal(ParentsIn(userData, slots), random));
   RemoveParents(userData, slots);
   userData.ResolveRoom();

@@ -114,10 +114,12 @@ TEST_F(RosterChangesTest, AlchemyTradesTwoMonstersForACrystal) {
 TEST_F(RosterChangesTest, AlchemyNeedsFiveMonstersAndAFreePlace) {
   Roster({10, 11, 12, 13});
   EXPECT_EQ(Alchemy(user, {0, 1}, random), Message::FourOrFewerMonsters);
+  EXPECT_THAT(user.SortieMonster, ElementsAre(0, 1, 2)) << "a refused alchemy keeps the party";
   Roster({10, 11, 12, 13, 14});
   user.UAM_Count = DB::UAM_MaxCount;
   EXPECT_EQ(Alchemy(user, {0, 1}, random), Message::CrystalsFull);
   EXPECT_EQ(user.UM_Count, 5);
+  EXPECT_THAT(user.SortieMonster, ElementsAre(0, 1, 2)) << "a refused alchemy keeps the party";
 }
 
 }  // namespace
