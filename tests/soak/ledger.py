@@ -75,10 +75,12 @@ class Save(dict):
 class Commit:
     """One commit under audit, which fails with an AssertionError. `deeds` counts what it did."""
 
-    def __init__(self, before, changes, scenes, mission_rewards):
+    def __init__(self, before, changes, scenes, mission_rewards, piled_up=False):
         """`scenes` are those that the frames since the last commit ended in, in turn: while writes
-        fail, one commit holds what several scenes did."""
+        fail, one commit holds what several scenes did. `piled_up` says it is such a commit, made
+        after one that failed, whose several steps cannot be told apart."""
         self.old, self.new, self.scenes = before, Save(before | changes), scenes
+        self.piled_up = piled_up
         self.changed = [key for key, value in changes.items() if value != before[key]]
         self.mission_rewards = mission_rewards
         self.deeds = Counter()
@@ -131,8 +133,12 @@ class Commit:
             if prices := PRICES.get(stem(key)):
                 yield "purchase", [-price * self.rise(key) for price in prices]
             elif stem(key) == "UserMission" and new[key] == REWARDED:
-                if key != TUTORIAL_MISSION or old[key]:  # a skipped tutorial pays nothing
-                    yield "mission", [self.mission_rewards[key.split("_")[1]]]
+                reward = self.mission_rewards[key.split("_")[1]]
+                if key != TUTORIAL_MISSION or old[key]:
+                    yield "mission", [reward]
+                elif self.piled_up:  # passed by, or achieved by a skip and then claimed
+                    yield "mission", [0, reward]
+                # Otherwise a tutorial passed by pays nothing.
         # A stamp moved back follows a clock that was set back, and pays nothing.
         if self.touches("Ad_") and new.last_video() > old.last_video():
             self.require(new.last_video() - old.last_video() >= VIDEO_REST, "a video paid too soon")

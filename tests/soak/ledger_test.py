@@ -43,8 +43,8 @@ FRAUDS = [
 ]
 
 
-def audit(save, changes):
-    Commit(Save(save), changes, ["Dungeon"], {"7": 300}).audit()
+def audit(save, changes, piled_up=False):
+    Commit(Save(save), changes, ["Dungeon"], {"0": 3500, "7": 300}, piled_up).audit()
 
 
 class LedgerTest(unittest.TestCase):
@@ -57,6 +57,14 @@ class LedgerTest(unittest.TestCase):
 
     def test_a_slot_that_holds_no_monster_may_store_its_places_as_empty(self):
         audit(BASE, {"IM_SKILL_0": NONE, "IM_skill_4_3": NONE, "IM_dna_16_3": NONE})
+
+    def test_a_tutorial_passed_by_pays_nothing_unless_its_claiming_piled_up_with_it(self):
+        passed_by = {"TutorialStep": 13, "UserMission_0": 2}
+        audit(BASE, passed_by)
+        audit(BASE, passed_by, piled_up=True)
+        audit(BASE, passed_by | {"UserDia": 12500}, piled_up=True)
+        with self.assertRaises(AssertionError):
+            audit(BASE, passed_by | {"UserDia": 12500})
 
     def test_frauds_are_caught(self):
         for save, changes in FRAUDS:

@@ -79,7 +79,8 @@ class Witness(Player):
 
     def note_commit(self, changes, scenes):
         if self.audits:
-            self.tally += Commit(self.meant, changes, scenes, mission_rewards()).audit()
+            piled_up = self.saved is not self.meant  # the last commit failed
+            self.tally += Commit(self.meant, changes, scenes, mission_rewards(), piled_up).audit()
             self.tally["commit audited"] += 1
         self.meant = Save(self.meant | changes)
 
