@@ -75,12 +75,14 @@ class Save(dict):
 class Commit:
     """One commit under audit, which fails with an AssertionError. `deeds` counts what it did."""
 
-    def __init__(self, before, changes, scenes, mission_rewards, piled_up=False):
+    def __init__(self, before, changes, scenes, mission_rewards, piled_up=False, run_forgotten=False):
         """`scenes` are those that the frames since the last commit ended in, in turn: while writes
         fail, one commit holds what several scenes did. `piled_up` says it is such a commit, made
-        after one that failed, whose several steps cannot be told apart."""
+        after one that failed, whose several steps cannot be told apart. `run_forgotten` says that
+        a restart lost an arena run with the commits that could not be written, though the service
+        saw it: the service's rating then holds that run's change too, until the next is begun."""
         self.old, self.new, self.scenes = before, Save(before | changes), scenes
-        self.piled_up = piled_up
+        self.piled_up, self.run_forgotten = piled_up, run_forgotten
         self.changed = [key for key, value in changes.items() if value != before[key]]
         self.mission_rewards = mission_rewards
         self.deeds = Counter()
@@ -95,7 +97,7 @@ class Commit:
         if runs == (DUNGEON, DUNGEON):
             self.the_run_gives_nothing_twice()
             self.supplies_are_not_used_in_vain()
-        if runs == (ARENA, ARENA):
+        if runs == (ARENA, ARENA) and not self.ends_and_begins_arena_runs():
             self.no_arena_battle_is_fought_again()
         return self.deeds
 
@@ -104,6 +106,12 @@ class Commit:
             changes = [f"{key}: {self.old[key]!r} -> {self.new[key]!r}" for key in self.changed
                        if not re.search("dna|skill|bonus|AddRank|Dungeon_Map", key, re.IGNORECASE)]
             raise AssertionError(f"{complaint}, in {', '.join(self.scenes)}, by the commit of {changes}")
+
+    def ends_and_begins_arena_runs(self):
+        """Whether a piled-up commit holds the end of an arena run and the beginning of the next."""
+        old, new = self.old, self.new
+        return (self.piled_up and old["FirstDungeonFlag"] == ARENA == new["FirstDungeonFlag"]
+                and bool(old["ArenaRunID"]) and old["ArenaRunID"] != new["ArenaRunID"])
 
     def rise(self, key):
         return self.new[key] - self.old[key]
@@ -148,11 +156,14 @@ class Commit:
             # Settled in the dungeon, unless a commit that waited for its retry also holds the
             # title's abandoning of it.
             yield "run settled", [new.run_reward(old["Dungeon_Type"])] + [0] * (self.scenes != ["Dungeon"])
-        if old["FirstDungeonFlag"] != ARENA == new["FirstDungeonFlag"]:
+        # The next run's beginning stores its rating and results over those of the run that ended.
+        another = self.ends_and_begins_arena_runs()
+        if old["FirstDungeonFlag"] == ARENA != new["FirstDungeonFlag"] or another:
+            if not (another or self.run_forgotten):
+                self.require(self.rise("ArenaRating") == new["ArenaRateChangeAmount"], "the rating is wrong")
+            yield "arena prize", [ARENA_PRIZE * (old if another else new).arena_results().count(1)]
+        if old["FirstDungeonFlag"] != ARENA == new["FirstDungeonFlag"] or another:
             yield "arena fee", [-ARENA_FEE]
-        if old["FirstDungeonFlag"] == ARENA != new["FirstDungeonFlag"]:
-            self.require(self.rise("ArenaRating") == new["ArenaRateChangeAmount"], "the rating is wrong")
-            yield "arena prize", [ARENA_PRIZE * new.arena_results().count(1)]
 
     def monsters_are_kept_one_by_one(self):
         # A slot that holds no monster before or after keeps nothing, whatever its places read.

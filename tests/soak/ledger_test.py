@@ -43,8 +43,8 @@ FRAUDS = [
 ]
 
 
-def audit(save, changes, piled_up=False):
-    Commit(Save(save), changes, ["Dungeon"], {"0": 3500, "7": 300}, piled_up).audit()
+def audit(save, changes, piled_up=False, run_forgotten=False):
+    Commit(Save(save), changes, ["Dungeon"], {"0": 3500, "7": 300}, piled_up, run_forgotten).audit()
 
 
 class LedgerTest(unittest.TestCase):
@@ -65,6 +65,21 @@ class LedgerTest(unittest.TestCase):
         audit(BASE, passed_by | {"UserDia": 12500}, piled_up=True)
         with self.assertRaises(AssertionError):
             audit(BASE, passed_by | {"UserDia": 12500})
+
+    def test_a_piled_up_commit_may_end_an_arena_run_and_begin_the_next(self):
+        ending = ARENA_RUN | {"ArenaRunID": "a", "UserDia": 1000}
+        next_run = {"ArenaRunID": "b", "ArenaBattleStep": 0, "ArenaBattleResult_savedata": "0,0,0,0,0"}
+        audit(ending, next_run | {"UserDia": 1000 + 150 - 500}, piled_up=True)
+        for dia, piled_up in ((1000 - 500, True), (650, False)):
+            with self.subTest(dia=dia, piled_up=piled_up), self.assertRaises(AssertionError):
+                audit(ending, next_run | {"UserDia": dia}, piled_up)
+
+    def test_a_run_that_the_save_forgot_may_move_the_rating_of_the_next_to_end(self):
+        ending = ARENA_RUN | {"ArenaRunID": "a", "ArenaRating": 1000, "ArenaRateChangeAmount": 43}
+        ended = {"FirstDungeonFlag": 0, "ArenaRunID": "", "ArenaRating": 1047, "UserDia": 150}
+        audit(ending, ended, run_forgotten=True)
+        with self.assertRaises(AssertionError):
+            audit(ending, ended)
 
     def test_frauds_are_caught(self):
         for save, changes in FRAUDS:

@@ -36,6 +36,7 @@ class Witness(Player):
     def __init__(self, save, tally, **options):
         self.tally = tally
         self.opened = self.saved = self.meant = None
+        self.run_forgotten = False
         self.audits = True
         mission_rewards()  # now, rather than while a commit waits to be killed
         super().__init__(save=save, flags=["--journal"], **options)
@@ -59,7 +60,10 @@ class Witness(Player):
         """Reads the journal up to an entry with the member `wanted`, or to its end."""
         while entry := self.read_entry():
             if "opened" in entry:
-                self.opened = self.saved = self.meant = Save(entry["opened"])
+                opened = Save(entry["opened"])
+                if self.meant and self.meant["ArenaRunID"] not in ("", opened["ArenaRunID"]):
+                    self.run_forgotten = True
+                self.opened = self.saved = self.meant = opened
             elif "commit" in entry:
                 self.note_commit(entry["commit"], entry["scenes"])
             elif entry.get("saved"):
@@ -80,9 +84,12 @@ class Witness(Player):
     def note_commit(self, changes, scenes):
         if self.audits:
             piled_up = self.saved is not self.meant  # the last commit failed
-            self.tally += Commit(self.meant, changes, scenes, mission_rewards(), piled_up).audit()
+            self.tally += Commit(self.meant, changes, scenes, mission_rewards(), piled_up,
+                                 self.run_forgotten).audit()
             self.tally["commit audited"] += 1
         self.meant = Save(self.meant | changes)
+        if "ArenaRunID" in changes:  # a run that ends or begins takes the service's rating
+            self.run_forgotten = False
 
     def read_answer(self):
         return self.follow("ok")
