@@ -57,6 +57,7 @@ class Baker:
 
     def _render(self, sprites: list[Sprite]) -> list[tuple[Page, Path]]:
         painter = Painter(self._glyphs, self._pictures / "scenes")
+        painter.prepare(sprites)
         pages = pack(sprites)
         with ThreadPoolExecutor(os.cpu_count()) as pool:
             # The pages of many pictures go first, so that none of them is left drawing alone at the end.

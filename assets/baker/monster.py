@@ -4,14 +4,21 @@ A body of scenes/monsters/bodies/ is drawn in the 512-unit square and says on it
 the rest goes: head="x y scale" and, where it has them, hand, wings and tail="x y". A head is drawn about
 its own middle, and so are a hat or horns on top of it; wings, a tail and what hangs behind go under
 the body, a weapon over it. The figure then gets one dark outline, a shade along its lower right and a
-gloss on its upper left, and a kind made only by fusion stands larger, gilt, before rays.
+gloss on its upper left, and a kind made only by fusion stands larger, gilt, before rays. A figure
+whose wings, hat or tail would reach past the card's edge is drawn smaller, so that nothing of it is cut.
 """
 
+import io
 import re
+from pathlib import Path
 from typing import Callable
 
+from PIL import Image
+
+from .cache import cached
 from .errors import BakeError
 from .manifest import TONED, Sprite
+from .tools import run
 
 LINE = "#1e1428"
 SHADE = "#2c2070"
@@ -19,7 +26,13 @@ BEHIND = ("wings", "tail", "back")
 ON_HEAD = ("top", "horns")
 DEFAULT_TONES = {"skin": "#e8b07c", "coat": "#f4e6c8", "cloth": "#6a3ab8", "metal": "#b8c4d8", "eye": "#ffb020"}
 FIGURE_BOX = (256, 262)  # the middle that a figure is scaled about
+GROUND = (256, 462)  # where it stands, and its shadow lies
 SCALE, GRAND_SCALE = 0.96, 1.06
+# What of the card a figure may fill, outline and gilt included: the card's rim and its rounded
+# clip lie beyond it. The feet may come nearer the bottom, which only the shadow shares.
+ROOM = (18, 16, 494, 500)
+OUTLINE, GILT = 7, 13  # how far the figure's filter grows it, as units of the card
+MEASURE = (-192, 896, 112)  # the draft's first unit, its span and its pixels a side
 
 Drawing = Callable[[str, dict[str, str]], str]
 
@@ -36,7 +49,27 @@ def tones(sprite: Sprite) -> dict[str, str]:
 
 
 def figure(sprite: Sprite, drawing: Drawing) -> str:
-    """The monster alone, in the 512-unit square, lit and outlined."""
+    """The monster alone, in the 512-unit square, lit and outlined, as large as the card lets it be."""
+    scale = GRAND_SCALE if sprite.grand else SCALE
+    layers = _layers(sprite, drawing)
+    # Drawn smaller where it must be, about the point it stands on, so that it keeps its feet.
+    fit = _fit(_extent(layers), scale, GILT if sprite.grand else OUTLINE)
+    (cx, cy), (gx, gy) = FIGURE_BOX, GROUND
+    x, y = gx * (1 - fit) + fit * cx * (1 - scale), gy * (1 - fit) + fit * cy * (1 - scale)
+    place = f"translate({x:.2f} {y:.2f}) scale({scale * fit:.4f})"
+    shadow = (f'<ellipse cx="{gx}" cy="{gy}" rx="{150 * scale * fit:.0f}" ry="24" fill="#000" '
+              'opacity=".35"/>')
+    return (
+        _filter(sprite.grand) + shadow
+        + f'<g transform="{place}"><g filter="url(#lit)" {_INK}>{layers}</g></g>'
+    )
+
+
+_INK = f'stroke="{LINE}" stroke-width="7" stroke-linejoin="round" stroke-linecap="round"'
+
+
+def _layers(sprite: Sprite, drawing: Drawing) -> str:
+    """The parts of a figure, each in its place, behind the body or before it."""
     values = tones(sprite)
     parts = dict(sprite.parts)
     body = drawing(f"monsters/bodies/{sprite.glyph}", values)
@@ -56,15 +89,70 @@ def figure(sprite: Sprite, drawing: Drawing) -> str:
     layers = "".join(part(kind, at("wings" if kind == "back" else kind)) for kind in BEHIND)
     layers += body + part("head", head_at)
     layers += "".join(part(kind, head_at) for kind in ON_HEAD) + part("hand", at("hand"))
-    scale = GRAND_SCALE if sprite.grand else SCALE
-    cx, cy = FIGURE_BOX
-    place = f"translate({cx} {cy}) scale({scale}) translate({-cx} {-cy})"
-    shadow = f'<ellipse cx="256" cy="462" rx="{150 * scale:.0f}" ry="24" fill="#000" opacity=".35"/>'
-    return (
-        _filter(sprite.grand) + shadow
-        + f'<g transform="{place}"><g filter="url(#lit)" stroke="{LINE}" stroke-width="7" '
-        f'stroke-linejoin="round" stroke-linecap="round">{layers}</g></g>'
+    return layers
+
+
+_extents: dict[str, tuple[float, ...]] = {}
+
+
+def measure(drafts: list[str]) -> None:
+    """Finds where each figure's parts reach, all in one drawing, kept in the cache by what was drawn.
+
+    Drawn small and without the filter: left, top, right and bottom, unscaled, in units of the card."""
+    drafts = sorted(set(drafts) - _extents.keys())
+    if not drafts:
+        return
+    first, span, side = MEASURE
+    columns = 24
+    cells = "".join(
+        f'<svg x="{n % columns * side}" y="{n // columns * side}" width="{side}" height="{side}" '
+        f'viewBox="{first} {first} {span} {span}"><g {_INK}>{draft}</g></svg>'
+        for n, draft in enumerate(drafts)
     )
+    rows = -(-len(drafts) // columns)
+    page = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{columns * side}" height="{rows * side}">'
+            f"{cells}</svg>")
+
+    def draw(file: Path) -> None:
+        alpha = Image.open(io.BytesIO(run("rsvg-convert", input=page.encode()))).getchannel("A")
+        alpha = alpha.point(lambda a: 255 if a > 24 else 0)
+        lines = []
+        for n in range(len(drafts)):
+            x, y = n % columns * side, n // columns * side
+            box = alpha.crop((x, y, x + side, y + side)).getbbox() or (0, 0, side, side)
+            lines.append(" ".join(f"{first + edge * span / side:.1f}" for edge in box))
+        file.write_text("\n".join(lines))
+
+    found = cached("extents", page.encode(), draw).read_text().split("\n")
+    _extents.update((draft, tuple(map(float, line.split()))) for draft, line in zip(drafts, found))
+
+
+def measure_figures(sprites: list[Sprite], drawing: Drawing) -> None:
+    """Measures every one of these figures at once, ahead of drawing them."""
+    drafts = []
+    for sprite in sprites:
+        try:
+            drafts.append(_layers(sprite, drawing))
+        except BakeError as error:
+            raise BakeError(f"{sprite.origin}: {error}") from None
+    measure(drafts)
+
+
+def _extent(layers: str) -> tuple[float, ...]:
+    measure([layers])
+    return _extents[layers]
+
+
+def _fit(extent: tuple[float, ...], scale: float, grown: float) -> float:
+    """How much smaller a figure of this extent, drawn at `scale`, must be to stay within ROOM."""
+    (cx, cy), (gx, gy) = FIGURE_BOX, GROUND
+    left, top, right, bottom = (
+        middle + (edge - middle) * scale for edge, middle in zip(extent, (cx, cy, cx, cy))
+    )
+    # Each side: how far it reaches from the ground point, and how far it may.
+    reach = ((gx - left, gx - ROOM[0] - grown), (gy - top, gy - ROOM[1] - grown),
+             (right - gx, ROOM[2] - grown - gx), (bottom - gy, ROOM[3] - grown - gy))
+    return min([1.0] + [room / needed for needed, room in reach if needed > room and needed > 0])
 
 
 def _anchors(body: str) -> dict[str, list[float]]:

@@ -8,7 +8,7 @@ from .errors import BakeError
 from .glyphs import SIZE, Glyphs
 from .halos import HALOS
 from .manifest import Palette, Sprite
-from .monster import figure
+from .monster import figure, measure_figures
 
 CENTRE = SIZE // 2
 GOLD = "#ffc857"
@@ -19,6 +19,10 @@ class Painter:
     def __init__(self, glyphs: Glyphs, scenes: Path):
         self._glyphs = glyphs
         self._scenes = scenes
+
+    def prepare(self, sprites: list[Sprite]) -> None:
+        """Does at once, for all of these, what drawing them one by one would do many times over."""
+        measure_figures([sprite for sprite in sprites if sprite.atlas.style == "monster"], self._drawing)
 
     def paint(self, sprite: Sprite) -> str:
         """An <svg> element that fills the viewport it is put in."""

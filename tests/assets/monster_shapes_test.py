@@ -21,7 +21,7 @@ sys.path.insert(0, str(ASSETS))
 
 from baker.glyphs import Glyphs
 from baker.manifest import read_palettes, read_sprites, read_tones
-from baker.monster import figure
+from baker.monster import figure, measure_figures
 from baker.painter import Painter
 from baker.tools import run
 
@@ -34,28 +34,39 @@ MOST_LIKE = 0.9
 LIKE_A_PARENT = 0.8
 
 
-def outlines(monsters, painter):
-    """Each kind's body and head, as where its edges run, each a list of zero-mean, unit-spread values."""
+def drawn_alone(monsters, painter, side, margin=0):
+    """Each figure drawn alone on one page, with `margin` units of room around its card, `side` pixels
+    a card."""
+    measure_figures(monsters, painter._drawing)
+    span = 512 + 2 * margin
     cells = []
     for place, monster in enumerate(monsters):
-        bare = replace(monster, parts=tuple(p for p in monster.parts if p[0] == "head"), grand=False)
-        drawn = re.sub(r'<ellipse cx="256" cy="462"[^>]*/>', "", figure(bare, painter._drawing))
-        drawn = re.sub(r'( id="|url\(#|href="#)', rf"\g<1>k{monster.name}-", drawn)
-        x, y = place % COLUMNS * 512, place // COLUMNS * 512
-        cells.append(f'<svg x="{x}" y="{y}" width="512" height="512" viewBox="0 0 512 512">{drawn}</svg>')
+        drawn = re.sub(r'<ellipse cx="256" cy="462"[^>]*/>', "", figure(monster, painter._drawing))
+        drawn = re.sub(r'( id="|url\(#|href="#)', rf"\g<1>k{place}-", drawn)
+        x, y = place % COLUMNS * span, place // COLUMNS * span
+        cells.append(f'<svg x="{x}" y="{y}" width="{span}" height="{span}" '
+                     f'viewBox="{-margin} {-margin} {span} {span}">{drawn}</svg>')
     rows = -(-len(monsters) // COLUMNS)
+    pixels = side * span // 512
     page = (
-        f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {COLUMNS * 512} {rows * 512}" '
-        f'width="{COLUMNS * SIDE}" height="{rows * SIDE}">{"".join(cells)}</svg>'
+        f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {COLUMNS * span} {rows * span}" '
+        f'width="{COLUMNS * pixels}" height="{rows * pixels}">{"".join(cells)}</svg>'
     )
     drawn = Image.open(io.BytesIO(run("rsvg-convert", input=page.encode()))).convert("RGBA")
-    white = Image.new("RGBA", drawn.size, "white")
-    white.alpha_composite(drawn)
-    grey = white.convert("L")
+    return [drawn.crop((x, y, x + pixels, y + pixels))
+            for place in range(len(monsters))
+            for x, y in [(place % COLUMNS * pixels, place // COLUMNS * pixels)]]
+
+
+def outlines(monsters, painter):
+    """Each kind's body and head, as where its edges run, each a list of zero-mean, unit-spread values."""
+    heads = [replace(monster, parts=tuple(p for p in monster.parts if p[0] == "head"), grand=False)
+             for monster in monsters]
     shapes = {}
-    for place, monster in enumerate(monsters):
-        x, y = place % COLUMNS * SIDE, place // COLUMNS * SIDE
-        edges = list(grey.crop((x, y, x + SIDE, y + SIDE)).filter(ImageFilter.FIND_EDGES).getdata())
+    for monster, drawn in zip(monsters, drawn_alone(heads, painter, SIDE)):
+        white = Image.new("RGBA", drawn.size, "white")
+        white.alpha_composite(drawn)
+        edges = list(white.convert("L").filter(ImageFilter.FIND_EDGES).getdata())
         mean = sum(edges) / len(edges)
         spread = (sum((value - mean) ** 2 for value in edges) / len(edges)) ** 0.5 or 1
         shapes[monster.name] = [(value - mean) / spread for value in edges]
@@ -91,6 +102,17 @@ class MonsterShapesTest(unittest.TestCase):
     def test_no_two_kinds_share_a_body_and_head(self):
         alike = sorted(f"{a}/{b} {m:.2f}" for (a, b), m in self.alike().items())
         self.assertEqual(alike, [], "kinds that share a body and head")
+
+    def test_no_figure_reaches_past_its_card(self):
+        # Drawn with room around the card, so that what would be cut off shows, at 4 units a pixel.
+        margin, side = 64, 128
+        for monster, drawn in zip(self.monsters, drawn_alone(self.monsters, self.painter, side, margin)):
+            left, top, right, bottom = drawn.getchannel("A").point(lambda a: 255 if a > 64 else 0).getbbox()
+            with self.subTest(monster.name):
+                # The card's rim and its rounded clip lie 10 units in from each edge.
+                inside = (margin + 10) * side // 512, (margin + 502) * side // 512
+                self.assertGreaterEqual(min(left, top), inside[0])
+                self.assertLessEqual(max(right, bottom), inside[1])
 
     def test_the_check_sees_a_copy_in_other_colours_and_parts(self):
         original, other = self.monsters[0], self.monsters[1]
