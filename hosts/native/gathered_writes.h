@@ -8,7 +8,8 @@ namespace happo {
 
 // The name to give sqlite3_open_v2, or null (the system's own) if it could not be set up. Files
 // other than the database and its log are the system's own. Bytes may be held past an unlock, so
-// this is for a file that one connection holds alone, as the save does.
+// this is for a file that one connection holds alone, as the save does; and a commit is written
+// only once it is synced, so the connection must sync each one (synchronous = FULL).
 const char* GatheredWrites();
 
 }  // namespace happo

@@ -144,6 +144,9 @@ void SaveFile::ShrinkPages() {
 bool SaveFile::PrepareToWrite() {
   if (rollback_) return true;
   ShrinkPages();
+  // FULL ends every commit with a sync, which is also what makes the layer under the save hand on
+  // the bytes it holds (GatheredWrites): a lesser setting would let a commit return with them
+  // unwritten.
   return Execute(R"(
            PRAGMA journal_mode = WAL;
            PRAGMA synchronous = FULL;
