@@ -20,7 +20,7 @@ ASSETS = ROOT / "assets"
 sys.path.insert(0, str(ASSETS))
 
 from baker.glyphs import Glyphs
-from baker.manifest import read_palettes, read_sprites, read_tones
+from baker.manifest import TONED, Palette, read_palettes, read_sprites, read_tones
 from baker.monster import figure, measure_figures
 from baker.painter import Painter
 from baker.tools import run
@@ -58,9 +58,16 @@ def drawn_alone(monsters, painter, side, margin=0):
             for x, y in [(place % COLUMNS * pixels, place // COLUMNS * pixels)]]
 
 
+# Every kind is drawn in the same greys for the comparison, so that a black coat hides no edge that a
+# white one shows: what is left is the drawing itself.
+GREYS = tuple((tone, "#9a9a9a") for tone in TONED)
+GREY = Palette("#c8c8c8", "#8c8c8c", "#505050")
+
+
 def outlines(monsters, painter):
     """Each kind's body and head, as where its edges run, each a list of zero-mean, unit-spread values."""
-    heads = [replace(monster, parts=tuple(p for p in monster.parts if p[0] == "head"), grand=False)
+    heads = [replace(monster, parts=tuple(p for p in monster.parts if p[0] == "head"), grand=False,
+                     tones=GREYS, palette=GREY)
              for monster in monsters]
     shapes = {}
     for monster, drawn in zip(monsters, drawn_alone(heads, painter, SIDE)):
@@ -116,7 +123,9 @@ class MonsterShapesTest(unittest.TestCase):
 
     def test_the_check_sees_a_copy_in_other_colours_and_parts(self):
         original, other = self.monsters[0], self.monsters[1]
-        copy = replace(other, name="9999", glyph=original.glyph,
+        # In black, as a dark kind of another element would be.
+        copy = replace(other, name="9999", glyph=original.glyph, palette=self.monsters[-1].palette,
+                       tones=tuple((tone, "#161616") for tone in TONED),
                        parts=tuple(p for p in other.parts if p[0] != "head")
                        + tuple(p for p in original.parts if p[0] == "head"))
         shapes = outlines([original, copy, other], self.painter)
