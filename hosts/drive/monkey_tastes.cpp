@@ -41,6 +41,8 @@ constexpr Taste Tastes[] = {
     {"Rooms/Here",         { 300,  600,  600}},
     {"Rooms/",             {  60,  300,  300}},
     {"Catalogue/Monster",  { 300,  900,  900}},
+    // A list may have been left at a page that holds nothing to take: the lost turn its pages.
+    {"Pager/",             {  30,   30,  300}},
     {"/Slot",              { 300,  900,  900}},
     {"/Add",               { 600,  900,  100}},
     {"/Action",            { 200,  600,  600}},

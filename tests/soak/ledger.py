@@ -206,7 +206,9 @@ class Commit:
         at_event = EVENT in (old.room(), new.room())  # its room is spent before it is answered
         if self.rise("UM_Count") > 0:
             self.require(spent or moved or at_event, "a monster came from nowhere")
-            self.require(self.rise("UM_Count") <= 1 + moved, "monsters came in twos")
+            # A commit that piled up after a failed write may hold several rooms, each with its own.
+            rooms = sum(key.startswith("Dungeon_RoomStatus") for key in self.changed) if self.piled_up else 0
+            self.require(self.rise("UM_Count") <= 1 + moved + rooms, "monsters came in twos")
             self.deeds["monster gained"] += 1
         if any(self.rise(key) > 0 for key in self.changed if key.startswith("UserItem_")):
             self.require(spent or at_event, "an item came from nowhere")

@@ -66,6 +66,14 @@ class LedgerTest(unittest.TestCase):
         with self.assertRaises(AssertionError):
             audit(BASE, passed_by | {"UserDia": 12500})
 
+    def test_a_piled_up_commit_may_hold_a_monster_from_each_room_it_spent(self):
+        rooms = {f"Dungeon_RoomStatus_{room}": 1 for room in (START, START + 1)} | {"Dungeon_Position": START + 1}
+        gained = rooms | {"UM_Count": 6, "UM_hp_3": 9, "UM_hp_4": 9, "UM_hp_5": 9}
+        audit(RUN, gained, piled_up=True)
+        for changes, piled_up in ((gained, False), (gained | {"UM_Count": 8, "UM_hp_6": 9, "UM_hp_7": 9}, True)):
+            with self.subTest(changes["UM_Count"], piled_up=piled_up), self.assertRaises(AssertionError):
+                audit(RUN, changes, piled_up)
+
     def test_a_piled_up_commit_may_end_an_arena_run_and_begin_the_next(self):
         ending = ARENA_RUN | {"ArenaRunID": "a", "UserDia": 1000}
         next_run = {"ArenaRunID": "b", "ArenaBattleStep": 0, "ArenaBattleResult_savedata": "0,0,0,0,0"}
