@@ -5,13 +5,54 @@
 #include "dungeon/rules/party.h"
 #include "frame/furniture.h"
 #include "frame/sound.h"
+#include "platform/stage.h"
 #include "savedata/user_data.h"
 
 namespace happo {
 namespace {
 
+// The smallest place, on the shortest screen. Filled or empty, a place is as tall as a filled one,
+// so that the list below stays put.
 constexpr float PlaceWidth = 208;
-constexpr float PlaceHeight = 272;  // filled or empty, so that the list below stays put
+constexpr float PlaceHeight = 272;
+// Of each unit of height a taller screen has over the shortest, the places take this much in width,
+// up to the whole of their column; the reserve below keeps the rest.
+constexpr float PlaceGrowth = 0.15f;
+constexpr float TacticOverhang = 40;  // the tactic under a place is this much wider than the place
+
+// The three places, as large as the screen's height allows.
+class PartyRow : public Node {
+ public:
+  PartyRow(Stage& stage, std::string name) : Node(stage, std::move(name)) {
+    layout_.flow = Flow::Row;
+    layout_.gap = theme::Tight;
+  }
+
+  // The place's card, and the tactic under it.
+  void Hold(Node& monster, Node& tactic) { places_.push_back({&monster, &tactic}); }
+
+  // The columns share the row alike, so that their width is known only once it is laid out; a
+  // change of size settles in one more pass.
+  void LaidOut(float) override {
+    if (places_.empty()) return;
+    const Canvas& canvas = stage().canvas();
+    const float column = places_.front().monster->parent()->frame().width;
+    const float height = canvas.height - canvas.unsafe.top - canvas.unsafe.bottom;
+    const float width = std::clamp(PlaceWidth + (height - Canvas::MinHeight) * PlaceGrowth,
+                                   PlaceWidth, std::max(column, PlaceWidth));
+    for (auto [monster, tactic] : places_) {
+      monster->Width(width).AtLeast(0, PlaceHeight * width / PlaceWidth);
+      tactic->Width(std::min(width + TacticOverhang, std::max(column, width)));
+    }
+  }
+
+ private:
+  struct Place {
+    Node* monster;
+    Node* tactic;
+  };
+  std::vector<Place> places_;
+};
 
 constexpr ButtonStyle NotReady{theme::Card.Rounded(28), theme::Primary.text.In(theme::Dim)};
 constexpr ButtonStyle Tactic{theme::Card, theme::Body};
@@ -25,7 +66,7 @@ PartyScreen::PartyScreen(DungeonFrame& frame, const MonsterGrid::OnIcon& on_info
       on_start_(std::move(on_start)),
       screen_(frame.AddScreen(DungeonScreen::Party, "Sortie")),
       title_(AddHeading(screen_, "")),
-      party_(screen_.Row("Party", theme::Tight).Box(theme::Pane).Pad(theme::Tight, theme::Gap)),
+      party_(screen_.Add<PartyRow>("Party").Box(theme::Pane).Pad(theme::Tight, theme::Gap)),
       hint_(screen_.Label("Hint", theme::Small.Centred())),
       O_SortireMonsterList(
           screen_, "Monsters", RosterSlots, [this](int slot) { SortireSet(slot); }, on_info),
@@ -42,9 +83,10 @@ PartyScreen::PartyScreen(DungeonFrame& frame, const MonsterGrid::OnIcon& on_info
 void PartyScreen::AddPlace(int place) {
   auto& column = party_.Column(Cat(place), theme::Tight).Grow();
   MonsterShortIcon monster(column, "Monster", [this, place] { UnSetSortie(place); });
-  monster.node().Width(PlaceWidth).AtLeast(0, PlaceHeight).Justify(Align::Centre);
+  monster.node().Justify(Align::Centre);
   auto& tactic = column.Button("Tactic", "", Tactic, [this, place] { OpneTacticsList(place); });
-  places_.push_back({monster, &tactic.SetIcon("Icon/tactics", 40).Width(PlaceWidth + 40)});
+  places_.push_back({monster, &tactic.SetIcon("Icon/tactics", 40)});
+  static_cast<PartyRow&>(party_).Hold(monster.node(), tactic);
 }
 
 void PartyScreen::OpneSortie() {

@@ -70,6 +70,7 @@ class DungeonScreensTest(PlayTest):
             player.audit("inherited")
 
     def test_a_deep_run(self):
+        place_widths = {}
         for player in self.each_size(deep_run(EXTRA, N=TEMPLE, NE=BOSS, S=ALCHEMY, W=EVENT)):
             player.audit("deep-map")
             player.tap("Status/Floor")
@@ -80,6 +81,7 @@ class DungeonScreensTest(PlayTest):
             player.audit("rune")
             player.tap("TopBar/Back", "Offers/0/Action", "Message", "Rooms/E")
             player.audit("deep-party")
+            place_widths[player.size] = player.screen().find("Party/0/Monster")["rect"][2]
             player.tap("Party/1/Tactic")
             player.audit("tactics")
             player.restart()
@@ -92,6 +94,8 @@ class DungeonScreensTest(PlayTest):
             player.audit("deep-keep-slots")
             player.tap("KeepSlots/List/Slot14")
             player.audit("keep-check")
+        # The party's places take a share of a taller screen's room, and the reserve keeps the rest.
+        self.assertGreater(place_widths["900x2000"], place_widths["900x1400"] * 1.2)
 
     def test_recruits(self):
         for name, save in (("recruits", run(here=BATTLE)), ("recruits-full", deep_run(here=BATTLE))):
