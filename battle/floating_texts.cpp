@@ -9,6 +9,9 @@ namespace {
 constexpr int MaxPerRound = 19;
 constexpr float Shown = 2;  // seconds, from springing up to gone
 constexpr float FadeSeconds = 0.45f;
+// Between two texts standing one under another, wider than a text's outline, so that no two
+// outlines meet and a figure never seems to run into the word beside it.
+constexpr float Gap = 10;
 
 // Lies over another node, wherever the layout has put it, and takes no room.
 class Over : public Node {
@@ -38,7 +41,7 @@ Routine Float(Label& label) {
 }  // namespace
 
 FloatingTexts::FloatingTexts(Node& card, const Node& picture)
-    : layer_(card.Add<Over>("Floating", picture).Column().Justify(Align::Centre)) {}
+    : layer_(card.Add<Over>("Floating", picture).Column("", Gap).Justify(Align::Centre)) {}
 
 void FloatingTexts::InstantText(const LogEntry& entry) {
   const std::string text = FloatingText(entry);
@@ -53,17 +56,18 @@ void FloatingTexts::InstantText(const LogEntry& entry) {
   label.routines().Start(Float(label));
 }
 
-// Takes away the oldest texts until one more of `height` fits in the picture.
+// Takes away the oldest texts until one more of `height` fits in the picture, a gap under each.
 void FloatingTexts::MakeRoom(float height) {
   float room = layer_.frame().height - height;
   std::vector<Node*> standing;
   for (const auto& text : layer_.children()) {
     if (text->shown()) standing.push_back(text.get());
   }
-  for (Node* text : standing) room -= text->layout().height.value_or(0);
+  const auto taken = [](const Node* text) { return text->layout().height.value_or(0) + Gap; };
+  for (Node* text : standing) room -= taken(text);
   for (Node* text : standing) {
     if (room >= 0) break;
-    room += text->layout().height.value_or(0);
+    room += taken(text);
     text->Hide();
     text->Remove();
   }

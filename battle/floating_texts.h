@@ -14,8 +14,9 @@ class FloatingTexts {
   // The texts stand over `picture`, in front of whatever else `card` holds, and move with it.
   FloatingTexts(Node& card, const Node& picture);
 
-  // A round's twentieth text and those after it are dropped. The texts stand one under another in
-  // the order of their events, and the oldest give way to a new one that would not fit.
+  // A round's twentieth text and those after it are dropped. The texts stand one under another, a
+  // gap between them, in the order of their events, and the oldest give way to a new one that would
+  // not fit.
   void InstantText(const LogEntry& entry);
   void NewRound() { LogCount = 0; }
   // Input is open, and what happened before it has been read.

@@ -77,12 +77,15 @@ void AddLayoutFaults(const Node& node, Rect canvas, std::vector<std::string_view
 }
 
 // A rounded box that can be seen and hides what lies behind it: a pane, a card, a well. A flat one
-// is a backdrop, and a see-through one a scrim or a cover.
+// is a backdrop, and a see-through one a scrim or a cover. A see-through one that holds nothing and
+// lies over its neighbours, as a flash over a card does, is a wash over them and no panel.
 bool IsPanel(const Placed& placed) {
-  const BoxStyle& box = placed.node->look().box;
+  const Node& node = *placed.node;
+  const BoxStyle& box = node.look().box;
   constexpr std::uint8_t Opaque = 240;
-  return box.radius > 0 && placed.placement.opacity > 0 &&
-         ((box.top.a >= Opaque && box.bottom.a >= Opaque) || box.rim_width > 0);
+  const bool opaque = box.top.a >= Opaque && box.bottom.a >= Opaque;
+  const bool wash = !opaque && node.layout().floating && node.children().empty();
+  return box.radius > 0 && placed.placement.opacity > 0 && !wash && (opaque || box.rim_width > 0);
 }
 
 // Leaves out what is there only for layout, and a button's caption, which is the button's own text.
