@@ -36,7 +36,7 @@ class Witness(Player):
     def __init__(self, save, tally, **options):
         self.tally = tally
         self.opened = self.saved = self.meant = None
-        self.run_forgotten = False
+        self.run_forgotten = self.forgotten_until_saved = False
         self.audits = True
         mission_rewards()  # now, rather than while a commit waits to be killed
         super().__init__(save=save, flags=["--journal"], **options)
@@ -63,11 +63,14 @@ class Witness(Player):
                 opened = Save(entry["opened"])
                 if self.meant and self.meant["ArenaRunID"] not in ("", opened["ArenaRunID"]):
                     self.run_forgotten = True
+                self.forgotten_until_saved = False  # the run's end or beginning was lost too
                 self.opened = self.saved = self.meant = opened
             elif "commit" in entry:
                 self.note_commit(entry["commit"], entry["scenes"])
             elif entry.get("saved"):
                 self.saved = self.meant
+                if self.forgotten_until_saved:
+                    self.run_forgotten = self.forgotten_until_saved = False
             elif "unsaved" in entry:
                 raise AssertionError(f"a frame ended with {entry['unsaved']} not committed: a kill would undo them")
             if wanted in entry:
@@ -88,8 +91,8 @@ class Witness(Player):
                                  self.run_forgotten).audit()
             self.tally["commit audited"] += 1
         self.meant = Save(self.meant | changes)
-        if "ArenaRunID" in changes:  # a run that ends or begins takes the service's rating
-            self.run_forgotten = False
+        if "ArenaRunID" in changes:  # a run that ends or begins takes the service's rating, once saved
+            self.forgotten_until_saved = self.run_forgotten
 
     def read_answer(self):
         return self.follow("ok")
