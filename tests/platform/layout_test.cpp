@@ -40,6 +40,19 @@ TEST_F(LayoutTest, OverflowIsAFaultButSlidingAndScrollingAreNot) {
   EXPECT_THAT(Find("Wide")->faults, testing::ElementsAre("no-sprite", "off-screen"));
 }
 
+TEST_F(LayoutTest, AFlashOverACardIsNoPanelButASeeThroughBoxHoldingSomethingIs) {
+  const BoxStyle flash{theme::Alarm.Faded(0.55f), theme::Alarm.Faded(0.1f), theme::Corner,
+                       theme::Alarm, 5};
+  auto& column = root->Column("", 10);
+  auto& card = column.Stack("Card").Size(300).Box(theme::Pane);
+  card.Label("", theme::Body, "カード");
+  card.Stack("Flash").Float().Box(flash);
+  column.Stack("Frame").Size(300).Box(flash).Label("", theme::Body, "枠");
+  EXPECT_TRUE(Find("Card")->panel);
+  EXPECT_FALSE(Find("Card/Flash")->panel);
+  EXPECT_TRUE(Find("Frame")->panel);
+}
+
 TEST(Viewport, PutsBarsAroundTheCanvasRatherThanStretchIt) {
   const Viewport tablet = Viewport::Fit({1536, 2048});
   EXPECT_FLOAT_EQ(tablet.canvas.height, Canvas::MinHeight);
