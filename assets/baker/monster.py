@@ -5,7 +5,8 @@ the rest goes: head="x y scale" and, where it has them, hand, wings and tail="x 
 its own middle, and so are a hat or horns on top of it; wings, a tail and what hangs behind go under
 the body, a weapon over it. The figure then gets one dark outline, a shade along its lower right and a
 gloss on its upper left, and a kind made only by fusion stands larger, gilt, before rays. A figure
-whose wings, hat or tail would reach past the card's edge is drawn smaller, so that nothing of it is cut.
+whose wings, hat or tail would reach past the card's edge is moved in, and drawn smaller only where
+that is not enough, so that nothing of it is cut.
 """
 
 import io
@@ -52,13 +53,14 @@ def figure(sprite: Sprite, drawing: Drawing) -> str:
     """The monster alone, in the 512-unit square, lit and outlined, as large as the card lets it be."""
     scale = GRAND_SCALE if sprite.grand else SCALE
     layers = _layers(sprite, drawing)
-    # Drawn smaller where it must be, about the point it stands on, so that it keeps its feet.
-    fit = _fit(_extent(layers), scale, GILT if sprite.grand else OUTLINE)
+    # Moved in, and drawn smaller only where that is not enough, so that it keeps its size and feet.
+    fit, (dx, dy) = _fit(_extent(layers), scale, GILT if sprite.grand else OUTLINE)
     (cx, cy), (gx, gy) = FIGURE_BOX, GROUND
-    x, y = gx * (1 - fit) + fit * cx * (1 - scale), gy * (1 - fit) + fit * cy * (1 - scale)
+    x = gx * (1 - fit) + fit * cx * (1 - scale) + dx
+    y = gy * (1 - fit) + fit * cy * (1 - scale) + dy
     place = f"translate({x:.2f} {y:.2f}) scale({scale * fit:.4f})"
-    shadow = (f'<ellipse cx="{gx}" cy="{gy}" rx="{150 * scale * fit:.0f}" ry="24" fill="#000" '
-              'opacity=".35"/>')
+    shadow = (f'<ellipse cx="{gx + dx:.0f}" cy="{gy + dy:.0f}" rx="{150 * scale * fit:.0f}" ry="24" '
+              'fill="#000" opacity=".35"/>')
     return (
         _filter(sprite.grand) + shadow
         + f'<g transform="{place}"><g filter="url(#lit)" {_INK}>{layers}</g></g>'
@@ -143,16 +145,22 @@ def _extent(layers: str) -> tuple[float, ...]:
     return _extents[layers]
 
 
-def _fit(extent: tuple[float, ...], scale: float, grown: float) -> float:
-    """How much smaller a figure of this extent, drawn at `scale`, must be to stay within ROOM."""
+def _fit(extent: tuple[float, ...], scale: float, grown: float) -> tuple[float, tuple[float, float]]:
+    """How much smaller a figure of this extent, drawn at `scale`, must be to fit within ROOM, about the
+    point it stands on, and how far it must then move."""
     (cx, cy), (gx, gy) = FIGURE_BOX, GROUND
     left, top, right, bottom = (
         middle + (edge - middle) * scale for edge, middle in zip(extent, (cx, cy, cx, cy))
     )
-    # Each side: how far it reaches from the ground point, and how far it may.
-    reach = ((gx - left, gx - ROOM[0] - grown), (gy - top, gy - ROOM[1] - grown),
-             (right - gx, ROOM[2] - grown - gx), (bottom - gy, ROOM[3] - grown - gy))
-    return min([1.0] + [room / needed for needed, room in reach if needed > room and needed > 0])
+    fit = min(1.0, (ROOM[2] - ROOM[0] - 2 * grown) / (right - left),
+              (ROOM[3] - ROOM[1] - 2 * grown) / (bottom - top))
+    left, right = (gx + (edge - gx) * fit for edge in (left, right))
+    top, bottom = (gy + (edge - gy) * fit for edge in (top, bottom))
+
+    def into(low: float, high: float, first: float, last: float) -> float:
+        return max(0.0, first + grown - low) - max(0.0, high + grown - last)
+
+    return fit, (into(left, right, ROOM[0], ROOM[2]), into(top, bottom, ROOM[1], ROOM[3]))
 
 
 def _anchors(body: str) -> dict[str, list[float]]:

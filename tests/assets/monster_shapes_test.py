@@ -41,7 +41,8 @@ def drawn_alone(monsters, painter, side, margin=0):
     span = 512 + 2 * margin
     cells = []
     for place, monster in enumerate(monsters):
-        drawn = re.sub(r'<ellipse cx="256" cy="462"[^>]*/>', "", figure(monster, painter._drawing))
+        drawn = figure(monster, painter._drawing)
+        drawn = re.sub(r'<ellipse [^>]*fill="#000" opacity=".35"/>', "", drawn)  # its shadow
         drawn = re.sub(r'( id="|url\(#|href="#)', rf"\g<1>k{place}-", drawn)
         x, y = place % COLUMNS * span, place // COLUMNS * span
         cells.append(f'<svg x="{x}" y="{y}" width="{span}" height="{span}" '
