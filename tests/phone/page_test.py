@@ -30,7 +30,7 @@ class PageTest(PhoneTest):
         playable = "performance.getEntriesByName('playable')[0].startTime"
         at_the_title, in_all = (phone.tab.evaluate(TRANSFERRED % until) for until in (playable, "Infinity"))
         print(f"transferred {at_the_title:,} bytes before the title, and {in_all:,} in all")
-        self.assertIn(at_the_title, range(100_000, 3_000_000))
+        self.assertIn(at_the_title, range(100_000, 800_000))  # the title comes within 0.8 MB
         self.assertLess(in_all, 12_000_000)
         self.assertEqual(phone.tab.call("Page.getAppManifest")["errors"], [])
 
