@@ -97,7 +97,28 @@ def _layers(sprite: Sprite, drawing: Drawing) -> str:
 _extents: dict[str, tuple[float, ...]] = {}
 
 
-def measure(drafts: list[str]) -> None:
+def drawn_apart(drawings: list[str], side: int, first: float = 0,
+                span: float = 512) -> list[Image.Image]:
+    """Each drawing, of the view from `first` to `first + span` in both directions, `side` pixels a
+    side, all drawn in one go on one page and cut apart."""
+    columns = 24
+    cells = "".join(
+        f'<svg x="{n % columns * side}" y="{n // columns * side}" width="{side}" height="{side}" '
+        f'viewBox="{first} {first} {span} {span}">'
+        # The drawings share a page, so each needs ids of its own.
+        + re.sub(r'( id="|url\(#|href="#)', rf"\g<1>d{n}-", drawing) + "</svg>"
+        for n, drawing in enumerate(drawings)
+    )
+    rows = -(-len(drawings) // columns)
+    page = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{columns * side}" height="{rows * side}">'
+            f"{cells}</svg>")
+    drawn = Image.open(io.BytesIO(run("rsvg-convert", input=page.encode()))).convert("RGBA")
+    return [drawn.crop((n % columns * side, n // columns * side,
+                        n % columns * side + side, n // columns * side + side))
+            for n in range(len(drawings))]
+
+
+def _measure(drafts: list[str]) -> None:
     """Finds where each figure's parts reach, all in one drawing, kept in the cache by what was drawn.
 
     Drawn small and without the filter: left, top, right and bottom, unscaled, in units of the card."""
@@ -105,27 +126,18 @@ def measure(drafts: list[str]) -> None:
     if not drafts:
         return
     first, span, side = MEASURE
-    columns = 24
-    cells = "".join(
-        f'<svg x="{n % columns * side}" y="{n // columns * side}" width="{side}" height="{side}" '
-        f'viewBox="{first} {first} {span} {span}"><g {_INK}>{draft}</g></svg>'
-        for n, draft in enumerate(drafts)
-    )
-    rows = -(-len(drafts) // columns)
-    page = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{columns * side}" height="{rows * side}">'
-            f"{cells}</svg>")
+    drawings = [f"<g {_INK}>{draft}</g>" for draft in drafts]
 
     def draw(file: Path) -> None:
-        alpha = Image.open(io.BytesIO(run("rsvg-convert", input=page.encode()))).getchannel("A")
-        alpha = alpha.point(lambda a: 255 if a > 24 else 0)
         lines = []
-        for n in range(len(drafts)):
-            x, y = n % columns * side, n // columns * side
-            box = alpha.crop((x, y, x + side, y + side)).getbbox() or (0, 0, side, side)
+        for cell in drawn_apart(drawings, side, first, span):
+            box = cell.getchannel("A").point(lambda a: 255 if a > 24 else 0).getbbox()
+            box = box or (0, 0, side, side)
             lines.append(" ".join(f"{first + edge * span / side:.1f}" for edge in box))
         file.write_text("\n".join(lines))
 
-    found = cached("extents", page.encode(), draw).read_text().split("\n")
+    recipe = repr(MEASURE).encode() + "\0".join(drawings).encode()
+    found = cached("extents", recipe, draw).read_text().split("\n")
     _extents.update((draft, tuple(map(float, line.split()))) for draft, line in zip(drafts, found))
 
 
@@ -137,11 +149,11 @@ def measure_figures(sprites: list[Sprite], drawing: Drawing) -> None:
             drafts.append(_layers(sprite, drawing))
         except BakeError as error:
             raise BakeError(f"{sprite.origin}: {error}") from None
-    measure(drafts)
+    _measure(drafts)
 
 
 def _extent(layers: str) -> tuple[float, ...]:
-    measure([layers])
+    _measure([layers])
     return _extents[layers]
 
 

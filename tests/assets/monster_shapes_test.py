@@ -5,7 +5,6 @@ where their outlines run, light and dark aside, so that a kind drawn again in ot
 another weapon, still matches the kind it was copied from.
 """
 
-import io
 import itertools
 import re
 import sys
@@ -21,12 +20,10 @@ sys.path.insert(0, str(ASSETS))
 
 from baker.glyphs import Glyphs
 from baker.manifest import TONED, Palette, read_palettes, read_sprites, read_tones
-from baker.monster import figure, measure_figures
+from baker.monster import drawn_apart, figure, measure_figures
 from baker.painter import Painter
-from baker.tools import run
 
 SIDE = 64  # pixels a side that a body and head are compared at
-COLUMNS = 32
 # How closely two outlines match: 1 the same, about .5 two kinds of one body with other heads. Kinds of
 # one body whose heads differ only in a gem or a scar match past MOST_LIKE; a wolf and a unicorn, .72.
 MOST_LIKE = 0.9
@@ -35,28 +32,12 @@ LIKE_A_PARENT = 0.8
 
 
 def drawn_alone(monsters, painter, side, margin=0):
-    """Each figure drawn alone on one page, with `margin` units of room around its card, `side` pixels
-    a card."""
+    """Each figure drawn alone, without its shadow, with `margin` units of room around its card, `side`
+    pixels a card."""
     measure_figures(monsters, painter._drawing)
-    span = 512 + 2 * margin
-    cells = []
-    for place, monster in enumerate(monsters):
-        drawn = figure(monster, painter._drawing)
-        drawn = re.sub(r'<ellipse [^>]*fill="#000" opacity=".35"/>', "", drawn)  # its shadow
-        drawn = re.sub(r'( id="|url\(#|href="#)', rf"\g<1>k{place}-", drawn)
-        x, y = place % COLUMNS * span, place // COLUMNS * span
-        cells.append(f'<svg x="{x}" y="{y}" width="{span}" height="{span}" '
-                     f'viewBox="{-margin} {-margin} {span} {span}">{drawn}</svg>')
-    rows = -(-len(monsters) // COLUMNS)
-    pixels = side * span // 512
-    page = (
-        f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {COLUMNS * span} {rows * span}" '
-        f'width="{COLUMNS * pixels}" height="{rows * pixels}">{"".join(cells)}</svg>'
-    )
-    drawn = Image.open(io.BytesIO(run("rsvg-convert", input=page.encode()))).convert("RGBA")
-    return [drawn.crop((x, y, x + pixels, y + pixels))
-            for place in range(len(monsters))
-            for x, y in [(place % COLUMNS * pixels, place // COLUMNS * pixels)]]
+    shadow = r'<ellipse [^>]*fill="#000" opacity=".35"/>'
+    figures = [re.sub(shadow, "", figure(monster, painter._drawing)) for monster in monsters]
+    return drawn_apart(figures, side * (512 + 2 * margin) // 512, -margin, 512 + 2 * margin)
 
 
 # Every kind is drawn in the same greys for the comparison, so that a black coat hides no edge that a
