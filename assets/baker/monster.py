@@ -5,14 +5,15 @@ the rest goes: head="x y scale" and, where it has them, hand, wings and tail="x 
 its own middle, and so are a hat or horns on top of it; wings, a tail and what hangs behind go under
 the body, a weapon over it. The figure then gets one dark outline, a shade along its lower right and a
 gloss on its upper left, and a kind made only by fusion stands larger, gilt, before rays. A figure
-whose wings, hat or tail would reach past the card's edge is moved in, and drawn smaller only where
-that is not enough, so that nothing of it is cut.
+whose wings, hat or tail would reach past the card's edge is moved in; where that is not enough, the
+part that reaches out is drawn smaller about where it joins, and only then the whole figure, so that
+nothing of it is cut and a kind keeps its size.
 """
 
 import io
 import re
 from pathlib import Path
-from typing import Callable
+from typing import Callable, NamedTuple
 
 from PIL import Image
 
@@ -33,6 +34,7 @@ SCALE, GRAND_SCALE = 0.96, 1.06
 # clip lie beyond it. The feet may come nearer the bottom, which only the shadow shares.
 ROOM = (18, 16, 494, 500)
 OUTLINE, GILT = 7, 13  # how far the figure's filter grows it, as units of the card
+PART_LEAST = 0.8  # how much smaller a wing, tail or cape may be drawn so that the figure keeps its size
 MEASURE = (-192, 896, 112)  # the draft's first unit, its span and its pixels a side
 
 Drawing = Callable[[str, dict[str, str]], str]
@@ -52,9 +54,12 @@ def tones(sprite: Sprite) -> dict[str, str]:
 def figure(sprite: Sprite, drawing: Drawing) -> str:
     """The monster alone, in the 512-unit square, lit and outlined, as large as the card lets it be."""
     scale = GRAND_SCALE if sprite.grand else SCALE
-    layers = _layers(sprite, drawing)
+    grown = GILT if sprite.grand else OUTLINE
+    pieces = _pieces(sprite, drawing)
+    sizes = _sizes(pieces, scale, grown)
+    layers = "".join(_sized(piece, size) for piece, size in zip(pieces, sizes))
     # Moved in, and drawn smaller only where that is not enough, so that it keeps its size and feet.
-    fit, (dx, dy) = _fit(_extent(layers), scale, GILT if sprite.grand else OUTLINE)
+    fit, (dx, dy) = _fit(_reach(pieces, sizes), scale, grown)
     (cx, cy), (gx, gy) = FIGURE_BOX, GROUND
     x = gx * (1 - fit) + fit * cx * (1 - scale) + dx
     y = gy * (1 - fit) + fit * cy * (1 - scale) + dy
@@ -70,8 +75,18 @@ def figure(sprite: Sprite, drawing: Drawing) -> str:
 _INK = f'stroke="{LINE}" stroke-width="7" stroke-linejoin="round" stroke-linecap="round"'
 
 
-def _layers(sprite: Sprite, drawing: Drawing) -> str:
-    """The parts of a figure, each in its place, behind the body or before it."""
+class Piece(NamedTuple):
+    """A part of a figure in its place, drawn in turn; one that may be drawn smaller says about where:
+    its root, or None for the middle of its foot."""
+
+    drawn: str
+    may_shrink: bool
+    root: tuple[float, float] | None = None
+
+
+def _pieces(sprite: Sprite, drawing: Drawing) -> list[Piece]:
+    """The parts of a figure, each in its place: behind the body, the body and head, on the head, in
+    the hand."""
     values = tones(sprite)
     parts = dict(sprite.parts)
     body = drawing(f"monsters/bodies/{sprite.glyph}", values)
@@ -79,19 +94,65 @@ def _layers(sprite: Sprite, drawing: Drawing) -> str:
     hx, hy, hs = anchors["head"]
     head_at = f"translate({hx} {hy}) scale({hs})"
 
-    def part(kind: str, transform: str) -> str:
-        if kind not in parts:
-            return ""
+    def placed(kind: str, transform: str) -> str:
         return f'<g transform="{transform}">{drawing(f"monsters/{kind}/{parts[kind]}", values)}</g>'
 
-    def at(kind: str) -> str:
-        x, y, *_ = anchors.get(kind, anchors["head"])
-        return f"translate({x} {y})"
+    pieces = []
+    for kind in (kind for kind in BEHIND if kind in parts):
+        x, y, *_ = anchors.get("wings" if kind == "back" else kind, anchors["head"])
+        pieces.append(Piece(placed(kind, f"translate({x} {y})"), True, (x, y)))
+    head = placed("head", head_at) if "head" in parts else ""
+    pieces.append(Piece(body + head, False))
+    pieces += [Piece(placed(kind, head_at), True) for kind in ON_HEAD if kind in parts]
+    if "hand" in parts:
+        x, y, *_ = anchors.get("hand", anchors["head"])
+        pieces.append(Piece(placed("hand", f"translate({x} {y})"), False))
+    return pieces
 
-    layers = "".join(part(kind, at("wings" if kind == "back" else kind)) for kind in BEHIND)
-    layers += body + part("head", head_at)
-    layers += "".join(part(kind, head_at) for kind in ON_HEAD) + part("hand", at("hand"))
-    return layers
+
+def _sizes(pieces: list[Piece], scale: float, grown: float) -> list[float]:
+    """How large each piece is drawn: whole, unless it is a wing, tail, cape, hat or horns that reaches
+    past the card, when it is drawn smaller about its root, down to PART_LEAST, before the whole
+    figure is."""
+    fixed = [0.0 if piece.may_shrink else 1.0 for piece in pieces]
+    best = _fit(_reach(pieces, fixed), scale, grown)[0]
+    sizes = []
+    for n, piece in enumerate(pieces):
+        size = 1.0
+        if piece.may_shrink:
+            alone = [1.0 if m == n else whole for m, whole in enumerate(fixed)]
+            while size > PART_LEAST and _fit(_reach(pieces, alone), scale, grown)[0] < best - 1e-3:
+                size = max(PART_LEAST, size - 0.01)
+                alone[n] = size
+        sizes.append(size)
+    return sizes
+
+
+def _root(piece: Piece) -> tuple[float, float]:
+    if piece.root:
+        return piece.root
+    left, _, right, bottom = _extent(piece.drawn)
+    return (left + right) / 2, bottom
+
+
+def _sized(piece: Piece, size: float) -> str:
+    if size == 1.0:
+        return piece.drawn
+    x, y = _root(piece)
+    return f'<g transform="translate({x:.1f} {y:.1f}) scale({size:.2f}) translate({-x:.1f} {-y:.1f})">{piece.drawn}</g>'
+
+
+def _reach(pieces: list[Piece], sizes: list[float]) -> tuple[float, ...]:
+    """Where a figure reaches, each piece drawn at its size about its root; one of size 0 left out."""
+    edges = []
+    for piece, size in zip(pieces, sizes):
+        if size:
+            x, y = _root(piece)
+            left, top, right, bottom = _extent(piece.drawn)
+            edges.append((x + (left - x) * size, y + (top - y) * size,
+                          x + (right - x) * size, y + (bottom - y) * size))
+    return (min(e[0] for e in edges), min(e[1] for e in edges),
+            max(e[2] for e in edges), max(e[3] for e in edges))
 
 
 _extents: dict[str, tuple[float, ...]] = {}
@@ -146,7 +207,7 @@ def measure_figures(sprites: list[Sprite], drawing: Drawing) -> None:
     drafts = []
     for sprite in sprites:
         try:
-            drafts.append(_layers(sprite, drawing))
+            drafts += [piece.drawn for piece in _pieces(sprite, drawing)]
         except BakeError as error:
             raise BakeError(f"{sprite.origin}: {error}") from None
     _measure(drafts)

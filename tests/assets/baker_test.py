@@ -114,6 +114,42 @@ class BakerTest(unittest.TestCase):
             with self.subTest(line), self.assertRaisesRegex(BakeError, f"txt:2: .*{complaint}"):
                 self.bake(f"[Big monster 256]\n{line}")
 
+    def test_a_wing_or_hat_that_reaches_past_the_card_is_drawn_smaller_not_the_whole_figure(self):
+        parts = self.sources / "pictures/scenes/monsters"
+        for folder in ("bodies", "head", "wings", "top"):
+            (parts / folder).mkdir(parents=True)
+        (parts / "bodies/post.svg").write_text(
+            '<g head="256 150 1" wings="256 300"><rect x="226" y="220" width="60" height="240" fill="$cloth"/></g>')
+        (parts / "head/ball.svg").write_text('<circle r="60" fill="$skin"/>')
+        (parts / "wings/wide.svg").write_text('<rect x="-270" y="-40" width="540" height="60" fill="$skin"/>')
+        (parts / "top/tall.svg").write_text('<rect x="-30" y="-190" width="60" height="140" fill="$skin"/>')
+        sprites = self.bake("[Big monster 256]\nplain post fire head=ball cloth=green\n"
+                            "winged post fire head=ball wings=wide cloth=green\n"
+                            "hatted post fire head=ball top=tall cloth=green")
+
+        def span(name, colour, row=None, column=None):
+            """How far the pixels of this colour reach along a row or a column, within the card's rim."""
+            picture = sprites[f"Big/{name}"]
+            found = [n for n in range(12, 244)
+                     if colour(picture.getpixel((n, row) if column is None else (column, n)))]
+            return found[-1] - found[0] + 1 if found else 0
+
+        def green(pixel):
+            return pixel[1] > max(pixel[0], pixel[2]) + 40
+
+        def skin(pixel):
+            return pixel[0] > 180 and pixel[0] > pixel[1] > pixel[2]
+
+        for name in ("winged", "hatted"):
+            with self.subTest(name):
+                # About 107 pixels tall, give or take the gloss at its ends; the whole figure drawn
+                # small enough for the wing or hat would lose 11 or more.
+                self.assertAlmostEqual(span(name, green, column=128), span("plain", green, column=128),
+                                       delta=5)
+        # The wing, 540 units across, is drawn smaller to fit the card, and still reaches well past
+        # the body on both sides.
+        self.assertTrue(180 < span("winged", skin, row=144) < 232, span("winged", skin, row=144))
+
     def test_a_mistake_is_reported_with_its_line(self):
         for line, complaint in [
             ("b cogg white", "no glyph 'cogg'.*cog"),
