@@ -3,6 +3,10 @@
 Each kind's body and head are drawn alone, as the baker places them, on one page; what is compared is
 where their outlines run, light and dark aside, so that a kind drawn again in other tones, or given
 another weapon, still matches the kind it was copied from.
+
+Kinds of one body are also looked at as a list card shows them at a glance, in their own colours but
+without what they hold or wear on the head: two that match there, or whose heads are one head with
+another mark, read as one creature whatever the weapon or hat that tells them apart.
 """
 
 import itertools
@@ -29,6 +33,12 @@ SIDE = 64  # pixels a side that a body and head are compared at
 MOST_LIKE = 0.9
 # A kind made only by fusion is more than a parent with a crown: its body and head stay further off.
 LIKE_A_PARENT = 0.8
+# Kinds of one body at a glance: a figure this many pixels a side, and how far apart their colours
+# must lie on average, in CIELAB's steps: about 5 for two hooded reapers, 9 for two knights of one
+# armour under other helms, 10 for a raptor in other scales with a crest; past 10.5, kinds that read
+# as their own, such as a sellsword and a brawler of one build.
+GLANCE, NEAR = 32, 10.4
+HEADS = ASSETS / "pictures/scenes/monsters/head"
 
 
 def drawn_alone(monsters, painter, side, margin=0):
@@ -62,6 +72,32 @@ def outlines(monsters, painter):
     return shapes
 
 
+def glances(monsters, painter):
+    """Each kind as a list card shows it at a glance, without what it holds or wears on its head, as
+    CIELAB values on the grey of a dim card."""
+    bare = [replace(monster, parts=tuple(p for p in monster.parts if p[0] not in ("hand", "top")),
+                    grand=False)
+            for monster in monsters]
+    seen = {}
+    for monster, drawn in zip(monsters, drawn_alone(bare, painter, GLANCE)):
+        grey = Image.new("RGBA", drawn.size, "#808080")
+        grey.alpha_composite(drawn)
+        seen[monster.name] = list(grey.convert("RGB").convert("LAB").getdata())
+    return seen
+
+
+def apart(first, second):
+    """How far apart two glances lie, on average over their pixels."""
+    return sum(sum((a - b) ** 2 for a, b in zip(p, q)) ** 0.5 for p, q in zip(first, second)) / len(first)
+
+
+def root(head):
+    """The head that a head is drawn on: one that includes another is that one with a mark or more."""
+    while found := re.search(r'include name="monsters/head/([^"]+)"', (HEADS / f"{head}.svg").read_text()):
+        head = found[1]
+    return head
+
+
 def likeness(first, second):
     return sum(map(float.__mul__, first, second)) / len(first)
 
@@ -92,6 +128,18 @@ class MonsterShapesTest(unittest.TestCase):
         alike = sorted(f"{a}/{b} {m:.2f}" for (a, b), m in self.alike().items())
         self.assertEqual(alike, [], "kinds that share a body and head")
 
+    def test_no_two_kinds_of_one_body_read_as_one_at_a_glance(self):
+        glanced = glances(self.monsters, self.painter)
+        found = []
+        for first, second in itertools.combinations(self.monsters, 2):
+            if first.glyph != second.glyph:
+                continue
+            heads = [root(dict(monster.parts)["head"]) for monster in (first, second)]
+            distance = apart(glanced[first.name], glanced[second.name])
+            if heads[0] == heads[1] or distance < NEAR:
+                found.append(f"{first.name}/{second.name} {heads[0]}/{heads[1]} {distance:.1f}")
+        self.assertEqual(found, [], "kinds of one body that read as one creature")
+
     def test_no_figure_reaches_past_its_card(self):
         # Drawn with room around the card, so that what would be cut off shows, at 4 units a pixel.
         margin, side = 64, 128
@@ -113,6 +161,16 @@ class MonsterShapesTest(unittest.TestCase):
         shapes = outlines([original, copy, other], self.painter)
         self.assertGreater(likeness(shapes[original.name], shapes[copy.name]), MOST_LIKE)
         self.assertLess(likeness(shapes[original.name], shapes[other.name]), MOST_LIKE)
+
+    def test_the_glance_sees_a_copy_with_another_weapon_and_hat(self):
+        original = next(m for m in self.monsters if dict(m.parts).keys() >= {"hand", "top"})
+        other = next(m for m in self.monsters if m.glyph != original.glyph)
+        parts = tuple(p for p in original.parts if p[0] not in ("hand", "top"))
+        copy = replace(original, name="9999", parts=parts + (("hand", "club"), ("top", "halo")))
+        seen = glances([original, copy, other], self.painter)
+        self.assertLess(apart(seen[original.name], seen[copy.name]), NEAR)
+        self.assertGreater(apart(seen[original.name], seen[other.name]), NEAR)
+        self.assertEqual(root("skull-hood"), "hood")
 
 
 if __name__ == "__main__":
