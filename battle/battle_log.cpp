@@ -18,9 +18,17 @@ void ShowActor(Image& icon, const BattleState& state, int actor) {
       .Mirror(!crystal && !IsPlayer(actor));
 }
 
+// The pane hangs from the top of its room and is as tall as its rows, up to the whole room, so that
+// a log with few rows, or none while the first commands are chosen, leaves the backdrop and the
+// emblem rather than a bare box.
 BattleLog::BattleLog(Node& parent)
     : emblem_(parent.Image("", "Icon/swords").Size(128).Tint(theme::Raised)),
-      list_(parent.ScrollList("Log", RowGap).Pad(theme::Tight, 0).Snap(RowHeight + RowGap)) {}
+      pane_(parent.Stack()
+                .Anchor(Align::Fill, Align::Start)
+                .Box(theme::Pane.Filled(theme::Night.Faded(0.85f)))
+                .Pad(0, theme::Tight)
+                .Hide()),
+      list_(pane_.ScrollList("Log", RowGap).Pad(theme::Tight, 0).Snap(RowHeight + RowGap)) {}
 
 void BattleLog::Add(const BattleState& state, const LogEntry& entry) {
   if (LogCount == MaxRows) return;
@@ -35,6 +43,7 @@ void BattleLog::Add(const BattleState& state, const LogEntry& entry) {
   const Color side = IsPlayer(entry.target) ? theme::Diamond : theme::Alarm;
   row.row.Box(Flat(side.Faded(0.08f), theme::Tight)).Show();
   emblem_.Hide();
+  pane_.Show();
   list_.ScrollToEnd();
 }
 
@@ -42,6 +51,7 @@ void BattleLog::DestroyLog() {
   for (const LogPrefab& row : rows_) row.row.Hide();
   LogCount = 0;
   emblem_.Show();
+  pane_.Hide();
 }
 
 void BattleLog::AddRow() {

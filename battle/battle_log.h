@@ -32,6 +32,7 @@ class BattleLog {
   void AddRow();
 
   Image& emblem_;
+  Node& pane_;
   ScrollList& list_;
   std::vector<LogPrefab> rows_;  // made as they are first needed, then reused
   std::size_t LogCount = 0;

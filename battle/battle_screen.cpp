@@ -46,11 +46,11 @@ class FrameRow : public Node {
   const Node* facing_ = nullptr;
 };
 
-// The log's pane, under an empty row. The enemies' frames float over that row, so that they step in
+// The log's room, under an empty row. The enemies' frames float over that row, so that they step in
 // front of the log.
 Node& AddMiddle(Node& field) {
   field.Add<FrameRow>("");
-  return field.Stack().Grow().Box(theme::Pane.Filled(theme::Night.Faded(0.85f))).Pad(0, Gap);
+  return field.Stack().Grow();
 }
 
 }  // namespace

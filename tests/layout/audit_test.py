@@ -25,6 +25,14 @@ PANE = widget("Sortie/Monsters/_", -420, -300, 840, 600, panel=True)
 CARD = widget("Sortie/Monsters/Slot0", -410, 0, 260, 290, tappable=True)
 
 
+LOG_PANE = widget("Battle/_", -410, -10, 820, 320, panel=True)
+EMBLEM = widget("Battle/_#1", -64, 86, 128, 128, sprite="Icon/swords")
+# Each row a band across the pane, with a short figure at one end.
+LOG_ROWS = [part for row in range(6) for part in (
+    widget(f"Battle/Log/Row{row}", -400, 250 - 50 * row, 800, 46),
+    text(f"Battle/Log/Row{row}/Text", -350, 250 - 50 * row, 60, 46, "50"))]
+
+
 def BOXED(words, lines=()):
     """A label in a box of its own, with room for a dozen lines."""
     return text("Info/Description", -420, -300, 840, 600, words, lines) | {"panel": True}
@@ -81,6 +89,8 @@ class AuditTest(unittest.TestCase):
                     {**CARD, "path": "Sortie/Monsters/Slot2", "rect": [150, -290, 260, 290]})),
             ("one line in a tall box", screen(BOXED("説明")),
              screen(BOXED("説明\n" * 12, ["説明\n"] * 12))),
+            ("a battle's log with no rows yet", screen(LOG_PANE, EMBLEM, LOG),
+             screen(LOG_PANE, EMBLEM, LOG, *LOG_ROWS)),
         ]:
             with self.subTest(what):
                 self.assertFlags("empty", faulty, mended)

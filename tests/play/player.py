@@ -53,9 +53,11 @@ WORDS = (re.compile(r"[ァ-ヺー]+"), re.compile(r"[一-鿿々]+"), re.compile(
 # empty band.
 LARGE_PANEL = 120_000
 EMPTY_PANEL = 0.6
-# What a list shows while it has nothing, and a log, which fills as the battle goes on: a panel that
-# holds either is as full as it can be.
-NEVER_BARE = re.compile(r"(/Empty|^Battle/Log)$")
+# What a list shows while it has nothing: a panel that holds it is as full as it can be. A battle's
+# log is judged by its rows like any panel, so that a log's box taller than what it holds is bare.
+NEVER_BARE = re.compile(r"/Empty$")
+# A row of the log is a tinted band across its pane, however short its text.
+LOG_ROW = re.compile(r"/Log/Row\d+$")
 # A picture drawn larger than this many times its pixels looks soft, when it was baked larger too.
 SOFTEST = 1.3
 GRAIN = 8  # canvas units to a strip, when a panel's bands are counted
@@ -219,7 +221,8 @@ class Screen:
             if any(NEVER_BARE.search(w["path"]) for w in over):
                 continue
             held = [drawn(w) if w.get("sprite") else w["rect"] for w in over
-                    if w.get("text") or w.get("sprite") or w.get("tappable") or w.get("panel")]
+                    if w.get("text") or w.get("sprite") or w.get("tappable") or w.get("panel")
+                    or LOG_ROW.search(w["path"])]
             if panel.get("text"):
                 held.append(own_text(panel))
             if (empty := emptiness(panel["rect"], held)) > EMPTY_PANEL:
@@ -254,7 +257,7 @@ class Screen:
         """How many rows of the battle log can be read whole."""
         logs = self.all("Battle/Log")
         return sum(inside(row["rect"], logs[0]["rect"]) for row in self.widgets
-                   if re.search(r"/Log/Row\d+$", row["path"])) if logs else 0
+                   if LOG_ROW.search(row["path"])) if logs else 0
 
     def battle_flaws(self):
         """Floating texts over an HP bar or over each other, a card over the log, and a log too
@@ -270,7 +273,7 @@ class Screen:
         for log in self.all("Battle/Log"):
             flaws += [f"{w['path']}: over the log" for w in self.widgets
                       if CARD_PICTURE.search(w["path"]) and overlap(w["rect"], log["rect"])]
-        rows = [w for w in self.widgets if re.search(r"/Log/Row\d+$", w["path"])]
+        rows = [w for w in self.widgets if LOG_ROW.search(w["path"])]
         if len(rows) >= LEAST_LOG_ROWS and self.log_rows() < LEAST_LOG_ROWS:
             flaws.append(f"Battle/Log: {self.log_rows()} rows to be read")
         return flaws
