@@ -2,17 +2,12 @@
 
 #include "catalogue/sprites.h"
 #include "platform/rules/numbers.h"
-#include "platform/shaped.h"
 #include "savedata/user_data.h"
 
 namespace happo {
 namespace {
 
 constexpr Color Shadow = Rgb(0x484060);  // over the picture of a kind that is still locked
-// Four rows of cells up to 1.8 times as tall as wide, the picture in the middle of what the head
-// and the name leave: the tallest screen gives them that much more room, and leaves a margin of
-// the page's backdrop above and below them, rather than stretch a cell further.
-constexpr float PageTallness = 1.8f;
 
 }  // namespace
 
@@ -20,7 +15,10 @@ CataloguePages::CataloguePages(Node& column, const Services& services,
                                std::function<void(int kind)> on_tap)
     : userData_(services.userData),
       on_tap_(std::move(on_tap)),
-      grid_(column.Add<Shaped>("", 0, PageTallness).Grow().Grid("", 4, theme::Tight).Grow()),
+      // Four rows of four, as tall as the page leaves them, the picture in the middle of what the
+      // head and the name leave: from 1.4 times as tall as wide on the shortest screen to 1.9 on
+      // the tallest, rather than leave bare bands of backdrop above and below them.
+      grid_(column.Grid("", 4, theme::Tight).Grow()),
       pager_(column, PageCount, [this](int step) { SwitchSortieMonsterList(step); }),
       index_(services, "Pages") {
   for (int place = 0; place < PageSize; ++place) AddCell(place);

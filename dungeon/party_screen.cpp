@@ -74,7 +74,8 @@ PartyScreen::PartyScreen(DungeonFrame& frame, const MonsterGrid::OnIcon& on_info
       tactics_(frame.services()) {
   start_.SetIcon("Icon/swords", 60).Height(theme::MainHeight);
   frame.SetBack(DungeonScreen::Party, [&frame] { frame.BackButton(); });
-  O_SortireMonsterList.InTray();
+  // A short reserve, or the note that there is none, stands in the middle of the room it leaves.
+  O_SortireMonsterList.InTray().list().Justify(Align::Centre);
   no_reserve_ = &AddEmptyNote(O_SortireMonsterList.list(), "Empty", "Icon/monster",
                               "控えのモンスターはいません");
   for (int place = 0; place < PartySize; ++place) AddPlace(place);

@@ -1,12 +1,17 @@
 #include "monsters/monster_grid.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
+
 #include "platform/layout.h"
 
 namespace happo {
 namespace {
 
-// A short row stands in the middle, and a list that asks for it takes fewer and larger columns
-// while all its icons fit it that way.
+// A short last row stands in the middle under the rows above it. A list that asks for it takes
+// cards as large as let all its icons fit its room, from three abreast up to two abreast across
+// the whole width: fewer and larger columns, or the same three narrowed to a block in the middle.
 class IconGrid : public Node {
  public:
   static constexpr int Fewest = 2;
@@ -21,21 +26,47 @@ class IconGrid : public Node {
   void Widen() { widens_ = true; }
 
   void LaidOut(float) override {
-    if (widens_) FitColumns();
+    if (widens_) FitCards();
     CentreShortRow();
   }
 
  private:
   // The list's own room decides, not the icons', so the choice settles in one more pass.
-  void FitColumns() {
-    const int before = layout_.columns;
+  void FitCards() {
+    const int columns_before = layout_.columns;
+    const std::optional<float> width_before = layout_.width;
     const Rect room = parent()->frame().Inset(parent()->layout().padding);
-    layout_.columns = Fewest;
+    const int shown = static_cast<int>(
+        std::ranges::count_if(children(), [](const auto& child) { return child->shown(); }));
+    // Three abreast across the whole room is the smallest a card is drawn; no fit is larger.
+    int best_columns = across_;
+    float best = CellWidth(room.width, across_);
+    for (int columns = Fewest; columns < across_ && shown > 0; ++columns) {
+      const float card = FittingCard(room, columns, shown);
+      if (card > best + 1) best_columns = columns, best = card;
+    }
+    layout_.columns = best_columns;
+    const float full = CellWidth(room.width, best_columns);
+    layout_.width = best < full - 1
+                        ? std::optional{best * best_columns + layout_.gap * (best_columns - 1)}
+                        : std::nullopt;
+    if (layout_.columns != columns_before || layout_.width != width_before) NeedsLayout();
+  }
+
+  float CellWidth(float width, int columns) const {
+    return (width - layout_.gap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+  }
+
+  // The widest card, up to the column's whole width, with which `shown` icons in `columns` fit the
+  // room's height. A card is as much taller than wide at any width, its picture being square.
+  float FittingCard(Rect room, int columns, int shown) {
+    layout_.columns = columns;
+    const float full = CellWidth(room.width, columns);
     const Insets padding = layout().padding;
-    const bool fits =
-        HeightOfChildren(*this, frame().width) + padding.top + padding.bottom <= room.height;
-    layout_.columns = fits ? Fewest : across_;
-    if (layout_.columns != before) NeedsLayout();
+    const float height = HeightOfChildren(*this, room.width) + padding.top + padding.bottom;
+    if (height <= room.height) return full;
+    const int rows = (shown + columns - 1) / columns;
+    return full - (height - room.height) / static_cast<float>(rows);
   }
 
   void CentreShortRow() {
@@ -44,11 +75,12 @@ class IconGrid : public Node {
       if (child->shown()) shown.push_back(child.get());
     }
     const int columns = layout().columns;
-    if (shown.empty() || static_cast<int>(shown.size()) >= columns) return;
+    const int last = static_cast<int>(shown.size()) % columns;
+    if (last == 0) return;
     const Rect area = frame().Inset(layout().padding);
     const float pitch = (area.width + layout().gap) / static_cast<float>(columns);
-    const float shift = pitch * static_cast<float>(columns - static_cast<int>(shown.size())) / 2;
-    for (Node* icon : shown) {
+    const float shift = pitch * static_cast<float>(columns - last) / 2;
+    for (Node* icon : std::span(shown).last(last)) {
       Rect place = icon->frame();
       place.x += shift;
       LayOut(*icon, place);
@@ -78,6 +110,7 @@ MonsterGrid& MonsterGrid::InTray() {
 
 MonsterGrid& MonsterGrid::Widen() {
   static_cast<IconGrid&>(grid_).Widen();
+  list_.Justify(Align::Centre);
   return *this;
 }
 

@@ -1,5 +1,5 @@
 // A scrolling list of monster icons, three abreast, so that the longest name fits its card whole,
-// and a short row in the middle. Icon i is named "Slot" + i.
+// and a short last row in the middle. Icon i is named "Slot" + i.
 #pragma once
 
 #include <deque>
@@ -29,8 +29,9 @@ class MonsterGrid {
   // Draws the tray only around a full row: one or two monsters stand on the backdrop, rather than
   // at one end of a box. Call it once the icons to show are shown.
   void FitTray();
-  // Takes two abreast, larger, while all the icons shown fit the list's height that way: a short
-  // roster fills the screen, a long one keeps three abreast.
+  // Takes the largest cards with which all the icons shown fit the list's room, up to two abreast
+  // across its width, and stands them in its middle: a short roster fills the screen, a long one
+  // keeps three abreast and scrolls.
   MonsterGrid& Widen();
   Node& tray() const { return grid_; }
 

@@ -5,6 +5,8 @@ import unittest
 from play.base import GRADUATE, STARTERS, VETERAN
 from play.player import SIZES, PlayTest
 
+BOOK_GAP = 20  # canvas units between the book's cells and what lies above and below them
+
 # Each stop is named, and reached from the one before by its taps.
 DEPARTURE = [
     ("home", []),
@@ -67,6 +69,18 @@ class BaseScreensTest(PlayTest):
 
     def test_far_into_the_game(self):
         self.tour("far", VETERAN, DEPARTURE, SHOP, READING, EARNED)
+
+    def test_the_book_fills_its_page_at_every_size(self):
+        for size in SIZES:
+            with self.subTest(size=size):
+                player = self.player(GRADUATE, size=size).enter()
+                player.tap("Book")
+                screen = player.screen()
+                tabs, first, last, pager = (screen.find(name)["rect"] for name in (
+                    "Book/Tabs", "Catalogue/Monster0", "Catalogue/Monster15", "Catalogue/Pager"))
+                self.assertLessEqual(tabs[1] - (first[1] + first[3]), BOOK_GAP)
+                self.assertLessEqual(last[1] - (pager[1] + pager[3]), BOOK_GAP)
+                player.quit()
 
 
 if __name__ == "__main__":

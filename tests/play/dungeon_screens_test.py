@@ -97,6 +97,18 @@ class DungeonScreensTest(PlayTest):
         # The party's places take a share of a taller screen's room, and the reserve keeps the rest.
         self.assertGreater(place_widths["900x2000"], place_widths["900x1400"] * 1.2)
 
+    def test_a_short_reserve_stands_in_the_middle_of_its_room(self):
+        for count, shown in ((3, "Sortie/Monsters/Empty"), (4, "Sortie/Monsters/Slot3")):
+            for player in self.each_size(run(N=BATTLE) | roster(count)):
+                with self.subTest(count=count, size=player.size):
+                    go(player, "N")
+                    screen = player.screen()
+                    (_, y, _, height), (_, room_y, _, room_height) = (
+                        screen.find(name)["rect"] for name in (shown, "Sortie/Monsters"))
+                    self.assertAlmostEqual(y + height / 2, room_y + room_height / 2, delta=1)
+                    player.audit(f"reserve-{count - 3}")
+                    player.quit()
+
     def test_recruits(self):
         for name, save in (("recruits", run(here=BATTLE)), ("recruits-full", deep_run(here=BATTLE))):
             for player in self.each_size(save | recruits(40, 227, 131)):

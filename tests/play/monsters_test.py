@@ -43,16 +43,27 @@ class MonstersTest(PlayTest):
 
 
 class RosterTest(MonstersTest):
-    def test_a_short_roster_takes_larger_cards_while_it_fits_the_screen(self):
-        for count, size, across in [(5, "900x1400", 3), (5, "900x2000", 2), (4, "900x1400", 2),
-                                    (15, "900x2000", 3)]:
+    def test_a_short_roster_takes_the_largest_cards_that_fit_the_screen_and_stands_in_its_middle(self):
+        # Three abreast is the least; two abreast as wide as fits, up to the whole width.
+        for count, size, across, least_width in [(5, "900x1400", 3, 270), (5, "900x1600", 2, 330),
+                                                 (5, "900x2000", 2, 410), (4, "900x1400", 2, 410),
+                                                 (15, "900x2000", 3, 270)]:
             with self.subTest(count=count, size=size):
                 player = self.enter(run() | roster(count), "Menu/Monsters", size=size)
                 screen = player.screen()
-                list_width = screen.find("Roster/List")["rect"][2]
-                cards = [screen.find(f"Roster/List/Slot{slot}") for slot in range(min(count, 6))]
-                self.assertEqual(round(list_width / cards[0]["rect"][2]), across)
-                self.assertTrue(all(card.get("tappable") for card in cards))
+                list_x, list_y, list_width, list_height = screen.find("Roster/List")["rect"]
+                cards = [screen.find(f"Roster/List/Slot{slot}")["rect"] for slot in range(count)]
+                self.assertEqual(sum(card[1] == cards[0][1] for card in cards), across)
+                self.assertGreater(cards[0][2], least_width)
+                self.assertTrue(all(screen.find(f"Roster/List/Slot{slot}").get("tappable")
+                                    for slot in range(min(count, 6))))
+                if count < 15:
+                    # The last row under the middle of the others, and the cards in the list's middle.
+                    middle = list_x + list_width / 2
+                    last = [card for card in cards if card[1] == cards[-1][1]]
+                    self.assertAlmostEqual((last[0][0] + last[-1][0] + last[-1][2]) / 2, middle, delta=1)
+                    above = list_y + list_height - (cards[0][1] + cards[0][3])
+                    self.assertAlmostEqual(above, cards[-1][1] - list_y, delta=1)
                 player.audit(f"roster-{count}")
                 player.quit()
 
