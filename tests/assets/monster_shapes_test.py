@@ -4,9 +4,10 @@ Each kind's body and head are drawn alone, as the baker places them, on one page
 where their outlines run, light and dark aside, so that a kind drawn again in other tones, or given
 another weapon, still matches the kind it was copied from.
 
-Kinds of one body are also looked at as a list card shows them at a glance, in their own colours but
-without what they hold or wear on the head: two that match there, or whose heads are one head with
-another mark, read as one creature whatever the weapon or hat that tells them apart.
+Kinds of one body, and kinds whose heads are one head with other marks, are also looked at as a list
+card shows them at a glance, in their own colours but without what they hold or wear on the head: two
+that come near there read as one creature whatever the weapon or hat that tells them apart, and so do
+two of one body whose heads are one head with another mark.
 """
 
 import itertools
@@ -33,11 +34,13 @@ SIDE = 64  # pixels a side that a body and head are compared at
 MOST_LIKE = 0.9
 # A kind made only by fusion is more than a parent with a crown: its body and head stay further off.
 LIKE_A_PARENT = 0.8
-# Kinds of one body at a glance: a figure this many pixels a side, and how far apart their colours
-# must lie on average, in CIELAB's steps: about 5 for two hooded reapers, 9 for two knights of one
+# Kinds at a glance: a figure this many pixels a side, and how far apart their colours must lie on
+# average, in CIELAB's steps. Of one body: about 5 for two hooded reapers, 9 for two knights of one
 # armour under other helms, 10 for a raptor in other scales with a crest; past 10.5, kinds that read
-# as their own, such as a sellsword and a brawler of one build.
-GLANCE, NEAR = 32, 10.4
+# as their own, such as a sellsword and a brawler of one build. Of other bodies with heads of one
+# root, where the build already tells them apart a little: 8 to 10 for a skeleton and a skeleton in
+# armour, or two pale girls in purple with one knot of hair; a skeleton and a skeleton bride, 10.3.
+GLANCE, NEAR, NEAR_KIN = 32, 10.4, 10
 HEADS = ASSETS / "pictures/scenes/monsters/head"
 
 
@@ -128,17 +131,18 @@ class MonsterShapesTest(unittest.TestCase):
         alike = sorted(f"{a}/{b} {m:.2f}" for (a, b), m in self.alike().items())
         self.assertEqual(alike, [], "kinds that share a body and head")
 
-    def test_no_two_kinds_of_one_body_read_as_one_at_a_glance(self):
+    def test_no_two_kinds_of_one_body_or_head_read_as_one_at_a_glance(self):
         glanced = glances(self.monsters, self.painter)
         found = []
         for first, second in itertools.combinations(self.monsters, 2):
-            if first.glyph != second.glyph:
-                continue
             heads = [root(dict(monster.parts)["head"]) for monster in (first, second)]
+            one_body, one_head = first.glyph == second.glyph, heads[0] == heads[1]
+            if not (one_body or one_head):
+                continue
             distance = apart(glanced[first.name], glanced[second.name])
-            if heads[0] == heads[1] or distance < NEAR:
+            if (one_body and one_head) or distance < (NEAR if one_body else NEAR_KIN):
                 found.append(f"{first.name}/{second.name} {heads[0]}/{heads[1]} {distance:.1f}")
-        self.assertEqual(found, [], "kinds of one body that read as one creature")
+        self.assertEqual(found, [], "kinds that read as one creature")
 
     def test_no_figure_reaches_past_its_card(self):
         # Drawn with room around the card, so that what would be cut off shows, at 4 units a pixel.
