@@ -25,7 +25,7 @@ TIMELINE = """(() => {
   return {
     playable,
     essentials: span((name) => /game\\.wasm$/.test(name)),
-    pictures: span((name) => name.endsWith(".png")),
+    pictures: span((name) => name.endsWith(".webp")),
   };
 })()"""
 

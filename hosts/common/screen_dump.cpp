@@ -29,6 +29,7 @@ Json Describe(const WidgetInfo& widget, const SpriteIndex& sprites, float scale)
     json["pixels"] =
         Pixels(sprites.Covering(widget.sprite, pixels(own->width), pixels(own->height)));
     json["largest"] = Pixels(sprites.Largest(widget.sprite));
+    json["bakes"] = own->bakes;
   }
   if (widget.tappable) json["tappable"] = true;
   if (widget.input) json["input"] = true;

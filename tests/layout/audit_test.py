@@ -63,19 +63,20 @@ class AuditTest(unittest.TestCase):
         self.assertEqual(screen(*pictures, goddess).flaws(), [])
 
     def test_a_picture_drawn_from_too_few_pixels(self):
-        def icon(side, pixels, scale):
-            shown = screen(widget("Roster/Slot0/Picture", 0, 0, side, side, sprite="MonsterSortIcon/012",
-                                  pixels=[pixels] * 2, largest=[300, 300]))
+        def shown(side, sprite, pixels, scale=1):
+            shown = screen(widget("Roster/Slot0/Picture", 0, 0, side, side, sprite=sprite,
+                                  pixels=[pixels] * 2, largest=[420, 420], bakes=2))
             shown.scale = scale
             return shown
 
         for what, side, scale in [("on a large card", 280, 1), ("in a window of twice the pixels", 140, 2)]:
             with self.subTest(what):
-                self.assertFlags("drawn 1.9 times its 144 pixels", icon(side, 144, scale), icon(side, 300, scale))
-        self.assertEqual(icon(180, 144, 1).flaws(), [], "a little larger")
-        only = widget("Battle/Battler0/Picture", 0, 0, 360, 360, sprite="MonsterImage/12",
-                      pixels=[300, 300], largest=[300, 300])
-        self.assertEqual(screen(only).flaws(), [], "the largest picture there is")
+                self.assertFlags("drawn 1.9 times its 144 pixels", shown(side, "MonsterSortIcon/012", 144, scale),
+                                 shown(side, "MonsterSortIcon/012", 420, scale))
+        self.assertEqual(shown(180, "MonsterSortIcon/012", 144).flaws(), [], "a little larger")
+        # The largest bake is made for the canvas: a window of more pixels cannot ask for more.
+        self.assertFlags("drawn 1.4 times its 420 pixels", shown(600, "MonsterImage/12", 420),
+                         shown(540, "MonsterImage/12", 420, scale=2))
 
     def test_a_battle_card_over_the_log(self):
         lunging = widget("Battle/Battler3/Picture", -100, 250, 200, 200, sprite="MonsterImage/4")

@@ -40,7 +40,7 @@ class PlayingTest(PhoneTest):
         self.assertEqual(phone.get("UM_Count"), 4)
         phone.audit("resumed-offline")
         loads = phone.tab.evaluate("performance.getEntriesByType('resource').map((each) => each.toJSON())")
-        self.assertEqual({load["responseStatus"] for load in loads if load["name"].endswith(".png")}, {200})
+        self.assertEqual({load["responseStatus"] for load in loads if load["name"].endswith(".webp")}, {200})
 
     def test_logging_in_with_the_phones_keyboard_lasts_through_a_reload(self):
         account = self.service.new_player(nickname=None)

@@ -184,13 +184,18 @@ class Screen:
 
     def soft_flaws(self):
         """A sprite drawn from a picture much smaller than it is on screen, while a larger one of
-        it is baked."""
+        it is baked; or, of a picture baked at several sizes, one drawn from the largest much larger
+        than the canvas's units. That bake is made for the canvas: one for the densest windows too
+        would take the download past what a phone may fetch."""
         flaws = []
         for w in self.widgets:
-            if "pixels" not in w or w["largest"] == w["pixels"]:
+            if "pixels" not in w or w["largest"] == w["pixels"] and w["bakes"] == 1:
                 continue
             (width, height), (_, _, across, down) = w["pixels"], w["rect"]
-            if (times := min(across / width, down / height) * self.scale) > SOFTEST:
+            times = min(across / width, down / height)
+            if w["largest"] != w["pixels"]:
+                times *= self.scale
+            if times > SOFTEST:
                 flaws.append(f"{w['path']}: {w['sprite']} drawn {times:.1f} times its {width} pixels")
         return flaws
 

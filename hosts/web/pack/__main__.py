@@ -34,7 +34,14 @@ class Bundle:
 def title_pages(assets):
     """The atlas pages of what the title shows, which the build found by asking the game, so that a page can ask
     for them at once."""
-    return (assets / "pictures/title.txt").read_text().split()
+    return [convert.webp_name(page) for page in (assets / "pictures/title.txt").read_text().split()]
+
+
+def sprite_index(assets):
+    """The baker's index, naming the pages as the phone has them."""
+    lines = (assets / "pictures/index.txt").read_text().splitlines(keepends=True)
+    return "".join(f"{sprite} {convert.webp_name(page)} {rest}" for sprite, page, rest in
+                   (line.split(" ", 2) for line in lines)).encode()
 
 
 def preloads(game, pictures):
@@ -54,7 +61,7 @@ def game_bundle(wasm, assets, cache, pictures, audio, title):
         "game.wasm": wasm,
         "font.woff2": cache(convert.subset_font, font, convert.characters_in(wasm).encode()),
         "advances.json": cache(convert.advances, font),
-        "sprites.txt": (assets / "pictures/index.txt").read_bytes(),
+        "sprites.txt": sprite_index(assets),
     }
     build = {
         "essentials": {name: len(contents) for name, contents in essentials.items()},
@@ -73,7 +80,8 @@ def game_bundle(wasm, assets, cache, pictures, audio, title):
 
 def site(wasm, assets, cache):
     """Every file, by its path."""
-    pictures = Bundle("pictures", {page.name: page.read_bytes() for page in assets.glob("pictures/*.png")})
+    pictures = Bundle("pictures", {convert.webp_name(page.name): cache(convert.to_webp, page.read_bytes())
+                                   for page in assets.glob("pictures/*.png")})
     audio = Bundle("audio", {
         f"{clip.stem}.mp3": cache(convert.to_mp3, clip.read_bytes()) for clip in assets.glob("audio/*.ogg")})
     game = game_bundle(wasm, assets, cache, pictures, audio, title_pages(assets))

@@ -51,6 +51,18 @@ def to_mp3(ogg):
         return mp3.read_bytes()
 
 
+def webp_name(png_name):
+    return png_name.removesuffix(".png") + ".webp"
+
+
+def to_webp(png):
+    """The same pixels in some four fifths of the bytes. Clear pixels keep their colour, which the baker chose so that
+    a scaled sprite has no fringe."""
+    Image.open(io.BytesIO(png)).convert("RGBA").save(result := io.BytesIO(), "WEBP", lossless=True, quality=100,
+                                                     method=4, exact=True)
+    return result.getvalue()
+
+
 def shrink_icon(png, side):
     Image.open(io.BytesIO(png)).convert("RGB").resize((side, side), Image.LANCZOS).save(result := io.BytesIO(), "PNG")
     return result.getvalue()
