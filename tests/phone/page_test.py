@@ -9,12 +9,14 @@ from PIL import Image
 
 from phone.chromium import Chromium
 from phone.phone_player import DENSITY, HEIGHT, WEB, WIDTH, Phone, PhoneTest
+from play.arena import CONTENDER
 from play.runs import TIME_ATTACK, run
 from server.fixtures import Service, wait_until
 
 TRANSFERRED = """performance.getEntries()
   .filter((entry) => entry.startTime + entry.duration < %s)
   .reduce((sum, entry) => sum + (entry.transferSize ?? 0), 0)"""
+TURN_NOTICE = "document.querySelector('#upright:not([hidden])')?.innerText"
 
 
 class PageTest(PhoneTest):
@@ -53,14 +55,13 @@ class PageTest(PhoneTest):
 
         # Sideways, the game waits under a notice to turn the phone, and a touch does not reach it.
         phone.hold(HEIGHT, WIDTH)
-        notice = "document.querySelector('#upright:not([hidden])')?.innerText"
-        phone.wait_until(lambda: phone.tab.evaluate(notice))
-        self.assertIn("縦向き", phone.tab.evaluate(notice))
+        phone.wait_until(lambda: phone.tab.evaluate(TURN_NOTICE))
+        self.assertIn("縦向き", phone.tab.evaluate(TURN_NOTICE))
         on_top = f"document.elementFromPoint({HEIGHT / 2}, {WIDTH / 2}).closest('#upright') !== null"
         self.assertTrue(phone.tab.evaluate(on_top))
 
         phone.hold(WIDTH, HEIGHT)
-        phone.wait_until(lambda: not phone.tab.evaluate(notice))
+        phone.wait_until(lambda: not phone.tab.evaluate(TURN_NOTICE))
         phone.tap("Agreement/Agree")
         self.assertEqual(phone.get("Agreement"), 1)
 
@@ -69,7 +70,20 @@ class PageTest(PhoneTest):
         phone.tab.call("Emulation.setEmitTouchEventsForMouse", enabled=False)
         phone.hold(HEIGHT, WIDTH)
         phone.wait_until(lambda: phone.tab.evaluate(canvas) == [HEIGHT * DENSITY, WIDTH * DENSITY])
-        self.assertFalse(phone.tab.evaluate(notice))
+        self.assertFalse(phone.tab.evaluate(TURN_NOTICE))
+
+    def test_a_page_that_the_keyboard_shrinks_is_no_phone_on_its_side(self):
+        phone = self.phone().prepare(CONTENDER).open(self.service.url).enter()
+        phone.tap("Home/Arena", "Entrance/LogIn")
+        phone.do_tap(phone.screen().find("Login/Mail", tappable=True)["path"])
+        phone.hold(360, 300)  # a short phone, under a keyboard that the browser takes from the page
+        phone.wait(0.5)
+        self.assertIsNone(phone.tab.evaluate(TURN_NOTICE))
+        phone.tab.call("Input.insertText", text="mail@example.test")
+        phone.tab.call("Input.dispatchKeyEvent", type="keyDown", key="Enter", windowsVirtualKeyCode=13)
+        phone.wait_until(lambda: phone.tab.evaluate(TURN_NOTICE))  # with the keyboard closed, the shape decides
+        phone.hold(WIDTH, HEIGHT)
+        self.assertEqual(phone.text("Login/Mail"), "mail@example.test")
 
     def test_the_title_is_painted_with_a_worker_and_without(self):
         file = self.folder() / "title.png"

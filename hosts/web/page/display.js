@@ -2,7 +2,8 @@
 // A hidden page gets no frames, and nor does a phone held sideways: the game is laid out for one
 // held upright, and is covered with a notice to turn it until it is.
 // A phone on its side, rather than a wide window: a finger, and too little height for the game's text.
-export const SIDEWAYS = "(orientation: landscape) and (max-height: 600px) and (pointer: coarse)";
+// A page that a browser shrinks for its keyboard may match too, but the keyboard closes as a phone turns.
+const SIDEWAYS = "(orientation: landscape) and (max-height: 600px) and (pointer: coarse)";
 
 export class Display {
   #canvas;
@@ -22,8 +23,9 @@ export class Display {
 
   // While `keyboard` is open the layout stays put, although the keyboard may shrink the page.
   // `isAwaited` is asked of each frame that leaves every picture on the screen until it says yes,
-  // and `onShown` called once that frame is on the screen.
-  run(keyboard, { isAwaited, onShown }) {
+  // and `onShown` called once that frame is on the screen. `onTurned` is told whether the phone
+  // is on its side, each time that changes.
+  run(keyboard, { isAwaited, onShown, onTurned }) {
     this.#awaited = { isAwaited, onShown };
     let last = null;
     document.addEventListener("visibilitychange", () => {
@@ -33,8 +35,12 @@ export class Display {
     const sideways = matchMedia(SIDEWAYS);
     const upright = document.getElementById("upright");
     const onFrame = (now) => {
-      upright.hidden = !sideways.matches;
-      if (sideways.matches) {
+      const turned = sideways.matches && !keyboard.isOpen;
+      if (upright.hidden === turned) {
+        upright.hidden = !turned;
+        onTurned(turned);
+      }
+      if (turned) {
         last = null;
         requestAnimationFrame(onFrame);
         return;

@@ -1,6 +1,6 @@
 // Loads the game and binds it to the browser.
 import build from "./build.js";
-import { Display, SIDEWAYS } from "./display.js";
+import { Display } from "./display.js";
 import { download } from "./download.js";
 import { Failure } from "./failure.js";
 import { Game } from "./game.js";
@@ -30,15 +30,15 @@ function chooseSeed() {
   return /^\d+$/.test(given) ? Number(given) : crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
+// Hidden, or held sideways under the notice to turn the phone.
+function sleep() {
+  game.call("CancelTouch");
+  game.call("Suspend");
+  sound.pause();
+}
+
 function followVisibility() {
-  const sleep = () => {
-    game.call("CancelTouch");
-    game.call("Suspend");
-    sound.pause();
-  };
   document.addEventListener("visibilitychange", () => (document.hidden ? sleep() : sound.resume()));
-  const sideways = matchMedia(SIDEWAYS);
-  sideways.addEventListener("change", () => (sideways.matches ? sleep() : sound.resume()));
   addEventListener("pagehide", sleep);
 }
 
@@ -96,7 +96,11 @@ async function start() {
   connectTouch(canvas, game);
   keyboard.connect(game);
   followVisibility();
-  new Display(canvas, game, painting).run(keyboard, { isAwaited: showsTheTitle, onShown: markPlayable });
+  new Display(canvas, game, painting).run(keyboard, {
+    isAwaited: showsTheTitle,
+    onShown: markPlayable,
+    onTurned: (turned) => (turned ? sleep() : sound.resume()),
+  });
 
   document.getElementById("notice").hidden = true;
   window.happo = game; // for scripts that play
