@@ -1,5 +1,8 @@
 #include "base/showcase.h"
 
+#include <algorithm>
+
+#include "platform/stage.h"
 #include "platform/tween.h"
 
 namespace happo {
@@ -8,7 +11,7 @@ namespace {
 Image& AddLitPicture(Node& pane) {
   auto& stand = pane.Stack().Grow();
   stand.Image("", "Reveal/rays").Tint(theme::Line).Scale(1.05f);
-  return stand.Image("Picture").AtMost(560);
+  return stand.Image("Picture");
 }
 
 }  // namespace
@@ -26,7 +29,12 @@ Showcase::Showcase(Node& column)
 }
 
 void Showcase::Present(const Exhibit& exhibit) {
-  picture_.SetSprite(exhibit.sprite).Scale(0.92f);
+  // As large as the pane allows, up to 560 units, and never softer than its pixels keep it: an
+  // item is baked smaller than an operator.
+  const auto pixels = picture_.stage().pictures().SizeOf(exhibit.sprite);
+  picture_.SetSprite(exhibit.sprite)
+      .AtMost(std::min(560.f, pixels ? pixels->x * theme::Sharpest : 560.f))
+      .Scale(0.92f);
   picture_.routines().Restart(ScaleTo(picture_, 1, 0.15f));
   lock_->Show(exhibit.locked);
   name_->SetText(exhibit.name);

@@ -16,7 +16,11 @@ BattleResult::BattleResult(DungeonFrame& frame, TutorialController& tutorial, Mo
   Node& screen = frame.AddScreen(DungeonScreen::BattleResult, "Recruits");
   auto& offer = screen.Column("", theme::Margin).Grow().Justify(Align::Centre);
   // Takes what a tall screen leaves over the cards, and nothing on a short one.
-  offer.Image("", "Icon/sparkles").Tint(theme::Gold).Grow().Pad(theme::Margin);
+  offer.Image("", "Icon/sparkles")
+      .Tint(theme::Gold)
+      .Grow()
+      .Pad(theme::Margin)
+      .AtMost(theme::LargestEmblem);
   offer.Label("Title", theme::Title.In(theme::Gold).Centred(), "仲間になりたがっている！");
   offer.Label("Hint", theme::Body.Centred(), "迎えられるのは1体だけです");
 

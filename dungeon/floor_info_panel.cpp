@@ -29,7 +29,7 @@ FloorInfoPanel::FloorInfoPanel(const Services& services)
       typing_(services.pop_ups.scheduler()) {
   Node& window = O_FloorInfoPanel.window();
   auto& heading = window.Row("", theme::Margin).Justify(Align::Centre);
-  O_FloorInfoPanel_Element = &heading.Image("Element").Size(128);
+  O_FloorInfoPanel_Element = &heading.Image("Element").Size(124);
   floor_ = &heading.Label("Floor", theme::Display.Sized(104)).OneLine();
   element_note_ = &window.Label("ElementNote", theme::Body.Centred());
   deep_note_ = &window.Label("DeepNote", theme::Body.Centred().In(theme::Gold));

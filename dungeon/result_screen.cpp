@@ -33,7 +33,7 @@ ResultScreen::ResultScreen(DungeonFrame& frame, const Taps& taps)
   Node& screen = frame.AddScreen(DungeonScreen::RunResult, "Result");
   // The emblem takes what the counts leave: large on a tall screen, smaller on a short one.
   auto& banner = screen.Column("", theme::Gap).Grow().Justify(Align::Centre);
-  emblem_ = &banner.Image("Emblem").Grow().Pad(theme::Margin);
+  emblem_ = &banner.Image("Emblem").Grow().Pad(theme::Margin).AtMost(theme::LargestEmblem);
   T_ResultTitle_Text = &banner.Label("Title", theme::Title);
 
   Node& counts = AddPane(screen);

@@ -97,7 +97,8 @@ TutorialController::TutorialController(const Services& services, TutorialHooks h
       O_SkipButton(O_Tutorial_Panel.stage().Button("Skip", "", theme::Secondary,
                                                    [this] { Tutorial_SKIP(); })) {
   prologue_.Image("", "Backdrop/title").Cover();
-  vision_ = &prologue_.Stack().Pad({.bottom = 280}).Image("Vision");
+  // An event's picture is baked at 320 pixels.
+  vision_ = &prologue_.Stack().Pad({.bottom = 280}).Image("Vision").AtMost(320 * theme::Sharpest);
   // Over the options of the top bar and of a battle's round bar, which the speech holds closed: so
   // it covers no counter, and it is where the base has its own skip.
   O_SkipButton.SetIcon("Icon/fast", 56).Size(112, theme::TapSize).Anchor(Align::End, Align::Start);

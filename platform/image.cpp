@@ -14,13 +14,18 @@ Image& Image::SetSprite(std::string_view sprite) {
   return *this;
 }
 
-void Image::Paint(Brush& brush) const {
-  if (!pixels_) return;
+float Image::SpriteScale() const {
+  if (!pixels_) return 0;
   const Rect room = inner();
   const float across = std::min(room.width, largest_) / pixels_->x;
   const float down = std::min(room.height, largest_) / pixels_->y;
-  const float scale = covers_ ? std::max(across, down) : std::min(across, down);
+  return std::max(covers_ ? std::max(across, down) : std::min(across, down), 0.f);
+}
+
+void Image::Paint(Brush& brush) const {
+  const float scale = SpriteScale();
   if (scale <= 0) return;
+  const Rect room = inner();
   if (covers_ || fill_ < 1) brush.Clip({room.x, room.y, room.width * fill_, room.height});
   brush.Sprite(
       {Rect::Around(room.centre(), *pixels_ * scale), sprite_, tint_, mirrored_, degrees_});
@@ -31,6 +36,9 @@ void Image::Describe(WidgetInfo& info) const {
   if (sprite_.empty()) return;
   if (!pixels_) info.faults.push_back("no-sprite");
   if (inner().empty()) info.faults.push_back("clipped");
+  // The frame as it is placed, which an animation may scale.
+  const float placed = frame().width > 0 ? info.rect.width / frame().width : 1;
+  if (pixels_) info.drawn = *pixels_ * (SpriteScale() * placed);
 }
 
 }  // namespace happo

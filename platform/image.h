@@ -28,6 +28,8 @@ class Image : public Styled<Image, Node> {
   void Describe(WidgetInfo& info) const override;
 
  private:
+  // How many times its pixels the sprite is drawn at in the frame; 0 when it is not drawn.
+  float SpriteScale() const;
   template <class T>
   Image& Set(T& field, T value) {
     if (std::exchange(field, value) != value) NeedsPaint();

@@ -21,6 +21,8 @@ struct WidgetInfo {
   std::vector<std::string> lines;
   float font = 0;
   std::string sprite;
+  Vec2 drawn;  // the sprite's size as it is drawn, which a frame larger than the sprite's shape
+               // leaves smaller
   bool tappable = false;  // a finger could reach it now, scrolling if need be
   bool input = false;
   bool panel = false;  // it draws a rounded box behind what it holds

@@ -35,6 +35,10 @@ inline constexpr float Corner = 22;
 inline constexpr float TapSize = 96;      // the least a finger needs, each way
 inline constexpr float MainHeight = 120;  // of the row of buttons at the foot of a screen
 inline constexpr float SmallestText = 26;
+// A picture drawn past this many times its pixels looks soft.
+inline constexpr float Sharpest = 1.3f;
+// A screen's emblem, drawn from an icon's bake of 288 pixels at most this large.
+inline constexpr float LargestEmblem = 288 * Sharpest;
 
 inline constexpr TextStyle Display{72, Gold, Align::Centre};
 inline constexpr TextStyle Title{44, Ink};

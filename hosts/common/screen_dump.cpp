@@ -23,11 +23,12 @@ Json Describe(const WidgetInfo& widget, const SpriteIndex& sprites, float scale)
   if (!widget.lines.empty()) json["lines"] = widget.lines;
   if (!widget.sprite.empty()) json["sprite"] = widget.sprite;
   if (const SpriteIndex::Place* own = sprites.Find(widget.sprite)) {
-    // As large as fits the frame, as an Image draws it.
-    const float fit = std::min(rect.width / own->width, rect.height / own->height) * scale;
-    const auto pixels = [fit](int side) { return static_cast<int>(std::lround(side * fit)); };
+    const auto pixels = [scale](float units) {
+      return static_cast<int>(std::lround(units * scale));
+    };
+    json["drawn"] = {Tidy(widget.drawn.x), Tidy(widget.drawn.y)};
     json["pixels"] =
-        Pixels(sprites.Covering(widget.sprite, pixels(own->width), pixels(own->height)));
+        Pixels(sprites.Covering(widget.sprite, pixels(widget.drawn.x), pixels(widget.drawn.y)));
     json["largest"] = Pixels(sprites.Largest(widget.sprite));
     json["bakes"] = own->bakes;
   }

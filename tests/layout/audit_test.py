@@ -63,9 +63,9 @@ class AuditTest(unittest.TestCase):
         self.assertEqual(screen(*pictures, goddess).flaws(), [])
 
     def test_a_picture_drawn_from_too_few_pixels(self):
-        def shown(side, sprite, pixels, scale=1):
-            shown = screen(widget("Roster/Slot0/Picture", 0, 0, side, side, sprite=sprite,
-                                  pixels=[pixels] * 2, largest=[420, 420], bakes=2))
+        def shown(side, sprite, pixels, scale=1, largest=420, frame=None):
+            shown = screen(widget("Roster/Slot0/Picture", 0, 0, frame or side, frame or side, sprite=sprite,
+                                  drawn=[side, side], pixels=[pixels] * 2, largest=[largest] * 2))
             shown.scale = scale
             return shown
 
@@ -77,6 +77,14 @@ class AuditTest(unittest.TestCase):
         # The largest bake is made for the canvas: a window of more pixels cannot ask for more.
         self.assertFlags("drawn 1.4 times its 420 pixels", shown(600, "MonsterImage/12", 420),
                          shown(540, "MonsterImage/12", 420, scale=2))
+        # A picture baked at one size is its own largest bake.
+        self.assertFlags("drawn 5.9 times its 144 pixels", shown(850, "Icon/flag", 144, largest=144),
+                         shown(180, "Icon/flag", 144, largest=144))
+        # What counts is the size it is drawn at, not the frame that holds it.
+        self.assertEqual(shown(180, "Icon/chest", 144, largest=144, frame=460).flaws(), [])
+        backdrop = widget("BackGround", -450, -1000, 900, 2000, sprite="Backdrop/1", drawn=[900, 2000],
+                          pixels=[450, 1000], largest=[450, 1000])
+        self.assertEqual(screen(backdrop).flaws(), [], "a soft painting behind everything")
 
     def test_a_battle_card_over_the_log(self):
         lunging = widget("Battle/Battler3/Picture", -100, 250, 200, 200, sprite="MonsterImage/4")

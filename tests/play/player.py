@@ -58,8 +58,18 @@ EMPTY_PANEL = 0.6
 NEVER_BARE = re.compile(r"/Empty$")
 # A row of the log is a tinted band across its pane, however short its text.
 LOG_ROW = re.compile(r"/Log/Row\d+$")
-# A picture drawn larger than this many times its pixels looks soft, when it was baked larger too.
+# A picture drawn larger than this many times its pixels looks soft: on a window of more pixels than
+# canvas units while a larger bake of it is there, and on any window from its largest bake, which is
+# baked for the canvas, a pixel a unit.
 SOFTEST = 1.3
+# What may be drawn past its pixels, and why.
+SOFT_ON_PURPOSE = {
+    # soft paintings behind everything: a bake as large as the tallest screen would cost more of the
+    # download than every monster's picture
+    re.compile(r"^Backdrop/"): "a backdrop",
+    # a reveal's burst of flat wedges, which it swells past the screen's edges while it turns
+    re.compile(r"^Reveal/rays$"): "a reveal's rays",
+}
 GRAIN = 8  # canvas units to a strip, when a panel's bands are counted
 LINE_PITCH = 1.45  # ems from one line of text to the next
 
@@ -184,14 +194,14 @@ class Screen:
 
     def soft_flaws(self):
         """A sprite drawn from a picture much smaller than it is on screen, while a larger one of
-        it is baked; or, of a picture baked at several sizes, one drawn from the largest much larger
-        than the canvas's units. That bake is made for the canvas: one for the densest windows too
-        would take the download past what a phone may fetch."""
+        it is baked; or one drawn from its largest bake much larger than the canvas's units. That
+        bake is made for the canvas: one for the densest windows too would take the download past
+        what a phone may fetch."""
         flaws = []
         for w in self.widgets:
-            if "pixels" not in w or w["largest"] == w["pixels"] and w["bakes"] == 1:
+            if "pixels" not in w or any(soft.search(w["sprite"]) for soft in SOFT_ON_PURPOSE):
                 continue
-            (width, height), (_, _, across, down) = w["pixels"], w["rect"]
+            (width, height), (across, down) = w["pixels"], w["drawn"]
             times = min(across / width, down / height)
             if w["largest"] != w["pixels"]:
                 times *= self.scale
