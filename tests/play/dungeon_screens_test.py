@@ -109,6 +109,14 @@ class DungeonScreensTest(PlayTest):
                     player.audit(f"reserve-{count - 3}")
                     player.quit()
 
+    def test_the_longest_names_fit_the_party_s_places(self):
+        save = run(N=BATTLE) | roster(4)
+        for slot, kind in enumerate((52, 78, 92, 1041)):  # names of nine characters
+            save |= monster(slot, kind)
+        for player in self.each_size(save):
+            go(player, "N")
+            player.audit("sortie-long-names")
+
     def test_recruits(self):
         for name, save in (("recruits", run(here=BATTLE)), ("recruits-full", deep_run(here=BATTLE))):
             for player in self.each_size(save | recruits(40, 227, 131)):
