@@ -11,6 +11,9 @@ constexpr float FigureGap = 5;  // between a stat's name and its figure
 // figure: "999" does at the smallest text, "2348" does not. Beside each other on one line, a
 // name and a figure of three digits would already touch the next name.
 constexpr int AbreastBelow = 1'000;
+// The names alone fill a card's width, with no room between them, so every other stat stands on
+// a tile, and the tiles tell "POW" from "SPD".
+constexpr BoxStyle StatTile = Flat(theme::Night, 8);
 
 constexpr Insets LinePadding{.right = 16, .left = 16};
 
@@ -65,6 +68,7 @@ void StatPanel::Build(Form form) {
     const std::string_view name = StatKeyword(CombatStats[i]);
     if (abreast) {
       auto& cell = grid.Column();
+      if (i % 2 == 0) cell.Box(StatTile);
       cell.Label("", theme::Caption.Centred(), name).OneLine().Height(LineHeight);
       values_[i] = &cell.Label(Cat(name), theme::Small.Centred()).OneLine().Height(LineHeight);
     } else {

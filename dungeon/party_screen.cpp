@@ -11,10 +11,11 @@
 namespace happo {
 namespace {
 
-// The smallest place, on the shortest screen. Filled or empty, a place is as tall as a filled one,
-// so that the list below stays put.
-constexpr float PlaceWidth = 208;
-constexpr float PlaceHeight = 272;
+// The smallest place, on the shortest screen: wide enough for a name of nine characters at the
+// smallest text. Filled or empty, a place is as tall as a filled one, so that the list below
+// stays put.
+constexpr float PlaceWidth = 246;
+constexpr float PlaceHeight = 322;
 // Of each unit of height a taller screen has over the shortest, the places take this much in width,
 // up to the whole of their column; the reserve below keeps the rest.
 constexpr float PlaceGrowth = 0.15f;

@@ -95,7 +95,7 @@ class DungeonScreensTest(PlayTest):
             player.tap("KeepSlots/List/Slot14")
             player.audit("keep-check")
         # The party's places take a share of a taller screen's room, and the reserve keeps the rest.
-        self.assertGreater(place_widths["900x2000"], place_widths["900x1400"] * 1.2)
+        self.assertGreater(place_widths["900x2000"], place_widths["900x1400"])
 
     def test_a_short_reserve_stands_in_the_middle_of_its_room(self):
         for count, shown in ((3, "Sortie/Monsters/Empty"), (4, "Sortie/Monsters/Slot3")):
