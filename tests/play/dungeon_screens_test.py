@@ -81,7 +81,12 @@ class DungeonScreensTest(PlayTest):
             player.audit("rune")
             player.tap("TopBar/Back", "Offers/0/Action", "Message", "Rooms/E")
             player.audit("deep-party")
-            place_widths[player.size] = player.screen().find("Party/0/Monster")["rect"][2]
+            screen = player.screen()
+            place_widths[player.size] = screen.find("Party/0/Monster")["rect"][2]
+            # A full reserve shows its first row whole, down to the foot of its cards.
+            (_, y, _, _), (_, list_y, _, _) = (
+                screen.find(name)["rect"] for name in ("Sortie/Monsters/Slot3", "Sortie/Monsters"))
+            self.assertGreaterEqual(y, list_y, player.size)
             player.tap("Party/1/Tactic")
             player.audit("tactics")
             player.restart()
