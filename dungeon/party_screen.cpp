@@ -14,8 +14,8 @@ namespace {
 // The smallest place, on the shortest screen: wide enough for a name of nine characters at the
 // smallest text. Filled or empty, a place is as tall as a filled one, so that the list below
 // stays put.
-constexpr float PlaceWidth = 246;
-constexpr float PlaceHeight = 322;
+constexpr float PlaceWidth = 238;
+constexpr float PlaceHeight = 311;
 // Of each unit of height a taller screen has over the shortest, the places take this much in width,
 // up to the whole of their column; the reserve below keeps the rest.
 constexpr float PlaceGrowth = 0.15f;

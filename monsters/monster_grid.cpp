@@ -15,6 +15,7 @@ namespace {
 class IconGrid : public Node {
  public:
   static constexpr int Fewest = 2;
+  static constexpr float MeaningfulGain = 1.1f;
 
   IconGrid(Stage& stage, std::string name, int across)
       : Node(stage, std::move(name)), across_(across) {
@@ -38,12 +39,13 @@ class IconGrid : public Node {
     const Rect room = parent()->frame().Inset(parent()->layout().padding);
     const int shown = static_cast<int>(
         std::ranges::count_if(children(), [](const auto& child) { return child->shown(); }));
-    // Three abreast across the whole room is the smallest a card is drawn; no fit is larger.
+    // Three abreast across the whole room is the smallest a card is drawn; no fit is larger. Fewer
+    // columns must give cards a tenth larger at least: a few units are not worth a row's bare ends.
     int best_columns = across_;
     float best = CellWidth(room.width, across_);
     for (int columns = Fewest; columns < across_ && shown > 0; ++columns) {
       const float card = FittingCard(room, columns, shown);
-      if (card > best + 1) best_columns = columns, best = card;
+      if (card > best * MeaningfulGain) best_columns = columns, best = card;
     }
     layout_.columns = best_columns;
     const float full = CellWidth(room.width, best_columns);

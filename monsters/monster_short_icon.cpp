@@ -14,7 +14,7 @@ constexpr ButtonStyle Inset{Flat(theme::Surface, theme::Corner - Rim), theme::Ca
 MonsterShortIcon::MonsterShortIcon(Node& parent, std::string name, std::function<void()> on_tap)
     : card_(parent.Column(std::move(name)).Box(theme::Card).Pad(Rim).OnTap(std::move(on_tap))),
       picture_(card_, MonsterPicture::Size::Icon),
-      name_(card_.Label("Name", theme::Body.Centred()).OneLine().Pad(2, 6).Hide()),
+      name_(card_.Label("Name", theme::Body.Centred()).OneLine().Pad(2, 2).Hide()),
       caption_(
           card_.Label("Level", theme::Body.In(theme::Gold).Centred()).OneLine().Pad(0, 2).Hide()),
       HPSlider(card_.Stack().Pad({0, 12, 10, 12}).Hide().Bar("HP", theme::Health).Height(12)),
