@@ -31,10 +31,8 @@ Showcase::Showcase(Node& column)
 void Showcase::Present(const Exhibit& exhibit) {
   // As large as the pane allows, up to 560 units, and never softer than its pixels keep it: an
   // item is baked smaller than an operator.
-  const auto pixels = picture_.stage().pictures().SizeOf(exhibit.sprite);
-  picture_.SetSprite(exhibit.sprite)
-      .AtMost(std::min(560.f, pixels ? pixels->x * theme::Sharpest : 560.f))
-      .Scale(0.92f);
+  picture_.SetSprite(exhibit.sprite);
+  picture_.AtMost(picture_.SharpSide(560)).Scale(0.92f);
   picture_.routines().Restart(ScaleTo(picture_, 1, 0.15f));
   lock_->Show(exhibit.locked);
   name_->SetText(exhibit.name);

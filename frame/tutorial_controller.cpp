@@ -97,8 +97,7 @@ TutorialController::TutorialController(const Services& services, TutorialHooks h
       O_SkipButton(O_Tutorial_Panel.stage().Button("Skip", "", theme::Secondary,
                                                    [this] { Tutorial_SKIP(); })) {
   prologue_.Image("", "Backdrop/title").Cover();
-  // An event's picture is baked at 320 pixels.
-  vision_ = &prologue_.Stack().Pad({.bottom = 280}).Image("Vision").AtMost(320 * theme::Sharpest);
+  vision_ = &prologue_.Stack().Pad({.bottom = 280}).Image("Vision");
   // Over the options of the top bar and of a battle's round bar, which the speech holds closed: so
   // it covers no counter, and it is where the base has its own skip.
   O_SkipButton.SetIcon("Icon/fast", 56).Size(112, theme::TapSize).Anchor(Align::End, Align::Start);
@@ -143,7 +142,10 @@ void TutorialController::ActOnLine(int line) {
 void TutorialController::ActOnWelcomeLine(int line) {
   prologue_.Show(line < DungeonScreenOpens);
   if (line == 0 || line == GateGoes) EaseIn(vision_->SetSprite(GoddessPicture).Size(860).Hide());
-  if (line == GateAppears) EaseIn(vision_->SetSprite(GatePicture).Size(560).Hide());
+  if (line == GateAppears) {
+    vision_->SetSprite(GatePicture);
+    EaseIn(vision_->Size(vision_->SharpSide(560)).Hide());
+  }
   if (line == DungeonScreenOpens) hooks_.OpneDungeonScreen();
   if (line == NormalIsChosen) hooks_.OpneDungeon(DungeonKind::Normal);
 }

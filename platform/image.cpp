@@ -3,6 +3,7 @@
 #include "platform/host.h"
 #include "platform/inspector.h"
 #include "platform/stage.h"
+#include "platform/theme.h"
 
 namespace happo {
 
@@ -12,6 +13,10 @@ Image& Image::SetSprite(std::string_view sprite) {
   pixels_ = stage().pictures().SizeOf(sprite);
   NeedsPaint();
   return *this;
+}
+
+float Image::SharpSide(float side) const {
+  return pixels_ ? std::min(side, pixels_->x * theme::Sharpest) : side;
 }
 
 float Image::SpriteScale() const {

@@ -21,6 +21,8 @@ class Image : public Styled<Image, Node> {
   Image& SetFill(float fill) { return Set(fill_, std::clamp(fill, 0.f, 1.f)); }
   // Stays this small, in the middle of a larger frame.
   Image& AtMost(float side) { return Set(largest_, side); }
+  // `side`, or less where the sprite's pixels would be drawn softer than that.
+  float SharpSide(float side) const;
   // Covers the whole frame instead, and is cropped to it.
   Image& Cover() { return Set(covers_, true); }
 

@@ -4,7 +4,7 @@ import unittest
 
 from play.base import STARTERS, VETERAN, go_to_party_choice, set_out
 from play.battles import fight
-from play.player import SIZES, PlayTest
+from play.player import SETTLE_SECONDS, SIZES, PlayTest
 from play.runs import do_battle, give_up, go
 
 # The first two lessons are one speech, with a tap between them that turns the page.
@@ -111,6 +111,17 @@ class FirstRunTest(PlayTest):
                 player = self.player(size=size).enter()
                 self.assertEqual(Pupil(player).take_the_tutorial(), LESSON_LINES)
                 self.spend_the_reward_and_depart(player)
+
+    def test_the_prologue_draws_the_goddess_at_her_size_and_the_gate_no_softer_than_its_pixels(self):
+        player = self.player().enter()
+        drawn = {}
+        player.wait(SETTLE_SECONDS)
+        while player.sees("Tutorial/Text") and "Event/0" not in drawn:
+            for vision in player.screen().all("Prologue/Vision"):
+                drawn.setdefault(vision["sprite"], vision["drawn"][0])
+            player.tap("Tutorial")
+        self.assertGreater(drawn["Figure/goddess"], 800)  # she is asked for at 860
+        self.assertLessEqual(drawn["Event/0"], 320 * 1.3 + 1)
 
     def test_a_lesson_that_a_kill_cut_short_is_given_again(self):
         # Lessons 5 and 10 are given in battles, which a kill leaves the player in.
