@@ -133,9 +133,10 @@ class MonsterShapesTest(unittest.TestCase):
 
     def test_no_two_kinds_of_one_body_or_head_read_as_one_at_a_glance(self):
         glanced = glances(self.monsters, self.painter)
+        head = {monster.name: root(dict(monster.parts)["head"]) for monster in self.monsters}
         found = []
         for first, second in itertools.combinations(self.monsters, 2):
-            heads = [root(dict(monster.parts)["head"]) for monster in (first, second)]
+            heads = [head[first.name], head[second.name]]
             one_body, one_head = first.glyph == second.glyph, heads[0] == heads[1]
             if not (one_body or one_head):
                 continue
