@@ -22,7 +22,7 @@ Json Describe(const WidgetInfo& widget, const SpriteIndex& sprites, float scale)
   }
   if (!widget.lines.empty()) json["lines"] = widget.lines;
   if (!widget.sprite.empty()) json["sprite"] = widget.sprite;
-  if (const SpriteIndex::Place* own = sprites.Find(widget.sprite)) {
+  if (sprites.Find(widget.sprite)) {
     const auto pixels = [scale](float units) {
       return static_cast<int>(std::lround(units * scale));
     };
@@ -30,7 +30,6 @@ Json Describe(const WidgetInfo& widget, const SpriteIndex& sprites, float scale)
     json["pixels"] =
         Pixels(sprites.Covering(widget.sprite, pixels(widget.drawn.x), pixels(widget.drawn.y)));
     json["largest"] = Pixels(sprites.Largest(widget.sprite));
-    json["bakes"] = own->bakes;
   }
   if (widget.tappable) json["tappable"] = true;
   if (widget.input) json["input"] = true;

@@ -1,8 +1,6 @@
 #include "hosts/common/sprite_index.h"
 
 #include <limits>
-#include <set>
-#include <vector>
 
 #include "platform/rules/strings.h"
 
@@ -15,17 +13,6 @@ SpriteIndex::SpriteIndex(std::string_view text) {
     const auto number = [&](int field) { return ParseInt(fields[field]).value_or(0); };
     places_.emplace(fields[0], Place{std::string(fields[1]), number(2), number(3), number(4),
                                      number(5), std::string(fields.size() == 7 ? fields[6] : "")});
-  }
-  std::set<std::string_view> larger;
-  for (const auto& [_, place] : places_) larger.insert(place.larger);
-  for (auto& [sprite, smallest] : places_) {
-    if (larger.contains(sprite)) continue;  // not the smallest of its picture
-    std::vector<Place*> stack;
-    for (auto found = places_.find(sprite); found != places_.end();
-         found = places_.find(found->second.larger)) {
-      stack.push_back(&found->second);
-    }
-    for (Place* place : stack) place->bakes = static_cast<int>(stack.size());
   }
 }
 

@@ -15,7 +15,6 @@ class SpriteIndex : public Pictures {
     std::string page;  // a file beside the index
     int x = 0, y = 0, width = 0, height = 0;
     std::string larger;  // the same picture baked with more pixels, if there is one
-    int bakes = 1;       // the sizes that its picture is baked at, itself among them
   };
 
   // `text` has a line for each sprite: "Atlas/name page x y width height [larger]".

@@ -29,10 +29,6 @@ TEST(SpriteIndexTest, APictureIsDrawnFromTheSmallestBakeThatCoversItsSize) {
   }
   EXPECT_EQ(Index.Covering("Nothing/1", 10, 10), nullptr);
   EXPECT_EQ(Index.Largest("Small/7")->width, 300);
-  for (std::string_view sprite : {"Small/7", "Middle/7", "Large/7"}) {
-    EXPECT_EQ(Index.Find(sprite)->bakes, 3) << sprite;
-  }
-  EXPECT_EQ(Index.Find("Icon/gear")->bakes, 1);
 }
 
 }  // namespace
