@@ -1,8 +1,5 @@
 #include "base/showcase.h"
 
-#include <algorithm>
-
-#include "platform/stage.h"
 #include "platform/tween.h"
 
 namespace happo {

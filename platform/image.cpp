@@ -1,5 +1,7 @@
 #include "platform/image.h"
 
+#include <algorithm>
+
 #include "platform/host.h"
 #include "platform/inspector.h"
 #include "platform/stage.h"
