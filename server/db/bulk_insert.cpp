@@ -21,19 +21,24 @@ std::string Placeholders(std::size_t rows, std::size_t columns, std::size_t firs
   return sql + ")";
 }
 
+void InBatches(std::span<const SqlValue> values, std::size_t columns,
+               const std::function<void(std::size_t rows, std::span<const SqlValue>)>& each) {
+  while (!values.empty()) {
+    const std::size_t left = values.size() / columns;
+    const std::size_t rows = left <= FewRows ? left : std::bit_floor(std::min(left, MostRows));
+    each(rows, values.first(rows * columns));
+    values = values.subspan(rows * columns);
+  }
+}
+
 void BulkInsert(Connection& db, std::string_view table, std::size_t columns,
                 std::span<const SqlValue> values, std::string_view ending,
                 const RowVisitor& visit) {
-  while (!values.empty()) {
-    // Powers of two keep the number of prepared statements small.
-    const std::size_t left = values.size() / columns;
-    const std::size_t rows = left <= FewRows ? left : std::bit_floor(std::min(left, MostRows));
-    const auto batch = values.first(rows * columns);
+  InBatches(values, columns, [&](std::size_t rows, std::span<const SqlValue> batch) {
     db.Query("INSERT INTO " + std::string(table) + " VALUES " + Placeholders(rows, columns) +
                  std::string(ending),
              {batch.begin(), batch.end()}, visit);
-    values = values.subspan(batch.size());
-  }
+  });
 }
 
 }  // namespace happo

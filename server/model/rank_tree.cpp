@@ -35,25 +35,31 @@ void RankChanges::Change(Position position, int by) {
 }
 
 // In the order of the key, as every writer does, so that two never wait for each other's rows.
+// Sent with what follows, and so is the removal of the counts that it leaves at nothing, found by
+// the keys of the rows that it changed: nothing waits for an answer on the way.
 void RankChanges::Save(Connection& db) const {
   const std::int64_t shard = db.Spread() % Shards;
-  SqlValues rows;
+  SqlValues rows, keys;
   for (const auto& [node, change] : by_shift_and_prefix_) {
-    if (change != 0) rows.insert(rows.end(), {node.first, node.second, shard, change});
+    if (change == 0) continue;
+    rows.insert(rows.end(), {node.first, node.second, shard, change});
+    keys.insert(keys.end(), {node.first, node.second});
   }
-  std::vector<std::pair<std::int64_t, std::int64_t>> emptied;
-  BulkInsert(db, "rank_counts (shift, prefix, shard, records)", 4, rows,
-             " ON CONFLICT (shift, prefix, shard)"
-             " DO UPDATE SET records = rank_counts.records + excluded.records"
-             " RETURNING shift, prefix, records",
-             [&](const SqlRow& row) {
-               if (row.Int(2) == 0) emptied.emplace_back(row.Int(0), row.Int(1));
-             });
-  for (const auto& [shift, prefix] : emptied) {
+  InBatches(rows, 4, [&](std::size_t count, std::span<const SqlValue> batch) {
+    db.ExecuteSoon("INSERT INTO rank_counts (shift, prefix, shard, records) VALUES " +
+                       Placeholders(count, 4) +
+                       " ON CONFLICT (shift, prefix, shard)"
+                       " DO UPDATE SET records = rank_counts.records + excluded.records",
+                   {batch.begin(), batch.end()});
+  });
+  InBatches(keys, 2, [&](std::size_t count, std::span<const SqlValue> batch) {
+    SqlValues values{shard};
+    values.insert(values.end(), batch.begin(), batch.end());
     db.ExecuteSoon(
-        "DELETE FROM rank_counts WHERE shift = $1 AND prefix = $2 AND shard = $3 AND records = 0",
-        {shift, prefix, shard});
-  }
+        "DELETE FROM rank_counts WHERE shard = $1 AND records = 0 AND (shift, prefix) IN (VALUES " +
+            Placeholders(count, 2, 2) + ")",
+        values);
+  });
 }
 
 std::int64_t CountAbove(Connection& db, std::int64_t rating) {

@@ -23,11 +23,11 @@ namespace {
 constexpr std::size_t RunIdBytes = 12;
 
 // One row of `rate_runs`. `decks` holds the player's text and then the five opponents', a line
-// each.
+// each, read only where a step needs one.
 struct Run {
   int rating = 0;
   Element floor_element{};
-  std::vector<ClassMatchUserData> decks;
+  std::vector<std::string> decks;
   std::vector<std::uint32_t> seeds;
   std::vector<ArenaOutcome> outcomes;
   bool open = false;
@@ -63,8 +63,7 @@ std::optional<Run> FindRun(Connection& db, std::string_view user_name, std::stri
                         .floor_element = Element{static_cast<int>(row.Int(1))},
                         .open = row.Int(5) != 0});
         if (row.Int(6) >= 0) run->record = row.Int(6);
-        for (std::string_view text : Split(row.Text(2), '\n'))
-          run->decks.push_back(ParseOpponent(text).value());
+        for (std::string_view text : Split(row.Text(2), '\n')) run->decks.emplace_back(text);
         for (int seed : Numbers(row.Text(3)))
           run->seeds.push_back(static_cast<std::uint32_t>(seed));
         for (int outcome : Numbers(row.Text(4))) run->outcomes.push_back(ArenaOutcome{outcome});
@@ -72,14 +71,21 @@ std::optional<Run> FindRun(Connection& db, std::string_view user_name, std::stri
   return run;
 }
 
-int Change(const Run& run, int battle) {
-  return RateMath(run.rating, run.decks[1 + battle].Rate, run.outcomes[battle]);
+// The run wrote every deck itself.
+ClassMatchUserData DeckOf(const Run& run, int place) {
+  return ParseOpponent(run.decks.at(place)).value();
+}
+
+ClassMatchUserData OpponentOf(const Run& run, int battle) { return DeckOf(run, 1 + battle); }
+
+int Change(const Run& run, int battle, const ClassMatchUserData& opponent) {
+  return RateMath(run.rating, opponent.Rate, run.outcomes[battle]);
 }
 
 int Sum(const Run& run) {
   int change = 0;
   for (int battle = 0; battle < std::ssize(run.outcomes); ++battle) {
-    change = AddRunChange(change, Change(run, battle));
+    change = AddRunChange(change, Change(run, battle, OpponentOf(run, battle)));
   }
   return change;
 }
@@ -124,10 +130,8 @@ std::variant<RunStart, RunProblem> BeginRun(Connection& db, std::string_view use
   db.Lock(AccountKey(user_name));
   if (Holds(db, user_name, now)) return RunProblem::UnderWay;
 
-  const std::optional<StoredRecord> stored = FindRecord(db, user_name);
-  const StoredRecord own{stored ? stored->rating : StartingRating, std::string(user_name),
+  const StoredRecord own{PutDeck(db, user_name, nickname, deck), std::string(user_name),
                          std::string(nickname), std::string(deck)};
-  PutRecord(db, own);
 
   Random random(randombytes_random());
   const std::optional<Opponents> opponents = CreateMachList(neighbours, user_name, random);
@@ -158,7 +162,7 @@ std::variant<BattleDeal, RunProblem> BeginBattle(Connection& db, std::string_vie
   if (!run) return RunProblem::NotFound;
   const int begun = static_cast<int>(run->seeds.size());
   if (battle < 0 || battle >= ArenaBattleCount) return RunProblem::OutOfTurn;
-  const ClassMatchUserData& opponent = run->decks[1 + battle];
+  const ClassMatchUserData opponent = OpponentOf(*run, battle);
   if (battle < begun) return BattleDeal{run->seeds[battle], opponent};
   if (!run->open) return RunProblem::Over;
   if (battle > begun) return RunProblem::OutOfTurn;
@@ -166,7 +170,7 @@ std::variant<BattleDeal, RunProblem> BeginBattle(Connection& db, std::string_vie
   const std::uint32_t seed = randombytes_random() >> 1;  // a seed is an int on the way
   run->seeds.push_back(seed);
   run->outcomes.push_back(
-      FightArenaBattle(LineupOf(run->decks[0], opponent, run->floor_element, seed)));
+      FightArenaBattle(LineupOf(DeckOf(*run, 0), opponent, run->floor_element, seed)));
 
   std::vector<int> outcomes;
   for (ArenaOutcome outcome : run->outcomes) outcomes.push_back(static_cast<int>(outcome));
@@ -176,7 +180,7 @@ std::variant<BattleDeal, RunProblem> BeginBattle(Connection& db, std::string_vie
        std::int64_t{battle + 1 < ArenaBattleCount}, id});
   // Last, because the counts of ranks that it changes are other writers' too, and stay locked
   // until the commit.
-  if (run->record) MoveRecordBy(db, *run->record, Change(*run, battle));
+  if (run->record) MoveRecordBy(db, *run->record, Change(*run, battle, opponent));
   transaction.Commit();
   return BattleDeal{seed, opponent};
 }

@@ -78,13 +78,23 @@ void PutRecord(Connection& db, const StoredRecord& record) {
   }
 }
 
+int PutDeck(Connection& db, std::string_view user_name, std::string_view nickname,
+            std::string_view deck) {
+  if (const std::optional<Position> from = PositionOfUser(db, user_name)) {
+    Move(db, *from, RatingAt(*from), deck);
+    return RatingAt(*from);
+  }
+  const StoredRecord record{StartingRating, std::string(user_name), std::string(nickname),
+                            std::string(deck)};
+  Insert(db, {&record, 1});
+  return record.rating;
+}
+
 void SaveDeck(Connection& db, std::string_view user_name, std::string_view nickname,
               std::string_view deck) {
   Transaction transaction(db, Access::Write);
   db.Lock(AccountKey(user_name));
-  const std::optional<StoredRecord> stored = FindRecord(db, user_name);
-  PutRecord(db, {stored ? stored->rating : StartingRating, std::string(user_name),
-                 std::string(nickname), std::string(deck)});
+  PutDeck(db, user_name, nickname, deck);
   transaction.Commit();
 }
 

@@ -29,7 +29,9 @@ void SaveDeck(Connection& db, std::string_view user_name, std::string_view nickn
 void SaveRecord(Connection& db, const StoredRecord& record);
 // False when there is no record.
 bool SaveRating(Connection& db, std::string_view user_name, int rating);
-// The same two within a writing transaction.
+// The same three within a writing transaction; the first says the record's rating.
+int PutDeck(Connection& db, std::string_view user_name, std::string_view nickname,
+            std::string_view deck);
 void PutRecord(Connection& db, const StoredRecord& record);
 bool MoveRecord(Connection& db, std::string_view user_name, int rating);
 // The record at that position, which the caller read in this transaction, by a change, as far as a

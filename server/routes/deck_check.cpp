@@ -1,5 +1,7 @@
 #include "server/routes/deck_check.h"
 
+#include <mutex>
+#include <unordered_set>
 #include <utility>
 
 #include "arena/rules/deck_rules.h"
@@ -59,6 +61,30 @@ std::string FieldsOf(const Json& body, int place, std::string_view field) {
   return named;
 }
 
+// The decks that passed lately. A game sends its deck again with every run, and the search for a
+// build is the dearest part of taking one; what passed once passes again, so a deck found here is
+// taken without it. Forgotten all at once when full, which costs a search each, now and then.
+class TakenDecks {
+ public:
+  bool Holds(const std::string& deck) {
+    const std::scoped_lock lock(mutex_);
+    return decks_.contains(deck);
+  }
+
+  void Add(std::string deck) {
+    const std::scoped_lock lock(mutex_);
+    if (decks_.size() >= Most) decks_.clear();
+    decks_.insert(std::move(deck));
+  }
+
+ private:
+  static constexpr std::size_t Most = 4096;
+  std::mutex mutex_;
+  std::unordered_set<std::string> decks_;
+};
+
+TakenDecks taken_decks;
+
 const FieldCheck& CheckOf(RecordField field) {
   for (const FieldCheck& check : FieldChecks) {
     if (check.field == field) return check;
@@ -96,7 +122,8 @@ std::string CheckedDeck(const Call& call, const Json& body, std::size_t also) {
   if (body.size() != names + also + DeckKeys.size()) throw refusal::BadRecord;
   std::vector<int> values;
   for (const RecordKey& key : DeckKeys) values.push_back(LegalMember(call, body, key));
-  const std::string deck = JoinDeckValues(values);
+  std::string deck = JoinDeckValues(values);
+  if (taken_decks.Holds(deck)) return deck;
 
   const ClassMatchUserData fighters = ParseOpponent(Cat("0,,,", deck)).value();
   if (const std::optional<DeckFaultAt> fault = FindDeckFault(fighters)) {
@@ -106,6 +133,7 @@ std::string CheckedDeck(const Call& call, const Json& body, std::size_t also) {
                      Cat(check.reason, ": ", FieldsOf(body, fault->place, check.field)));
     }
   }
+  taken_decks.Add(deck);
   return deck;
 }
 

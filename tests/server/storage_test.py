@@ -21,7 +21,9 @@ class Storage(ServiceCase):
                 for record in records]
 
     def assertRanksExact(self, player):
-        """Every count of the tree, and the rank count at every rating held, against the records."""
+        """Every count of the tree, and the rank count at every rating held, against the records;
+        and no row is left counting nothing, or the tree would grow with every move."""
+        self.assertEqual(self.sql("SELECT COUNT(*) FROM rank_counts WHERE records = 0"), "0")
         for shift in self.sql("SELECT DISTINCT shift FROM rank_counts").split():
             self.assertEqual(
                 self.sql(f"SELECT prefix, SUM(records) FROM rank_counts WHERE shift = {shift}"
