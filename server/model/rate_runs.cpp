@@ -187,12 +187,16 @@ std::variant<BattleDeal, RunProblem> BeginBattle(Connection& db, std::string_vie
 
 std::variant<RunSummary, RunProblem> CloseRun(Connection& db, std::string_view user_name,
                                               std::string_view id) {
-  Transaction transaction(db, Access::Write);
-  db.Lock(AccountKey(user_name));
-  const std::optional<Run> run = FindRun(db, user_name, id);
+  // A closed run changes no more, as its fifth battle leaves it, so its count needs no lock.
+  std::optional<Run> run = FindRun(db, user_name, id);
+  if (run && run->open) {
+    Transaction transaction(db, Access::Write);
+    db.Lock(AccountKey(user_name));
+    run = FindRun(db, user_name, id);
+    if (run && run->open) db.ExecuteSoon("UPDATE rate_runs SET open = 0 WHERE id = $1", {id});
+    transaction.Commit();
+  }
   if (!run) return RunProblem::NotFound;
-  if (run->open) db.ExecuteSoon("UPDATE rate_runs SET open = 0 WHERE id = $1", {id});
-  transaction.Commit();
   RunSummary summary{.Rate = run->record ? RatingAt(*run->record) : run->rating,
                      .RateChange = Sum(*run)};
   std::ranges::copy(run->outcomes, summary.outcomes.begin());
