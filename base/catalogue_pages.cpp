@@ -8,18 +8,21 @@ namespace happo {
 namespace {
 
 constexpr Color Shadow = Rgb(0x484060);  // over the picture of a kind that is still locked
+// A cell's head and name under a picture as wide as the cell, and a little room about them.
+constexpr float CellTallness = 1.35f;
 
 }  // namespace
 
 CataloguePages::CataloguePages(Node& column, const Services& services,
-                               std::function<void(int kind)> on_tap)
+                               std::function<void(int kind)> on_tap, Node* foot)
     : userData_(services.userData),
       on_tap_(std::move(on_tap)),
-      // Four rows of four, as tall as the page leaves them, the picture in the middle of what the
-      // head and the name leave: from 1.4 times as tall as wide on the shortest screen to 1.9 on
-      // the tallest, rather than leave bare bands of backdrop above and below them.
-      grid_(column.Grid("", 4, theme::Tight).Grow()),
-      pager_(column, PageCount, [this](int step) { SwitchSortieMonsterList(step); }),
+      // Four rows of four that share the page's height while it is short. On a tall screen they
+      // keep the shape of what they hold and stand apart, the first under the tabs and the last
+      // over the pager, rather than stretch with a bare band in every cell.
+      grid_(column.Grid("", 4, theme::Tight).Grow().RowsAtMost(CellTallness)),
+      pager_(column, foot ? *foot : column, PageCount,
+             [this](int step) { SwitchSortieMonsterList(step); }),
       index_(services, "Pages") {
   for (int place = 0; place < PageSize; ++place) AddCell(place);
   AddPageIndex();
@@ -28,11 +31,12 @@ CataloguePages::CataloguePages(Node& column, const Services& services,
 // The mark and the ID head the cell and the name has its own line, so that neither lies over the
 // picture, and the longest name has the cell's whole width to shrink into.
 void CataloguePages::AddCell(int place) {
-  auto& frame = grid_.Column(Cat("Monster", place), 0).Pad(6, 4);
-  auto& head = frame.Row("", theme::Tight);
+  constexpr float Side = 6;
+  auto& frame = grid_.Column(Cat("Monster", place), 0).Pad(0, 4);
+  auto& head = frame.Row("", theme::Tight).Pad(Side, 0);
   auto& element = head.Image("").Size(30);
   auto& id = head.Label("ID", theme::Caption.Right()).OneLine().Grow();
-  auto& picture = frame.Stack().Grow();
+  auto& picture = frame.Stack().Grow().Pad(Side, 0);
   auto& icon = picture.Image("Icon");
   auto& lock = picture.Image("Lock", "Icon/lock").Size(48).Tint(theme::Dim);
   O_SortireMonsterIcon[place] = {

@@ -9,12 +9,14 @@ namespace happo {
 
 class CataloguePages {
  public:
-  // Fills `column`.
-  CataloguePages(Node& column, const Services& services, std::function<void(int kind)> on_tap);
+  // Fills `column`, and `foot` with the pager when it is given.
+  CataloguePages(Node& column, const Services& services, std::function<void(int kind)> on_tap,
+                 Node* foot = nullptr);
 
   // Shows the page last seen.
   void Opne() { SwitchSortieMonsterList(0); }
   Node& cell(int place) const { return *O_SortireMonsterIcon[place].frame; }
+  Node& pager() const { return pager_.row(); }
 
  private:
   static constexpr int PageSize = 16, PageCount = 18;

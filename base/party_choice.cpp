@@ -24,17 +24,21 @@ PartyChoice::PartyChoice(Node& column, BaseFrame& frame, RunData& choice,
                                                   [this] { SetInspecting(!inspecting_); })),
       MonserList_DEFAULT(AddPanel(column, "Catalogue")),
       MonserList_KEEP(AddPanel(column, "Kept")),
-      pages_(MonserList_DEFAULT, frame.services(),
-             [this, &monster_info](int kind) {
-               inspecting_ ? monster_info.OpneInfo(kind) : Choose(kind);
-             }),
+      foot_(column.Row("", theme::Gap)),
+      pages_(
+          MonserList_DEFAULT, frame.services(),
+          [this, &monster_info](int kind) {
+            inspecting_ ? monster_info.OpneInfo(kind) : Choose(kind);
+          },
+          &foot_),
       kept_(
           MonserList_KEEP, userData_, [this](int slot) { Choose(KeptStarter + slot); },
           [&monster_info](int slot) { monster_info.OpneIMInfo(slot); }),
       T_IMMonsterAtention(MonserList_KEEP.Label("Note", theme::Body.In(theme::Alarm).Centred(),
                                                 "※このダンジョンでは継承モンスター出撃不可")) {
   inspect_.SetIcon("Icon/search", 40).Width(201);
-  start_ = &AddMainButton(column, "Start", "出発", std::move(on_start)).SetIcon("Icon/gate", 72);
+  start_ =
+      &AddMainButton(foot_, "Start", "出発", std::move(on_start)).SetIcon("Icon/gate", 72).Grow();
 }
 
 void PartyChoice::OfferHighlights(TutorialController& tutorial) const {
@@ -67,6 +71,7 @@ void PartyChoice::Opne() {
 
 void PartyChoice::ShowList(bool kept) {
   MonserList_DEFAULT.Show(!kept);
+  pages_.pager().Show(!kept);
   MonserList_KEEP.Show(kept);
   inspect_.Enable(!kept);
   SetInspecting(false);

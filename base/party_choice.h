@@ -44,6 +44,7 @@ class PartyChoice {
   Button& inspect_;
   Node& MonserList_DEFAULT;
   Node& MonserList_KEEP;
+  Node& foot_;  // the catalogue's pager beside the start, which leaves its pictures more room
   CataloguePages pages_;
   KeptList kept_;
   Label& T_IMMonsterAtention;

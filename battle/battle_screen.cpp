@@ -15,6 +15,12 @@ using Stance = BattleMonsterFlame::Stance;
 
 constexpr float Gap = 12;
 constexpr ButtonStyle Unlit{theme::Card, theme::Primary.text.In(theme::Ink)};
+// A row of cards whose pictures fill their width.
+constexpr float LargestRow = 416;
+// The log's room is no taller than a row of cards, which holds eight of its rows. On a screen
+// taller than that leaves, the two sides and the log between them stand in the middle of the
+// room that the turn order and the commands leave.
+constexpr float LargestField = 2 * LargestRow + 2 * Gap + LargestRow;
 
 // Three frames. The two rows share what the screen gives them, which leaves the log five rows at
 // the least, and grow with it until their pictures fill their width. Every picture has one size:
@@ -35,8 +41,8 @@ class FrameRow : public Node {
 
   float ContentHeight(float width) const override {
     const Canvas& canvas = stage().canvas();
-    const float row =
-        std::min((canvas.height - canvas.unsafe.top - canvas.unsafe.bottom - 500) * 0.345f, 416.f);
+    const float row = std::min(
+        (canvas.height - canvas.unsafe.top - canvas.unsafe.bottom - 500) * 0.345f, LargestRow);
     if (!frames_) return row;
     return row + (HeightOfChildren(*frames_, width) - HeightOfChildren(*facing_, width)) / 2;
   }
@@ -64,7 +70,7 @@ BattleScreen::BattleScreen(Node& parent, const BattleState& state, SE& se, const
       menace_(root_.Stack().Box({Rgb(0x8c0c24).Faded(0.6f), Rgb(0x30000c).Faded(0.1f)})),
       Ancur(root_.Column("", Gap).SafeArea().Pad({theme::Tight, Gap, theme::Gap, Gap})),
       round_bar_(Ancur, taps.options),
-      field_(Ancur.Column("", Gap).Grow()),
+      field_(Ancur.Column().Grow().Justify(Align::Centre).Column("", Gap).Grow(1, LargestField)),
       middle_(AddMiddle(field_)),
       log_(middle_),
       skill_info_(middle_),

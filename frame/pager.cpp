@@ -14,14 +14,16 @@ void Flick(Node& list, std::function<void(int step)> turn) {
   });
 }
 
-Pager::Pager(Node& list, int pages, std::function<void(int step)> turn) {
-  auto& row = list.Row("Pager", theme::Gap);
+Pager::Pager(Node& list, Node& at, int pages, std::function<void(int step)> turn) {
+  const bool alone = &at == &list;
+  const float arrow = alone ? 120 : theme::TapSize;
+  auto& row = at.Row("Pager", alone ? theme::Gap : theme::Tight);
   row.Button("Previous", "", theme::Secondary, [turn] { turn(-1); })
       .SetIcon("Icon/left")
-      .Width(120);
-  auto& dots = row.Row("Dots", 12).Grow().Justify(Align::Centre);
+      .Width(arrow);
+  auto& dots = row.Row("Dots", alone ? 12 : theme::Tight).Grow(alone).Justify(Align::Centre);
   for (int page = 0; page < pages; ++page) dots_.push_back(&dots.Stack());
-  row.Button("Next", "", theme::Secondary, [turn] { turn(1); }).SetIcon("Icon/right").Width(120);
+  row.Button("Next", "", theme::Secondary, [turn] { turn(1); }).SetIcon("Icon/right").Width(arrow);
   Flick(list, std::move(turn));
   ShowPage(0);
 }

@@ -65,14 +65,31 @@ float HeightIn(const Node& node, float width, float room) {
   return std::max(height, rules.minimum.y);
 }
 
-// Shares what `lengths` leave of `room` among the growing nodes, whose lengths are still 0.
+// Shares what `lengths` leave of `room` among the growing nodes, whose lengths are still 0. Those
+// whose share would pass their most take that, and leave the rest to the others.
 void Share(const Nodes& nodes, Lengths& lengths, float room, float gap, float Vec2::*axis) {
+  std::vector<bool> sharing(nodes.size());
   float weights = 0;
-  for (const Node* node : nodes) weights += node->layout().grow;
-  const float spare = room - Span(lengths, gap);
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    sharing[i] = nodes[i]->layout().grow > 0;
+    weights += nodes[i]->layout().grow;
+  }
+  float spare = room - Span(lengths, gap);
+  for (bool capped = true; capped;) {
+    capped = false;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      const LayoutTraits& rules = nodes[i]->layout();
+      if (!sharing[i] || !rules.most || spare * rules.grow / weights <= *rules.most) continue;
+      lengths[i] = *rules.most;
+      spare -= *rules.most;
+      weights -= rules.grow;
+      sharing[i] = false;
+      capped = true;
+    }
+  }
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const LayoutTraits& rules = nodes[i]->layout();
-    if (rules.grow > 0) lengths[i] = std::max(spare * rules.grow / weights, rules.minimum.*axis);
+    if (sharing[i]) lengths[i] = std::max(spare * rules.grow / weights, rules.minimum.*axis);
   }
 }
 
@@ -184,17 +201,25 @@ void ArrangeColumn(const LayoutTraits& column, const Nodes& nodes, Rect area) {
   }
 }
 
-// A growing grid makes its rows equal and fills its height with them.
+// A growing grid makes its rows equal and fills its height with them, or with the gaps between
+// them once its rows are as tall as they may be.
 void ArrangeGrid(const LayoutTraits& grid, const Nodes& nodes, Rect area) {
   Lengths rows = GridRows(grid, nodes, area.width);
-  if (grid.grow > 0 && !rows.empty()) {
-    rows.assign(rows.size(), (area.height + grid.gap) / rows.size() - grid.gap);
-  }
   const float width = CellWidth(grid, area.width);
-  float top = area.top() - Lead(grid.justify, area.height - Span(rows, grid.gap));
+  float gap = grid.gap;
+  if (grid.grow > 0 && !rows.empty()) {
+    const float count = rows.size();
+    float row = (area.height + gap) / count - gap;
+    if (grid.tallest && row > width * *grid.tallest && count > 1) {
+      row = width * *grid.tallest;
+      gap = (area.height - row * count) / (count - 1);
+    }
+    rows.assign(rows.size(), row);
+  }
+  float top = area.top() - Lead(grid.justify, area.height - Span(rows, gap));
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const std::size_t row = i / grid.columns, column = i % grid.columns;
-    if (column == 0 && row > 0) top -= rows[row - 1] + grid.gap;
+    if (column == 0 && row > 0) top -= rows[row - 1] + gap;
     PlaceIn(*nodes[i], {area.x + column * (width + grid.gap), top - rows[row], width, rows[row]});
   }
 }

@@ -91,6 +91,22 @@ class AuditTest(unittest.TestCase):
         standing = widget("Battle/Battler3/Picture", -100, 310, 200, 200, sprite="MonsterImage/4")
         self.assertFlags("over the log", screen(LOG, lunging), screen(LOG, standing))
 
+    def test_a_card_that_stretches_rather_than_show_its_picture_larger(self):
+        def cell(height, picture):
+            """A cell of the book, 200 wide: a head, the picture's frame and a name."""
+            top = height - 30
+            return screen(widget("Book/Cells/Monster0", 0, 0, 200, height, panel=True),
+                          text("Book/Cells/Monster0/ID", 4, top, 192, 30, "ID 12"),
+                          widget("Book/Cells/Monster0/Icon", 4, 30, 192, picture, sprite="MonsterSortIcon/012"),
+                          text("Book/Cells/Monster0/Name", 4, 0, 192, 30, "ソード"))
+
+        for what, words, faulty, mended in [
+            ("a tall band", "a card 30% bare", cell(380, 320), cell(260, 200)),
+            ("a short picture", "a picture of 80 in a frame of 192 by 80", cell(140, 80), cell(180, 120)),
+        ]:
+            with self.subTest(what):
+                self.assertFlags(words, faulty, mended)
+
     def test_a_panel_mostly_empty(self):
         for what, faulty, mended in [
             ("a reserve of one in a tray for six", screen(PANE, CARD),

@@ -27,6 +27,40 @@ TEST_F(LayoutTest, AGrowingNodeAbsorbsTheCanvasHeightInsideTheSafeArea) {
   EXPECT_EQ(middle.CanvasRect().height, 785);
 }
 
+// Its rows share a short height, and on a tall one keep their shape and stand apart, the first at
+// the top and the last at the foot.
+TEST_F(LayoutTest, AGrowingGridsRowsStandApartOnceTheyAreAsTallAsTheyMayBe) {
+  auto& grid = root->Column().SafeArea().Grid("", 2, 20).Grow().RowsAtMost(1.5f);
+  for (int i = 0; i < 6; ++i) grid.Stack();
+  const Node& first = *grid.children().front();
+  const Node& last = *grid.children().back();
+  for (const auto& [height, row, gap] :
+       {std::tuple{1400.f, 453.3f, 20.f}, {2040.f, 660.f, 30.f}, {2400.f, 660.f, 210.f}}) {
+    engine.Resize({.height = height});
+    SCOPED_TRACE(height);
+    EXPECT_NEAR(first.CanvasRect().height, row, 0.1f);
+    EXPECT_EQ(first.CanvasRect().top(), height / 2);
+    EXPECT_NEAR(last.CanvasRect().y, -height / 2, 0.1f);
+    EXPECT_NEAR(grid.children()[2]->CanvasRect().top(), first.CanvasRect().y - gap, 0.1f);
+  }
+}
+
+// What a node may not take goes to the others that grow, or, with none, where the column justifies.
+TEST_F(LayoutTest, ANodeGrowsNoFurtherThanItsMost) {
+  auto& screen = root->Column().SafeArea();
+  auto& most = screen.Stack().Grow(1, 600);
+  auto& other = screen.Stack().Grow(2);
+  auto& alone = root->Column().SafeArea().Justify(Align::Centre).Stack().Grow(1, 1000);
+  for (const auto& [height, mine, its] :
+       {std::tuple{1500.f, 500.f, 1000.f}, {2000.f, 600.f, 1400.f}}) {
+    engine.Resize({.height = height});
+    SCOPED_TRACE(height);
+    EXPECT_EQ(most.CanvasRect().height, mine);
+    EXPECT_EQ(other.CanvasRect().height, its);
+  }
+  EXPECT_EQ(alone.CanvasRect(), (Rect{-450, -500, 900, 1000}));
+}
+
 TEST_F(LayoutTest, OverflowIsAFaultButSlidingAndScrollingAreNot) {
   auto& list = root->ScrollList("List");
   list.Stack().Height(5000);

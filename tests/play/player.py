@@ -70,6 +70,13 @@ SOFT_ON_PURPOSE = {
     # a reveal's burst of flat wedges, which it swells past the screen's edges while it turns
     re.compile(r"^Reveal/rays$"): "a reveal's rays",
 }
+# A card that gives its monster's picture room it cannot fill: a picture drawn smaller than this
+# share of the longer side of its frame (as wide as a cell and a few lines high), or a card with
+# more than BAREST_CARD of its height in bands that nothing in it reaches. A battle card on the
+# shortest screen, whose picture gives way to four lines of a late game's stats, keeps 0.47.
+SMALLEST_PICTURE = 0.45
+BAREST_CARD = 0.2
+EMPTY_PLACE = "MonsterSortIcon/999"  # the dashed frame of a place that no monster fills
 GRAIN = 8  # canvas units to a strip, when a panel's bands are counted
 LINE_PITCH = 1.45  # ems from one line of text to the next
 
@@ -113,19 +120,28 @@ def own_text(label):
     return [x, y + (height - tall) / 2, width, tall]
 
 
-def emptiness(rect, held):
-    """The share of `rect` that lies in bands, across it or down it, that none of `held` reach."""
-    def bare(start, length, spans):
-        strips = max(1, int(length // GRAIN))
-        reached = set()
-        for begin, size in spans:
-            first, last = int((begin - start) // GRAIN), int((begin + size - start) // GRAIN)
-            reached.update(range(max(0, first), min(strips, last + 1)))
-        return 1 - len(reached) / strips
+def bare(start, length, spans):
+    """The share of a length that none of `spans` (begin, size) reach."""
+    strips = max(1, int(length // GRAIN))
+    reached = set()
+    for begin, size in spans:
+        first, last = int((begin - start) // GRAIN), int((begin + size - start) // GRAIN)
+        reached.update(range(max(0, first), min(strips, last + 1)))
+    return 1 - len(reached) / strips
 
+
+def emptiness(rect, held, across=True):
+    """The share of `rect` that lies in bands, across it or down it, that none of `held` reach.
+    Without `across`, only the bands that run across it count."""
     held = [r for r in held if overlap(r, rect)]
-    return max(bare(rect[1], rect[3], [(r[1], r[3]) for r in held]),
-               bare(rect[0], rect[2], [(r[0], r[2]) for r in held]))
+    down = bare(rect[1], rect[3], [(r[1], r[3]) for r in held])
+    return max(down, bare(rect[0], rect[2], [(r[0], r[2]) for r in held])) if across else down
+
+
+def holding(widget):
+    """What in a panel counts as holding something: its texts, pictures, targets and panels."""
+    return (widget.get("text") or widget.get("sprite") or widget.get("tappable")
+            or widget.get("panel") or LOG_ROW.search(widget["path"]))
 
 
 def inside(inner, outer):
@@ -189,8 +205,8 @@ class Screen:
         for part in self.speech_parts():
             flaws += [f"{w['path']}: under {part['path']}" for w in shown
                       if overlap(w["rect"], part["rect"])]
-        return (flaws + self.picture_flaws() + self.battle_flaws() + self.line_flaws()
-                + self.panel_flaws() + self.soft_flaws())
+        return (flaws + self.picture_flaws() + self.card_flaws() + self.battle_flaws()
+                + self.line_flaws() + self.panel_flaws() + self.soft_flaws())
 
     def soft_flaws(self):
         """A sprite drawn from a picture much smaller than it is on screen, while a larger one of
@@ -235,9 +251,7 @@ class Screen:
             over = [w for w in self.widgets[i + 1:] if overlap(w["rect"], panel["rect"])]
             if any(NEVER_BARE.search(w["path"]) for w in over):
                 continue
-            held = [drawn(w) if w.get("sprite") else w["rect"] for w in over
-                    if w.get("text") or w.get("sprite") or w.get("tappable") or w.get("panel")
-                    or LOG_ROW.search(w["path"])]
+            held = [drawn(w) if w.get("sprite") else w["rect"] for w in over if holding(w)]
             if panel.get("text"):
                 held.append(own_text(panel))
             if (empty := emptiness(panel["rect"], held)) > EMPTY_PANEL:
@@ -266,6 +280,28 @@ class Screen:
                       if overlap(shrunk(square, TOUCHING), w["rect"])]
             flaws += [f"{w['path']}: over {picture['path']}" for w in marks
                       if overlap(square, w["rect"]) and not in_corner(w["rect"], square)]
+        return flaws
+
+    def card_flaws(self):
+        """A monster's picture far smaller than the room its card gives it, or a card much taller
+        than what it holds: a card that stretches with bare bands instead of a larger picture. A
+        card holds one monster's picture."""
+        flaws = []
+        pictures = [w for w in self.widgets
+                    if MONSTER_PICTURE.match(w.get("sprite") or "") and w["sprite"] != EMPTY_PLACE]
+        cards = [w["path"].rsplit("/", 1)[0] for w in pictures]
+        for picture, card in zip(pictures, cards):
+            if card.count("/") < 1 or cards.count(card) > 1:
+                continue  # a screen's, or a page's that stands several together
+            frame, square = picture["rect"], drawn(picture)
+            if square[2] < SMALLEST_PICTURE * max(frame[2:]):
+                flaws.append(f"{picture['path']}: a picture of {square[2]:.0f} in a frame of "
+                             f"{frame[2]:.0f} by {frame[3]:.0f}")
+            for box in (w for w in self.widgets if w["path"] == card and w.get("panel")):
+                inner = [drawn(w) if w.get("sprite") else w["rect"] for w in self.widgets
+                         if w["path"].startswith(card + "/") and holding(w)]
+                if (empty := emptiness(box["rect"], inner, across=False)) > BAREST_CARD:
+                    flaws.append(f"{card}: a card {empty:.0%} bare")
         return flaws
 
     def log_rows(self):
