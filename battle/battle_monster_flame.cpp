@@ -53,9 +53,9 @@ BattleMonsterFlame::BattleMonsterFlame(Node& row, const BattleState& state, BMNu
       slide_(place_, {.outPosition = Forward(battler, -OffScreen), .duration = 0.4f}),
       card_(place_.Column(Cat("Battler", battler), 4)
                 .Box(theme::Pane)
-                .Pad(6, 12)
+                .Pad(CardSide, 12)
                 .OnTap(std::move(on_tap))),
-      portrait_(card_.Stack().Grow().Pad({0, 6, 4, 6})),
+      portrait_(card_.Stack().Grow().Pad({0, PictureSide, 4, PictureSide})),
       picture_(portrait_.Image("Picture").Mirror(!IsPlayer(battler))),
       HPSlider(card_.Stack().Pad(8, 0).Bar("HPBar", theme::Health).Height(18)),
       name_(card_.Label("Name", theme::Small.Centred()).OneLine().Height(38)),

@@ -14,6 +14,10 @@ class BattleMonsterFlame {
   BattleMonsterFlame(Node& row, const BattleState& state, BMNumber battler,
                      std::function<void()> on_tap);
 
+  // Between a card's edge and its picture, on either side.
+  static constexpr float CardSide = 6, PictureSide = 6;
+  static constexpr float PictureInset = 2 * (CardSide + PictureSide);
+
   // Fills the frame for a new battle and puts it off the screen. Without its stats it shows the
   // monster's name.
   void InstantMonsterData(bool with_stats, bool boss);

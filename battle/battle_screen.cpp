@@ -15,17 +15,14 @@ using Stance = BattleMonsterFlame::Stance;
 
 constexpr float Gap = 12;
 constexpr ButtonStyle Unlit{theme::Card, theme::Primary.text.In(theme::Ink)};
-// A row of cards whose pictures fill their width.
-constexpr float LargestRow = 416;
-// The log's room is no taller than a row of cards, which holds eight of its rows. On a screen
-// taller than that leaves, the two sides and the log between them stand in the middle of the
-// room that the turn order and the commands leave.
-constexpr float LargestField = 2 * LargestRow + 2 * Gap + LargestRow;
+// The log's room is no taller than this, which holds eight of its rows.
+constexpr float LogRoom = 416;
 
 // Three frames. The two rows share what the screen gives them, which leaves the log five rows at
 // the least, and grow with it until their pictures fill their width. Every picture has one size:
 // what a frame holds besides its picture (a name, or a table of stats) takes room of its own, so
-// a taller table takes its room from the pictures of both sides alike, not from its own alone.
+// a taller table takes its room from the pictures of both sides alike, not from its own alone,
+// and lets both rows grow further on a tall screen.
 class FrameRow : public Node {
  public:
   FrameRow(Stage& stage, std::string name) : Node(stage, std::move(name)) {
@@ -41,15 +38,43 @@ class FrameRow : public Node {
 
   float ContentHeight(float width) const override {
     const Canvas& canvas = stage().canvas();
-    const float row = std::min(
-        (canvas.height - canvas.unsafe.top - canvas.unsafe.bottom - 500) * 0.345f, LargestRow);
-    if (!frames_) return row;
-    return row + (HeightOfChildren(*frames_, width) - HeightOfChildren(*facing_, width)) / 2;
+    const float own = HeightOfChildren(*frames_, width);
+    const float theirs = HeightOfChildren(*facing_, width);
+    const float frame = (width - 2 * layout_.gap) / SideSize;
+    const float square = frame - BattleMonsterFlame::PictureInset + (own + theirs) / 2;
+    const float row =
+        std::min((canvas.height - canvas.unsafe.top - canvas.unsafe.bottom - 500) * 0.345f, square);
+    return row + (own - theirs) / 2;
   }
 
  private:
   const Node* frames_ = nullptr;
   const Node* facing_ = nullptr;
+};
+
+// Gives the field its whole room while that is short. On a taller screen the two sides and the
+// log's room between them stand in its middle, set apart around the crossed swords, rather than
+// leave the room between them bare.
+class FieldRoom : public Node {
+ public:
+  using Node::Node;
+
+  void Hold(const Node& enemies, const Node& players) {
+    enemies_ = &enemies;
+    players_ = &players;
+  }
+
+  void LaidOut(float) override {
+    const float width = frame().width;
+    const float most =
+        enemies_->ContentHeight(width) + players_->ContentHeight(width) + 2 * Gap + LogRoom;
+    LayOut(*children().front(),
+           Rect::Around(frame().centre(), {width, std::min(frame().height, most)}));
+  }
+
+ private:
+  const Node* enemies_ = nullptr;
+  const Node* players_ = nullptr;
 };
 
 // The log's room, under an empty row. The enemies' frames float over that row, so that they step in
@@ -70,7 +95,7 @@ BattleScreen::BattleScreen(Node& parent, const BattleState& state, SE& se, const
       menace_(root_.Stack().Box({Rgb(0x8c0c24).Faded(0.6f), Rgb(0x30000c).Faded(0.1f)})),
       Ancur(root_.Column("", Gap).SafeArea().Pad({theme::Tight, Gap, theme::Gap, Gap})),
       round_bar_(Ancur, taps.options),
-      field_(Ancur.Column().Grow().Justify(Align::Centre).Column("", Gap).Grow(1, LargestField)),
+      field_(Ancur.Add<FieldRoom>("").Grow().Column("", Gap)),
       middle_(AddMiddle(field_)),
       log_(middle_),
       skill_info_(middle_),
@@ -86,6 +111,7 @@ BattleScreen::BattleScreen(Node& parent, const BattleState& state, SE& se, const
   auto& under_enemies = static_cast<FrameRow&>(*field_.children().front());
   for (FrameRow* row : {&enemy_row, &under_enemies}) row->Pair(enemy_row, player_row);
   player_row.Pair(player_row, enemy_row);
+  static_cast<FieldRoom&>(*field_.parent()).Hold(under_enemies, player_row);
   for (BMNumber battler : Everyone) {
     O_MonsterFlame.emplace_back(IsPlayer(battler) ? player_row : enemy_row, state, battler,
                                 [battler, tap = taps.battler] { tap(battler); });

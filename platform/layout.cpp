@@ -65,31 +65,14 @@ float HeightIn(const Node& node, float width, float room) {
   return std::max(height, rules.minimum.y);
 }
 
-// Shares what `lengths` leave of `room` among the growing nodes, whose lengths are still 0. Those
-// whose share would pass their most take that, and leave the rest to the others.
+// Shares what `lengths` leave of `room` among the growing nodes, whose lengths are still 0.
 void Share(const Nodes& nodes, Lengths& lengths, float room, float gap, float Vec2::*axis) {
-  std::vector<bool> sharing(nodes.size());
   float weights = 0;
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    sharing[i] = nodes[i]->layout().grow > 0;
-    weights += nodes[i]->layout().grow;
-  }
-  float spare = room - Span(lengths, gap);
-  for (bool capped = true; capped;) {
-    capped = false;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-      const LayoutTraits& rules = nodes[i]->layout();
-      if (!sharing[i] || !rules.most || spare * rules.grow / weights <= *rules.most) continue;
-      lengths[i] = *rules.most;
-      spare -= *rules.most;
-      weights -= rules.grow;
-      sharing[i] = false;
-      capped = true;
-    }
-  }
+  for (const Node* node : nodes) weights += node->layout().grow;
+  const float spare = room - Span(lengths, gap);
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const LayoutTraits& rules = nodes[i]->layout();
-    if (sharing[i]) lengths[i] = std::max(spare * rules.grow / weights, rules.minimum.*axis);
+    if (rules.grow > 0) lengths[i] = std::max(spare * rules.grow / weights, rules.minimum.*axis);
   }
 }
 

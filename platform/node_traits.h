@@ -23,7 +23,6 @@ struct LayoutTraits {
   Align justify = Align::Start;
   std::optional<float> width, height, aspect;
   std::optional<float> tallest;  // a growing grid's rows, in its cells' widths
-  std::optional<float> most;     // that a growing node takes along its row or column
   Vec2 minimum;
   float grow = 0;
   Align across = Align::Fill, down = Align::Fill;
@@ -87,8 +86,6 @@ class Styled : public Base {
   Self& Aspect(float width_by_height) { return Lay(&LayoutTraits::aspect, width_by_height); }
   // Takes a share of whatever room the others in its row or column leave, large or small.
   Self& Grow(float weight = 1) { return Lay(&LayoutTraits::grow, weight); }
-  // The same, up to `most`, leaving what it would take beyond that to the others that grow.
-  Self& Grow(float weight, float most) { return Grow(weight).Lay(&LayoutTraits::most, most); }
   // Keeps the rows of a growing grid at most this many times as tall as its cells are wide, and
   // spreads them apart with what they leave of its height.
   Self& RowsAtMost(float times_width) { return Lay(&LayoutTraits::tallest, times_width); }

@@ -45,22 +45,6 @@ TEST_F(LayoutTest, AGrowingGridsRowsStandApartOnceTheyAreAsTallAsTheyMayBe) {
   }
 }
 
-// What a node may not take goes to the others that grow, or, with none, where the column justifies.
-TEST_F(LayoutTest, ANodeGrowsNoFurtherThanItsMost) {
-  auto& screen = root->Column().SafeArea();
-  auto& most = screen.Stack().Grow(1, 600);
-  auto& other = screen.Stack().Grow(2);
-  auto& alone = root->Column().SafeArea().Justify(Align::Centre).Stack().Grow(1, 1000);
-  for (const auto& [height, mine, its] :
-       {std::tuple{1500.f, 500.f, 1000.f}, {2000.f, 600.f, 1400.f}}) {
-    engine.Resize({.height = height});
-    SCOPED_TRACE(height);
-    EXPECT_EQ(most.CanvasRect().height, mine);
-    EXPECT_EQ(other.CanvasRect().height, its);
-  }
-  EXPECT_EQ(alone.CanvasRect(), (Rect{-450, -500, 900, 1000}));
-}
-
 TEST_F(LayoutTest, OverflowIsAFaultButSlidingAndScrollingAreNot) {
   auto& list = root->ScrollList("List");
   list.Stack().Height(5000);

@@ -9,6 +9,12 @@ from play.runs import BATTLE, BOSS, TIME_ATTACK, champions, go, monster, roster,
 MONSTER_BOOK = "UserItem_3"
 FIVE_SKILLS = {"SkillCount": 5, "skill_1": 1025, "skill_2": 28, "skill_3": 105, "skill_4": 41}
 GIANT = {name: 999_999_999 for name in ("hp", "maxhp", "atk", "def", "pow", "spd")}
+MOVES = 30  # canvas units that a lunge and a breath move a card by
+
+
+def centre(widget):
+    x, y, width, height = widget["rect"]
+    return x + width / 2, y + height / 2
 
 
 class BattleTest(PlayTest):
@@ -53,9 +59,15 @@ class BattleTest(PlayTest):
                     player.wait_until("Battle/Skills")
                     player.tap("Skills/Attack", "Battler3")
                     player.audit(f"battle-chosen-{stat}")
+                    waiting = player.screen()
                     player.tap("Battle/Auto", wait=0)
                     player.wait_until(lambda: player.screen().log_rows() >= LEAST_LOG_ROWS, seconds=10, step=0.1)
                     screen = player.screen()
+                    # The log comes into a room kept for it: nothing else moves further than a
+                    # lunge or a breath.
+                    for card in [f"Battle/Battler{b}" for b in range(6)] + ["Battle/Auto"]:
+                        self.assertLess(max(abs(a - b) for a, b in zip(
+                            centre(waiting.find(card)), centre(screen.find(card)))), MOVES, card)
                     self.assertTrue(screen.all("Floating/Text"))
                     # A table of stats takes its room from both sides' pictures alike.
                     ours, theirs = (min(screen.find(f"Battler{b}/Picture")["rect"][2:]) for b in (0, 3))
