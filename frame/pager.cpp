@@ -21,7 +21,8 @@ Pager::Pager(Node& list, Node& at, int pages, std::function<void(int step)> turn
   row.Button("Previous", "", theme::Secondary, [turn] { turn(-1); })
       .SetIcon("Icon/left")
       .Width(arrow);
-  auto& dots = row.Row("Dots", alone ? 12 : theme::Tight).Grow(alone).Justify(Align::Centre);
+  auto& dots =
+      row.Row("Dots", alone ? 12 : theme::Tight).Grow(alone ? 1 : 0).Justify(Align::Centre);
   for (int page = 0; page < pages; ++page) dots_.push_back(&dots.Stack());
   row.Button("Next", "", theme::Secondary, [turn] { turn(1); }).SetIcon("Icon/right").Width(arrow);
   Flick(list, std::move(turn));

@@ -16,8 +16,8 @@ class Pager {
   // Adds the row of arrows and dots to `list`, and gives `list` the swipe.
   Pager(Node& list, int pages, std::function<void(int step)> turn)
       : Pager(list, list, pages, std::move(turn)) {}
-  // The same with the row in `row` beside what else it holds, as narrow as its dots let it be.
-  Pager(Node& list, Node& row, int pages, std::function<void(int step)> turn);
+  // The same with the row in `at`, beside what else that holds, as narrow as its dots let it be.
+  Pager(Node& list, Node& at, int pages, std::function<void(int step)> turn);
 
   // The arrows and the dots.
   Node& row() const { return *dots().parent(); }
