@@ -1,5 +1,8 @@
 #include "platform/label.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "platform/host.h"
 #include "platform/inspector.h"
 #include "platform/rules/strings.h"
@@ -14,6 +17,9 @@ constexpr float LineHeight = 1.2f;
 constexpr float Leading = 0.25f;   // between lines
 constexpr float BlankLine = 0.5f;  // enough to part two paragraphs
 constexpr float Unlimited = 1e6f;
+// A one-line text that is still too wide at the smallest size is set this much tighter at most,
+// as a name is in a narrow frame; a kana's own margins are wider, so no two glyphs touch.
+constexpr float MostSqueeze = 0.06f;
 
 // From the top of this line to the top of the next.
 float Pitch(const TextLine& line) {
@@ -28,6 +34,11 @@ float HeightOf(const std::vector<TextLine>& lines) {
 
 float WidthOf(const std::vector<TextLine>& lines) {
   return std::ranges::max(lines, {}, &TextLine::width).width;
+}
+
+// Between the glyphs of a line.
+float Gaps(const TextLine& line) {
+  return line.end > line.begin ? static_cast<float>(line.end - line.begin - 1) : 0;
 }
 
 }  // namespace
@@ -90,20 +101,35 @@ float Label::ContentHeight(float width) const {
   return HeightOf(Lines(width, size)) * size;
 }
 
-bool Label::Fits(float size) const {
+bool Label::Fits(float size, float squeeze) const {
   const Rect room = inner();
   const auto& lines = Lines(room.width, size);
+  const float widest = std::ranges::max(lines | std::views::transform([&](const TextLine& line) {
+                                          return line.width - squeeze * Gaps(line);
+                                        }));
   // A word is parted only when it could not be kept whole at the smallest size either.
   return glyphs_.empty() ||
-         (WidthOf(lines) * size <= room.width + 1 && HeightOf(lines) * size <= room.height + 1 &&
+         (widest * size <= room.width + 1 && HeightOf(lines) * size <= room.height + 1 &&
           std::ranges::none_of(lines, &TextLine::parts_word));
 }
+
+// As little as lets the line fit, or the most there is.
+float Label::SqueezeToFit() const {
+  const Rect room = inner();
+  const auto& lines = Lines(room.width, size_);
+  if (wraps_ || lines.size() != 1 || Gaps(lines.front()) == 0) return 0;
+  const float over = lines.front().width - room.width / size_;
+  return std::clamp(over / Gaps(lines.front()), 0.0f, MostSqueeze);
+}
+
+float Label::SetWidth(const TextLine& line) const { return line.width - squeeze_ * Gaps(line); }
 
 void Label::LaidOut(float) {
   size_ = WholeWordsSize(inner().width);
   while (size_ > theme::SmallestText && !Fits(size_)) {
     size_ = std::max(size_ - 2, theme::SmallestText);
   }
+  squeeze_ = SqueezeToFit();
 }
 
 void Label::Paint(Brush& brush) const {
@@ -111,7 +137,7 @@ void Label::Paint(Brush& brush) const {
   const auto& lines = Lines(room.width, size_);
   float y = room.centre().y + (HeightOf(lines) / 2 - LineHeight / 2 - BaselineBelowCentre) * size_;
   for (const TextLine& line : lines) {
-    const float spare = room.width - line.width * size_;
+    const float spare = room.width - SetWidth(line) * size_;
     const float lead = style_.align == Align::Centre ? spare / 2
                        : style_.align == Align::End  ? spare
                                                      : 0;
@@ -126,9 +152,10 @@ void Label::PaintLine(Brush& brush, const TextLine& line, Vec2 pen) const {
     const Vec2 origin = pen;
     const std::optional<Color> color = glyphs_[i].color;
     std::string run;
-    for (; i < end && glyphs_[i].color == color; ++i) {
+    // A run of one colour goes as one text, unless it is set tight: then each glyph has its place.
+    for (; i < end && glyphs_[i].color == color && (run.empty() || squeeze_ == 0); ++i) {
       AppendCharacter(run, glyphs_[i].character);
-      pen.x += glyphs_[i].advance * size_;
+      pen.x += (glyphs_[i].advance - squeeze_) * size_;
     }
     brush.Text(origin, std::move(run), style_.Sized(size_).In(color.value_or(style_.color)));
   }
@@ -149,7 +176,7 @@ void Label::Describe(WidgetInfo& info) const {
       }
     }
   }
-  if (!Fits(size_)) info.faults.push_back("clipped");
+  if (!Fits(size_, squeeze_)) info.faults.push_back("clipped");
   const bool missing = std::ranges::any_of(glyphs_, [this](const Glyph& glyph) {
     return glyph.character != U'\n' && !stage().typeface().Has(glyph.character);
   });

@@ -40,8 +40,11 @@ class Label : public Styled<Label, Node> {
 
   Label& Set(std::string_view text, Tags tags);
   const std::vector<TextLine>& Lines(float width, float size) const;
-  bool Fits(float size) const;
+  bool Fits(float size, float squeeze = 0) const;
   float WholeWordsSize(float width) const;
+  float SqueezeToFit() const;
+  // As it is set, in ems.
+  float SetWidth(const TextLine& line) const;
   void PaintLine(Brush& brush, const TextLine& line, Vec2 pen) const;
 
   TextStyle style_;
@@ -50,6 +53,7 @@ class Label : public Styled<Label, Node> {
   bool wraps_ = true;
   float longest_line_ = 0;  // unwrapped, in ems
   float size_ = 0;          // after shrinking
+  float squeeze_ = 0;       // in ems, taken from the advance between each two glyphs
   mutable std::vector<TextLine> lines_;
   mutable float lines_width_ = -1;  // in ems; what lines_ was broken for
 };

@@ -67,6 +67,10 @@ TEST_F(TextTest, ALabelShrinksToFitButNeverBelowReadingSize) {
   Label& label = root->Label("Name", theme::Title, "あいうえおかきくけこ").OneLine().Width(300);
   EXPECT_EQ(Find("Name")->font, 30);
   EXPECT_TRUE(Find("Name")->faults.empty());
+  // A little too wide even then: set tighter, as a name in a narrow frame is, rather than cut.
+  label.Width(250);
+  EXPECT_EQ(Find("Name")->font, theme::SmallestText);
+  EXPECT_TRUE(Find("Name")->faults.empty());
   label.Width(200);
   EXPECT_EQ(Find("Name")->font, theme::SmallestText);
   EXPECT_THAT(Find("Name")->faults, testing::ElementsAre("clipped"));

@@ -46,6 +46,12 @@ READING = [
     ("surveys", ["Back", "Surveys"]),
     ("letter", ["Survey0"]),
 ]
+# The book's pages that hold the longest names of nine characters.
+LONG_NAMES = [
+    ("book-page-3", ["Book", "Dots", "Page3"]),
+    ("book-page-4", ["Next"]),
+    ("book-page-5", ["Next"]),
+]
 EARNED = [
     ("kept-monster", ["Book", "Tabs/Kept", "Slot0"]),
     ("tactics-help", ["Close", "Back", "Records", "Help"]),
@@ -68,7 +74,7 @@ class BaseScreensTest(PlayTest):
         self.tour("new", GRADUATE, DEPARTURE, SHOP, READING)
 
     def test_far_into_the_game(self):
-        self.tour("far", VETERAN, DEPARTURE, SHOP, READING, EARNED)
+        self.tour("far", VETERAN, DEPARTURE, SHOP, READING, EARNED, LONG_NAMES)
 
     def test_the_book_fills_its_page_at_every_size(self):
         for size in SIZES:
