@@ -29,9 +29,10 @@ CataloguePages::CataloguePages(Node& column, const Services& services,
 }
 
 // The mark and the ID head the cell and the name has its own line, so that neither lies over the
-// picture, and the longest name has the cell's whole width to shrink into.
+// picture, and the longest name has all but the cell's rim to shrink into.
 void CataloguePages::AddCell(int place) {
   constexpr float Side = 6;
+  constexpr float Rim = 3;
   auto& frame = grid_.Column(Cat("Monster", place), 0).Pad(0, 4);
   auto& head = frame.Row("", theme::Tight).Pad(Side, 0);
   auto& element = head.Image("").Size(30);
@@ -39,8 +40,12 @@ void CataloguePages::AddCell(int place) {
   auto& picture = frame.Stack().Grow().Pad(Side, 0);
   auto& icon = picture.Image("Icon");
   auto& lock = picture.Image("Lock", "Icon/lock").Size(48).Tint(theme::Dim);
-  O_SortireMonsterIcon[place] = {
-      &frame, &icon, &element, &lock, &frame.Label("Name", theme::Small.Centred()).OneLine(), &id};
+  O_SortireMonsterIcon[place] = {&frame,
+                                 &icon,
+                                 &element,
+                                 &lock,
+                                 &frame.Label("Name", theme::Small.Centred()).OneLine().Pad(Rim, 0),
+                                 &id};
 }
 
 // The dots are too small to tell apart under a finger, so together they open a list of the pages.

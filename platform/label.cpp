@@ -19,7 +19,7 @@ constexpr float BlankLine = 0.5f;  // enough to part two paragraphs
 constexpr float Unlimited = 1e6f;
 // A one-line text that is still too wide at the smallest size is set this much tighter at most,
 // as a name is in a narrow frame; a kana's own margins are wider, so no two glyphs touch.
-constexpr float MostSqueeze = 0.06f;
+constexpr float MostSqueeze = 0.07f;
 
 // From the top of this line to the top of the next.
 float Pitch(const TextLine& line) {
