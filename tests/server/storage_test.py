@@ -5,7 +5,7 @@ import unittest
 from concurrent.futures import ThreadPoolExecutor
 
 from server.cases import OnPostgres, OnSqlite, ServiceCase
-from server.fixtures import Client
+from server.fixtures import Client, record
 from server.rate_runs_test import battle, begin, end
 
 PLAYERS, RUNS, BATTLES = 64, 3, 5
@@ -60,6 +60,21 @@ class Storage(ServiceCase):
         self.assertRanksExact(watcher)
         for service in services:
             self.assertEqual(service.failures(), "")
+
+    def test_a_record_moved_to_and_fro_leaves_no_counts_behind(self):
+        """Each writer counts in a shard of its own, so a record that one writer moves to a rating
+        and another moves away leaves a count there and its opposite, which sum to nothing: kept,
+        they would grow the table with every rating that any record ever passed."""
+        self.service.run("seed", 20)
+        player = self.service.new_player()
+        player.put("/v1/arenaData/me", record())
+        for _ in range(12):
+            for rating in (2000, 1000):
+                self.service.rate(player, rating)  # a process, and so a writer, of its own
+        self.assertEqual(self.sql("SELECT COUNT(*) FROM (SELECT shift, prefix FROM rank_counts"
+                                  " GROUP BY 1, 2 HAVING SUM(records) = 0) AS emptied"), "0",
+                         self.sql("SELECT COUNT(*) FROM rank_counts") + " rows")
+        self.assertRanksExact(player)
 
     def test_counts_asked_at_once_are_each_their_own_askers(self):
         """A crowd's counts are read together: each must still get its own count or refusal."""
