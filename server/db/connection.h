@@ -55,9 +55,9 @@ class Connection {
   // until the end; the wait may come with the next statement. Any number of them, taken in one
   // order everywhere, so that two writers never wait for each other at once.
   virtual void Lock(std::span<const std::string_view> keys) = 0;
-  // Tells apart the connections that may be writing at once, across processes, as far as it can.
-  // Writers use it to spread a counter that they all change over several rows.
-  virtual std::uint32_t Spread() const = 0;
+  // Whether writers on other connections may run at once with this one's. Where they may, a
+  // counter that they all change is worth spreading over several rows.
+  virtual bool SideBySide() const = 0;
 
   void Lock(std::string_view key) { Lock({&key, 1}); }
   // Numbers for new records, each higher than any issued before it; a number that a transaction

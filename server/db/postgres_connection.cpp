@@ -92,7 +92,7 @@ class PostgresConnection final : public Connection {
       ExecuteSoon("SELECT pg_advisory_xact_lock($1)", {number});
   }
 
-  std::uint32_t Spread() const override { return spread_; }
+  bool SideBySide() const override { return true; }
 
   // A sequence, which no transaction holds until its end as it would hold a row.
   std::vector<std::int64_t> NewSerials(std::int64_t count) override {
@@ -229,15 +229,8 @@ class PostgresConnection final : public Connection {
     return static_cast<std::int64_t>(hash);
   }
 
-  // Consecutive within a process, from a different start in each.
-  static std::uint32_t NextSpread() {
-    static std::atomic<std::uint32_t> next{std::random_device()()};
-    return next++;
-  }
-
   std::unique_ptr<PGconn, decltype(&PQfinish)> handle_{nullptr, PQfinish};
   std::map<std::string, std::string, std::less<>> names_;
-  const std::uint32_t spread_ = NextSpread();
   std::vector<Statement> waiting_;  // What `ExecuteSoon` has not yet sent.
 };
 

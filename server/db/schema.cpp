@@ -112,6 +112,22 @@ constexpr Migration Migrations[] = {
       CREATE SEQUENCE record_serials;
       SELECT setval('record_serials', issued + 1, false) FROM record_serial;
     )"},
+    // A record counts in the shard of its serial, where it had counted in that of whichever writer
+    // moved it, which left a count and its opposite behind wherever two writers had moved one
+    // record to and away. Each count becomes one row again, and one that sums to nothing none.
+    {R"(
+      CREATE TABLE rank_folded (
+        shift   BIGINT NOT NULL,
+        prefix  BIGINT NOT NULL,
+        shard   BIGINT NOT NULL,
+        records BIGINT NOT NULL,
+        PRIMARY KEY (shift, prefix, shard)
+      ) CLUSTERED;
+      INSERT INTO rank_folded SELECT shift, prefix, 0, SUM(records) FROM rank_counts
+        GROUP BY shift, prefix HAVING SUM(records) <> 0;
+      DROP TABLE rank_counts;
+      ALTER TABLE rank_folded RENAME TO rank_counts;
+    )"},
 };
 
 std::string InDialect(std::string_view migration, Dialect dialect) {

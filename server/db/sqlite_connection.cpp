@@ -73,7 +73,7 @@ class SqliteConnection final : public Connection {
 
   // A writer already runs alone, from `BEGIN IMMEDIATE` on.
   void Lock(std::span<const std::string_view>) override {}
-  std::uint32_t Spread() const override { return 0; }
+  bool SideBySide() const override { return false; }
 
   std::vector<std::int64_t> NewSerials(std::int64_t count) override {
     const std::int64_t last =

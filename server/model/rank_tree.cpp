@@ -18,7 +18,7 @@ constexpr int Shifts[] = {BandShift, RatingShift, 14, 8};
 
 // Enough that the writers of a few processes seldom meet on one; each costs readers a row where
 // it is used.
-constexpr std::uint32_t Shards = 16;
+constexpr std::int64_t Shards = 16;
 
 }  // namespace
 
@@ -31,19 +31,23 @@ int RatingAt(Position position) { return RatingLimit - static_cast<int>(position
 std::int64_t SerialAt(Position position) { return position - PositionOf(RatingAt(position), 0); }
 
 void RankChanges::Change(Position position, int by) {
-  for (const int shift : Shifts) by_shift_and_prefix_[{shift, position >> shift}] += by;
+  for (const int shift : Shifts)
+    by_node_[{shift, position >> shift, SerialAt(position) % Shards}] += by;
 }
 
 // In the order of the key, as every writer does, so that two never wait for each other's rows.
 // Sent with what follows, and so is the removal of the counts that it leaves at nothing, found by
 // the keys of the rows that it changed: nothing waits for an answer on the way.
 void RankChanges::Save(Connection& db) const {
-  const std::int64_t shard = db.Spread() % Shards;
+  std::map<Node, std::int64_t> changes;
+  for (const auto& [node, change] : by_node_) {
+    changes[{node.shift, node.prefix, db.SideBySide() ? node.shard : 0}] += change;
+  }
   SqlValues rows, keys;
-  for (const auto& [node, change] : by_shift_and_prefix_) {
+  for (const auto& [node, change] : changes) {
     if (change == 0) continue;
-    rows.insert(rows.end(), {node.first, node.second, shard, change});
-    keys.insert(keys.end(), {node.first, node.second});
+    rows.insert(rows.end(), {node.shift, node.prefix, node.shard, change});
+    keys.insert(keys.end(), {node.shift, node.prefix, node.shard});
   }
   InBatches(rows, 4, [&](std::size_t count, std::span<const SqlValue> batch) {
     db.ExecuteSoon("INSERT INTO rank_counts (shift, prefix, shard, records) VALUES " +
@@ -52,13 +56,11 @@ void RankChanges::Save(Connection& db) const {
                        " DO UPDATE SET records = rank_counts.records + excluded.records",
                    {batch.begin(), batch.end()});
   });
-  InBatches(keys, 2, [&](std::size_t count, std::span<const SqlValue> batch) {
-    SqlValues values{shard};
-    values.insert(values.end(), batch.begin(), batch.end());
+  InBatches(keys, 3, [&](std::size_t count, std::span<const SqlValue> batch) {
     db.ExecuteSoon(
-        "DELETE FROM rank_counts WHERE shard = $1 AND records = 0 AND (shift, prefix) IN (VALUES " +
-            Placeholders(count, 2, 2) + ")",
-        values);
+        "DELETE FROM rank_counts WHERE records = 0 AND (shift, prefix, shard) IN (VALUES " +
+            Placeholders(count, 3) + ")",
+        {batch.begin(), batch.end()});
   });
 }
 

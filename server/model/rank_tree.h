@@ -6,9 +6,12 @@
 // many records there are and however many of them are tied.
 //
 // Every battle changes the counts of the same few prefixes near the common ratings, and a row that
-// a writer has changed stays locked until its commit is on disk. So each prefix's count is spread
-// over a few rows, its shards, one for each of the writers that may run at once, and read as their
-// sum. A shard may hold a negative count; only the sum means anything.
+// a writer has changed stays locked until its commit is on disk. So where writers run side by side
+// each prefix's count is spread over a few rows, its shards, and read as their sum. A record always
+// counts in the same shard, the one of its serial, so that what it adds to a prefix as it comes is
+// taken from that row again as it goes, whichever writer moves it: a row that comes to 0 is
+// removed, and the rows of a prefix are never more than its records. A shard may hold a negative
+// count only for a while; only the sum means anything.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +41,13 @@ class RankChanges {
  private:
   void Change(Position position, int by);
 
-  std::map<std::pair<int, std::int64_t>, std::int64_t> by_shift_and_prefix_;
+  struct Node {
+    int shift;
+    std::int64_t prefix;
+    std::int64_t shard;
+    auto operator<=>(const Node&) const = default;
+  };
+  std::map<Node, std::int64_t> by_node_;
 };
 
 std::int64_t CountAbove(Connection& db, std::int64_t rating);

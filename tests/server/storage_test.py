@@ -129,6 +129,25 @@ class Storage(ServiceCase):
                                   f" WHERE position % 4294967296 > {before}"), str(int(before) + 1))
         self.assertRanksExact(player)
 
+    def test_counts_spread_by_writers_fold_into_one_row_each(self):
+        self.service.run("seed", 300)
+        player = self.service.new_player()
+        self.service.stop()
+        # As writers of the last version left them: a count split over shards, and a count and its
+        # opposite where one writer moved a record in and another out.
+        _, prefix, records = self.sql("SELECT shift, prefix, records FROM rank_counts"
+                                     " WHERE shift = 32 LIMIT 1").split("|")
+        self.sql(f"UPDATE rank_counts SET records = 1 WHERE shift = 32 AND prefix = {prefix}")
+        self.sql(f"INSERT INTO rank_counts VALUES (32, {prefix}, 7, {int(records) - 1}),"
+                 " (32, 123456, 3, 1), (32, 123456, 9, -1)")
+        self.sql("DELETE FROM migrations WHERE version > 4")
+        self.service.start()
+
+        self.assertEqual(self.sql("SELECT COUNT(*) FROM rank_counts WHERE prefix = 123456"), "0")
+        self.assertEqual(self.sql("SELECT COUNT(*) FROM (SELECT shift, prefix FROM rank_counts"
+                                  " GROUP BY 1, 2 HAVING COUNT(*) > 1) AS split"), "0")
+        self.assertRanksExact(player)
+
 
 class StorageOnSqlite(Storage, OnSqlite):
     pass
