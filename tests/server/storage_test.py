@@ -148,6 +148,24 @@ class Storage(ServiceCase):
                                   " GROUP BY 1, 2 HAVING COUNT(*) > 1) AS split"), "0")
         self.assertRanksExact(player)
 
+    def test_records_counted_by_an_older_database_move_away_without_leaving_counts_behind(self):
+        """A count folded from an older database must sit where its records' moves will take it
+        from, or each record that leaves a prefix leaves a negative row there, and the fold's row
+        with it: a prefix that no record holds any more would keep rows summing to nothing."""
+        self.service.run("seed", 20)
+        players = [self.service.new_player() for _ in range(2)]
+        for player in players:
+            player.put("/v1/arenaData/me", record())
+        self.service.stop()
+        self.sql("DELETE FROM migrations WHERE version > 4")
+        self.service.start()
+        for player in players:
+            self.service.rate(player, 4321)
+        self.assertEqual(self.sql("SELECT COUNT(*) FROM rank_counts WHERE records < 0"), "0")
+        self.assertEqual(self.sql("SELECT COUNT(*) FROM (SELECT shift, prefix FROM rank_counts"
+                                  " GROUP BY 1, 2 HAVING SUM(records) = 0) AS emptied"), "0")
+        self.assertRanksExact(players[0])
+
 
 class StorageOnSqlite(Storage, OnSqlite):
     pass
