@@ -114,7 +114,10 @@ constexpr Migration Migrations[] = {
     )"},
     // A record counts in the shard of its serial, where it had counted in that of whichever writer
     // moved it, which left a count and its opposite behind wherever two writers had moved one
-    // record to and away. Each count becomes one row again, and one that sums to nothing none.
+    // record to and away. Each count becomes one row again, and one that sums to nothing none; on
+    // PostgreSQL, where writers run side by side, the counts are then made again from the records,
+    // each in the shard that the records' moves will take them from. The shifts are those of
+    // `model/rank_tree.cpp`, and the serial is a position's low 32 bits.
     {R"(
       CREATE TABLE rank_folded (
         shift   BIGINT NOT NULL,
@@ -127,6 +130,13 @@ constexpr Migration Migrations[] = {
         GROUP BY shift, prefix HAVING SUM(records) <> 0;
       DROP TABLE rank_counts;
       ALTER TABLE rank_folded RENAME TO rank_counts;
+    )",
+     R"(
+      DELETE FROM rank_counts;
+      INSERT INTO rank_counts
+        SELECT shifts.shift, position >> shifts.shift, position % 4294967296 % 16, COUNT(*)
+        FROM records CROSS JOIN (VALUES (37), (32), (14), (8)) AS shifts (shift)
+        GROUP BY 1, 2, 3;
     )"},
 };
 

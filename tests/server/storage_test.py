@@ -143,9 +143,14 @@ class Storage(ServiceCase):
         self.sql("DELETE FROM migrations WHERE version > 4")
         self.service.start()
 
-        self.assertEqual(self.sql("SELECT COUNT(*) FROM rank_counts WHERE prefix = 123456"), "0")
-        self.assertEqual(self.sql("SELECT COUNT(*) FROM (SELECT shift, prefix FROM rank_counts"
-                                  " GROUP BY 1, 2 HAVING COUNT(*) > 1) AS split"), "0")
+        # Each count in the row that its records' moves will take it from: on PostgreSQL the shard
+        # of each record's serial, on SQLite, whose writers take turns, the one shard.
+        shard = "position % 4294967296 % 16" if isinstance(self, OnPostgres) else "0"
+        self.assertEqual(
+            self.sql("SELECT shift, prefix, shard, records FROM rank_counts ORDER BY 1, 2, 3"),
+            self.sql(f"SELECT shift, position >> shift, {shard}, COUNT(*) FROM records CROSS JOIN"
+                     " (SELECT 37 AS shift UNION ALL SELECT 32 UNION ALL SELECT 14 UNION ALL SELECT 8)"
+                     " AS shifts GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"))
         self.assertRanksExact(player)
 
     def test_records_counted_by_an_older_database_move_away_without_leaving_counts_behind(self):
