@@ -114,28 +114,22 @@ constexpr Migration Migrations[] = {
     )"},
     // A record counts in the shard of its serial, where it had counted in that of whichever writer
     // moved it, which left a count and its opposite behind wherever two writers had moved one
-    // record to and away. Each count becomes one row again, and one that sums to nothing none; on
-    // PostgreSQL, where writers run side by side, the counts are then made again from the records,
-    // each in the shard that the records' moves will take them from. The shifts are those of
-    // `model/rank_tree.cpp`, and the serial is a position's low 32 bits.
+    // record to and away. The counts are made again from the records: on SQLite, whose writers
+    // take turns, in the one shard; on PostgreSQL each in the shard that its records' moves will
+    // take it from. The shifts are those of `model/rank_tree.cpp`; a serial is a position's low
+    // 32 bits.
     {R"(
-      CREATE TABLE rank_folded (
-        shift   BIGINT NOT NULL,
-        prefix  BIGINT NOT NULL,
-        shard   BIGINT NOT NULL,
-        records BIGINT NOT NULL,
-        PRIMARY KEY (shift, prefix, shard)
-      ) CLUSTERED;
-      INSERT INTO rank_folded SELECT shift, prefix, 0, SUM(records) FROM rank_counts
-        GROUP BY shift, prefix HAVING SUM(records) <> 0;
-      DROP TABLE rank_counts;
-      ALTER TABLE rank_folded RENAME TO rank_counts;
+      DELETE FROM rank_counts;
+      INSERT INTO rank_counts
+        SELECT shift, position >> shift, 0, COUNT(*) FROM records CROSS JOIN
+          (SELECT 37 AS shift UNION ALL SELECT 32 UNION ALL SELECT 14 UNION ALL SELECT 8) AS shifts
+        GROUP BY 1, 2;
     )",
      R"(
       DELETE FROM rank_counts;
       INSERT INTO rank_counts
-        SELECT shifts.shift, position >> shifts.shift, position % 4294967296 % 16, COUNT(*)
-        FROM records CROSS JOIN (VALUES (37), (32), (14), (8)) AS shifts (shift)
+        SELECT shift, position >> shift, position % 4294967296 % 16, COUNT(*) FROM records CROSS JOIN
+          (SELECT 37 AS shift UNION ALL SELECT 32 UNION ALL SELECT 14 UNION ALL SELECT 8) AS shifts
         GROUP BY 1, 2, 3;
     )"},
 };

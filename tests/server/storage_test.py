@@ -129,7 +129,7 @@ class Storage(ServiceCase):
                                   f" WHERE position % 4294967296 > {before}"), str(int(before) + 1))
         self.assertRanksExact(player)
 
-    def test_counts_spread_by_writers_fold_into_one_row_each(self):
+    def test_counts_of_an_older_database_are_made_again_from_its_records(self):
         self.service.run("seed", 300)
         player = self.service.new_player()
         self.service.stop()
