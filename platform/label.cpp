@@ -41,6 +41,9 @@ float Gaps(const TextLine& line) {
   return line.end > line.begin ? static_cast<float>(line.end - line.begin - 1) : 0;
 }
 
+// In ems, as it is set `squeeze` ems tighter between each two glyphs.
+float SetWidth(const TextLine& line, float squeeze) { return line.width - squeeze * Gaps(line); }
+
 }  // namespace
 
 Label& Label::Set(std::string_view text, Tags tags) {
@@ -104,9 +107,8 @@ float Label::ContentHeight(float width) const {
 bool Label::Fits(float size, float squeeze) const {
   const Rect room = inner();
   const auto& lines = Lines(room.width, size);
-  const float widest = std::ranges::max(lines | std::views::transform([&](const TextLine& line) {
-                                          return line.width - squeeze * Gaps(line);
-                                        }));
+  const float widest = std::ranges::max(
+      lines | std::views::transform([&](const TextLine& line) { return SetWidth(line, squeeze); }));
   // A word is parted only when it could not be kept whole at the smallest size either.
   return glyphs_.empty() ||
          (widest * size <= room.width + 1 && HeightOf(lines) * size <= room.height + 1 &&
@@ -122,8 +124,6 @@ float Label::SqueezeToFit() const {
   return std::clamp(over / Gaps(lines.front()), 0.0f, MostSqueeze);
 }
 
-float Label::SetWidth(const TextLine& line) const { return line.width - squeeze_ * Gaps(line); }
-
 void Label::LaidOut(float) {
   size_ = WholeWordsSize(inner().width);
   while (size_ > theme::SmallestText && !Fits(size_)) {
@@ -137,7 +137,7 @@ void Label::Paint(Brush& brush) const {
   const auto& lines = Lines(room.width, size_);
   float y = room.centre().y + (HeightOf(lines) / 2 - LineHeight / 2 - BaselineBelowCentre) * size_;
   for (const TextLine& line : lines) {
-    const float spare = room.width - SetWidth(line) * size_;
+    const float spare = room.width - SetWidth(line, squeeze_) * size_;
     const float lead = style_.align == Align::Centre ? spare / 2
                        : style_.align == Align::End  ? spare
                                                      : 0;

@@ -43,8 +43,6 @@ class Label : public Styled<Label, Node> {
   bool Fits(float size, float squeeze = 0) const;
   float WholeWordsSize(float width) const;
   float SqueezeToFit() const;
-  // As it is set, in ems.
-  float SetWidth(const TextLine& line) const;
   void PaintLine(Brush& brush, const TextLine& line, Vec2 pen) const;
 
   TextStyle style_;
