@@ -39,9 +39,10 @@ void RankChanges::Change(Position position, int by) {
 // Sent with what follows, and so is the removal of the counts that it leaves at nothing, found by
 // the keys of the rows that it changed: nothing waits for an answer on the way.
 void RankChanges::Save(Connection& db) const {
+  const bool spread = db.SideBySide();
   std::map<Node, std::int64_t> changes;
   for (const auto& [node, change] : by_node_) {
-    changes[{node.shift, node.prefix, db.SideBySide() ? node.shard : 0}] += change;
+    changes[{node.shift, node.prefix, spread ? node.shard : 0}] += change;
   }
   SqlValues rows, keys;
   for (const auto& [node, change] : changes) {
